@@ -1,0 +1,91 @@
+// Spelling speed. The reference is ICU's rule-based speller for "zh" with the
+// financial rule set, spelling the same values in the same run; compare the
+// NumberToCnUpper and IcuSpellout lines (the ratio is the point, not the ns).
+#include "UCnDigits.h"
+
+#include <benchmark/benchmark.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+
+#include <clocale>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+/// Values spread evenly over every magnitude from 1 to 19 digits, both signs.
+const std::vector<std::int64_t>& Values() {
+  static const std::vector<std::int64_t> Cached = [] {
+    std::mt19937_64 Random(42);
+    std::vector<std::int64_t> Out;
+    for (int I = 0; I < 4096; ++I) {
+      std::uint64_t Limit = 1;
+      for (int Digits = 1 + I % 19; Digits > 0; --Digits) Limit *= 10;
+      auto V = static_cast<std::int64_t>(Random() % std::min<std::uint64_t>(Limit, 8'000'000'000'000'000'000ULL));
+      Out.push_back(I % 2 ? -V : V);
+    }
+    return Out;
+  }();
+  return Cached;
+}
+
+void NumberToCnUpper(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ % V.size()]));
+  }
+}
+BENCHMARK(NumberToCnUpper);
+
+void IcuSpellout(benchmark::State& State) {
+  UErrorCode Status = U_ZERO_ERROR;
+  icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale("zh"), Status);
+  Format.setDefaultRuleSet(u"%spellout-cardinal-financial", Status);
+  if (U_FAILURE(Status)) {
+    State.SkipWithError("ICU has no %spellout-cardinal-financial for zh");
+    return;
+  }
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    icu::UnicodeString Text;
+    Format.format(static_cast<int64_t>(V[I++ % V.size()]), Text);
+    std::string Narrow;
+    Text.toUTF8String(Narrow);  // the same narrow text the converter hands out
+    benchmark::DoNotOptimize(Narrow);
+  }
+}
+BENCHMARK(IcuSpellout);
+
+void DigitsToCnUpper(benchmark::State& State) {
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DigitsToCnUpper("20121028"));
+}
+BENCHMARK(DigitsToCnUpper);
+
+/// Days spread over 1900..2100 with a time of day.
+double Day(std::size_t I) { return 1.0 + static_cast<double>((I * 7919) % 73000) + 0.37; }
+
+void DateToCnUpper(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnUpper(false, Day(I++)));
+}
+BENCHMARK(DateToCnUpper);
+
+void DateToCnBank(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(true, Day(I++)));
+}
+BENCHMARK(DateToCnBank);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "C.UTF-8");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,222 @@
+#include "UCnDigits.h"
+
+#include "TextEncoding.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+/// A spelled text under construction: UTF-16 characters on the stack. The
+/// longest spelling (a 19-digit number with its units and zero words, or a
+/// date) stays far below the capacity; an append beyond it is dropped.
+class TCnText {
+ public:
+  void Append(char16_t C) {
+    if (Length < std::size(Chars)) Chars[Length++] = C;
+  }
+  void Replace(std::size_t Index, char16_t C) { Chars[Index] = C; }
+  std::size_t Size() const { return Length; }
+  std::u16string_view View() const { return {Chars, Length}; }
+  std::string ToNarrow() const { return WideToNarrow(View()); }
+
+ private:
+  char16_t Chars[96];
+  std::size_t Length = 0;
+};
+
+constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
+
+/// The spelling of one group of four places (thousands down to ones) standing
+/// on its own: its digits with 拾佰仟 and the 零 between them, but neither a
+/// 零 before it nor its group unit. 0 spells as nothing; 1010 as 壹仟零壹拾,
+/// or 壹仟零拾 with ShortTens, whose silent 1 depends only on the hundreds
+/// digit of the same group.
+struct TCnGroup {
+  char16_t Chars[7];
+  std::uint8_t Length;
+};
+
+constexpr TCnGroup SpellGroup(int Value, bool ShortTens) {
+  TCnGroup Out{};
+  const int Digits[4] = {Value / 1000, Value / 100 % 10, Value / 10 % 10, Value % 10};
+  bool Written = false;
+  int Above = 0;
+  for (int I = 0; I < 4; ++I) {
+    const int Place = 3 - I;  // 3 thousands, 2 hundreds, 1 tens, 0 ones
+    const int C = Digits[I];
+    if (C != 0) {
+      if (Written && Above == 0 && Place != 3) Out.Chars[Out.Length++] = CnDigitChars[0];
+      Written = true;
+      if (!(ShortTens && Place == 1 && C == 1 && Above == 0))
+        Out.Chars[Out.Length++] = CnDigitChars[static_cast<std::size_t>(C)];
+      if (Place > 0) Out.Chars[Out.Length++] = CnUnitChars[static_cast<std::size_t>(Place)];
+    }
+    Above = C;
+  }
+  return Out;
+}
+
+struct TCnGroupTable {
+  TCnGroup Groups[2][10000];  // [ShortTens][value of the group]
+};
+
+constexpr TCnGroupTable MakeGroupTable() {
+  TCnGroupTable Table{};
+  for (int V = 0; V < 10000; ++V) {
+    Table.Groups[0][V] = SpellGroup(V, false);
+    Table.Groups[1][V] = SpellGroup(V, true);
+  }
+  return Table;
+}
+
+/// Every group spelling, fixed at build time.
+constexpr TCnGroupTable kGroupTable = MakeGroupTable();
+
+/// Appends the spelling of Value; false (and nothing appended) beyond the limit.
+///
+/// The number is written group by group, from 兆 down to the ones: each
+/// non-zero group is its own spelling followed by its group unit (万, 亿, 万,
+/// 兆; the ones group has none). Between groups a single 零 stands wherever
+/// zeros separate two digits, that is, before a group below 1000 once anything
+/// has been written, since its first digit then follows a zero and does not
+/// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
+/// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
+bool AppendNumber(TCnText& Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  if (M > kNumberLimit) return false;
+
+  const std::size_t Start = Out.Size();
+  if (Value < 0) Out.Append(CnDigitChars[11]);  // 负
+  if (M == 0) {
+    Out.Append(CnDigitChars[0]);
+    return true;
+  }
+
+  // Groups[k] holds places 4k+3 .. 4k; M < 10^19 leaves at most five groups.
+  int Groups[5];
+  int Top = -1;
+  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) Groups[++Top] = static_cast<int>(Rest % 10000);
+
+  static constexpr char16_t kGroupUnit[5] = {0, CnUnitChars[4], CnUnitChars[8], CnUnitChars[12], CnUnitChars[16]};
+  const auto& Spellings = kGroupTable.Groups[ShortTens ? 1 : 0];
+  for (int K = Top; K >= 0; --K) {
+    const int G = Groups[K];
+    if (G == 0) {
+      if (K == 2 && Top >= 3 && Groups[3] != 0) Out.Append(kGroupUnit[2]);  // 亿 after a 万亿 group
+      continue;
+    }
+    if (K < Top && G < 1000) Out.Append(CnDigitChars[0]);
+    const TCnGroup& Spelled = Spellings[G];
+    for (std::uint8_t I = 0; I < Spelled.Length; ++I) Out.Append(Spelled.Chars[I]);
+    if (K > 0) Out.Append(kGroupUnit[K]);
+  }
+
+  // 两 replaces the 贰 of the thousands place of 2000..2999 only.
+  if (UseLiang && M / 1000 == 2) Out.Replace(Start + (Value < 0 ? 1 : 0), CnDigitChars[10]);
+  return true;
+}
+
+/// Hands Sink one numeral per byte of Text; false as soon as a byte is neither a digit nor '.'.
+template <class TSink>
+bool SpellDigits(std::string_view Text, TSink&& Sink) {
+  for (const char Byte : Text) {
+    if (Byte >= '0' && Byte <= '9') {
+      Sink(CnDigitChars[static_cast<std::size_t>(Byte - '0')]);
+    } else if (Byte == '.') {
+      Sink(CnUnitChars[0]);  // 点
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr std::int64_t kMSecsPerDay = 86'400'000;
+constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
+constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
+
+/// Value as a whole count of milliseconds, rounded to the nearest. Values that
+/// are not finite have none. Values far outside 0001..9999 are first pulled in
+/// to a bound that is still outside it, so the conversion to an integer is
+/// always defined and the result still lies on the same side of the range.
+std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
+  if (!std::isfinite(Value)) return std::nullopt;
+  constexpr double kBound = 1.0e7;  // days, well beyond either end of the range
+  Value = std::clamp(Value, -kBound, kBound);
+  return std::llround(Value * static_cast<double>(kMSecsPerDay));
+}
+
+struct TCnDate {
+  std::uint16_t Year = 0, Month = 0, Day = 0;
+};
+
+/// The calendar date of Value: its whole days toward zero, in the proleptic
+/// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
+/// and for NaN or infinity, there is no date.
+std::optional<TCnDate> DecodeDate(TDateTime Value) {
+  const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
+  if (!MSecs) return std::nullopt;
+  const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
+  if (DayNumber > kLastDay) return std::nullopt;
+  if (DayNumber < kFirstDay) return TCnDate{};
+
+  using namespace std::chrono;
+  const year_month_day Ymd{sys_days{days{DayNumber - kUnixEpochDay}}};
+  return TCnDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
+                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
+                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
+}
+
+void AppendYear(TCnText& Out, bool DigitByDigitYear, std::uint16_t Year) {
+  if (DigitByDigitYear) {
+    SpellDigits(std::to_string(Year), [&Out](char16_t C) { Out.Append(C); });
+  } else {
+    AppendNumber(Out, true, false, Year);
+  }
+  Out.Append(CnDateTimeChars[0]);  // 年
+}
+
+std::string SpellDate(bool Bank, bool DigitByDigitYear, TDateTime Value) {
+  const std::optional<TCnDate> Date = DecodeDate(Value);
+  if (!Date) return {};
+  TCnText Out;
+  AppendYear(Out, DigitByDigitYear, Date->Year);
+  // The bank style guards the months and days that could be lengthened by
+  // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
+  if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(CnDigitChars[0]);
+  AppendNumber(Out, false, false, Date->Month);
+  Out.Append(CnDateTimeChars[1]);  // 月
+  if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(CnDigitChars[0]);
+  AppendNumber(Out, false, false, Date->Day);
+  Out.Append(CnDateTimeChars[2]);  // 日
+  return Out.ToNarrow();
+}
+
+}  // namespace
+
+std::string TCnDigits::NumberToCnUpper(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  TCnText Out;
+  if (!AppendNumber(Out, UseLiang, ShortTens, Value)) return {};
+  return Out.ToNarrow();
+}
+
+std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
+  std::u16string Out;  // any length: one numeral per byte
+  Out.reserve(Text.size());
+  if (!SpellDigits(Text, [&Out](char16_t C) { Out += C; })) return {};
+  return WideToNarrow(Out);
+}
+
+std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
+  return SpellDate(false, DigitByDigitYear, Value);
+}
+
+std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
+  return SpellDate(true, DigitByDigitYear, Value);
+}

@@ -1,0 +1,148 @@
+#include "UCnDigits.h"
+
+#include "TsvTable.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+const std::string kData = DAXIE_TEST_DATA;
+
+/// The TDateTime of a calendar date at a time of day, counted independently
+/// of the converter through std::chrono.
+TDateTime At(int Year, unsigned Month, unsigned Day, double Hours = 0) {
+  using namespace std::chrono;
+  const auto Days = sys_days{year{Year} / month{Month} / day{Day}} - sys_days{1899y / December / 30d};
+  return static_cast<double>(Days.count()) + Hours / 24.0;
+}
+
+TDateTime ParseIsoDate(const std::string& Iso) {
+  return At(std::stoi(Iso.substr(0, 4)), static_cast<unsigned>(std::stoi(Iso.substr(5, 2))),
+            static_cast<unsigned>(std::stoi(Iso.substr(8, 2))));
+}
+
+/// Reads \xHH escapes, so a table can hold bytes such as NUL.
+std::string Unescape(const std::string& Cell) {
+  std::string Out;
+  for (std::size_t I = 0; I < Cell.size(); ++I) {
+    if (Cell.compare(I, 2, "\\x") == 0 && I + 3 < Cell.size()) {
+      Out += static_cast<char>(std::stoi(Cell.substr(I + 2, 2), nullptr, 16));
+      I += 3;
+    } else {
+      Out += Cell[I];
+    }
+  }
+  return Out;
+}
+
+TEST(DigitsToCnUpper, Table) {
+  const std::string File = kData + "/digits.tsv";
+  for (const auto& Row : LoadTsv(File, 2)) {
+    SCOPED_TRACE(Row.Where(File));
+    EXPECT_EQ(TCnDigits::DigitsToCnUpper(Unescape(Row[0])), Row[1]);
+  }
+}
+
+TEST(DigitsToCnUpper, StopsAtTheGivenLengthAndTakesAnyLength) {
+  // A view into a longer buffer: the bytes after its end are never read.
+  const std::string Buffer = "12x";
+  EXPECT_EQ(TCnDigits::DigitsToCnUpper(std::string_view(Buffer.data(), 2)), "壹贰");
+  const std::string Long(1000, '7');
+  std::string Expected;
+  for (int I = 0; I < 1000; ++I) Expected += "柒";
+  EXPECT_EQ(TCnDigits::DigitsToCnUpper(Long), Expected);
+  EXPECT_EQ(TCnDigits::DigitsToCnUpper(Long + "-"), "");
+}
+
+TEST(DateToCnUpper, WorkedExamplesInAllFourForms) {
+  const std::string File = kData + "/dates.tsv";
+  for (const auto& Row : LoadTsv(File, 5)) {
+    SCOPED_TRACE(Row.Where(File));
+    const TDateTime Date = ParseIsoDate(Row[0]);
+    EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1]);
+    EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Row[2]);
+    EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Row[3]);
+    EXPECT_EQ(TCnDigits::DateToCnBank(false, Date), Row[4]);
+  }
+}
+
+TEST(DateToCnUpper, YearTexts) {
+  const std::string File = kData + "/years.tsv";
+  for (const auto& Row : LoadTsv(File, 3)) {
+    SCOPED_TRACE(Row.Where(File));
+    const TDateTime Date = At(std::stoi(Row[0]), 3, 5);
+    EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1] + "年叁月伍日");
+    EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Row[2] + "年叁月伍日");
+    EXPECT_EQ(TCnDigits::DateToCnBank(false, Date), Row[1] + "年叁月零伍日");
+    EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Row[2] + "年叁月零伍日");
+    EXPECT_EQ(TCnDigits::DateToCnBank(true, Date).find("两"), std::string::npos);
+  }
+}
+
+TEST(DateToCnBank, MonthsAndDaysInBothStyles) {
+  const std::string File = kData + "/month_day.tsv";
+  for (const auto& Row : LoadTsv(File, 5)) {
+    SCOPED_TRACE(Row.Where(File));
+    const unsigned N = static_cast<unsigned>(std::stoi(Row[0]));
+    if (Row[1] != "(none)") {
+      EXPECT_EQ(TCnDigits::DateToCnUpper(true, At(2023, N, 15)), "贰零贰叁年" + Row[1] + "壹拾伍日");
+      EXPECT_EQ(TCnDigits::DateToCnBank(true, At(2023, N, 15)), "贰零贰叁年" + Row[2] + "壹拾伍日");
+    }
+    EXPECT_EQ(TCnDigits::DateToCnUpper(true, At(2023, 3, N)), "贰零贰叁年叁月" + Row[3]);
+    EXPECT_EQ(TCnDigits::DateToCnBank(true, At(2023, 3, N)), "贰零贰叁年叁月" + Row[4]);
+  }
+}
+
+TEST(DateToCnUpper, OnlyTheCalendarDateCounts) {
+  const TDateTime Day = At(2012, 10, 28);
+  const std::string Expected = "两仟零壹拾贰年壹拾月贰拾捌日";
+  EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day), Expected);
+  EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day + (23 * 3600 + 59 * 60 + 59) / 86400.0), Expected);
+  EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day + (86400000 - 0.6) / 86400000.0), Expected);
+  // Less than half a millisecond before midnight counts as the next day.
+  EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day + (86400000 - 0.4) / 86400000.0), "两仟零壹拾贰年壹拾月贰拾玖日");
+}
+
+TEST(DateToCnUpper, NegativeValuesKeepTheirOwnDate) {
+  EXPECT_EQ(TCnDigits::DateToCnUpper(true, -1.5), "壹捌玖玖年壹拾贰月贰拾玖日");  // 1899-12-29 12:00
+  EXPECT_EQ(TCnDigits::DateToCnUpper(true, -0.25), "壹捌玖玖年壹拾贰月叁拾日");   // 1899-12-30 06:00
+  EXPECT_EQ(TCnDigits::DateToCnUpper(true, -1.0), "壹捌玖玖年壹拾贰月贰拾玖日");
+}
+
+TEST(DateToCnUpper, BeforeYearOneEverythingIsZero) {
+  const TDateTime First = At(1, 1, 1);
+  for (const TDateTime Value : {First - 1, First - 0.5 - 1, -1.0e6, -1.0e300, -std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(Value);
+    for (const bool DigitByDigit : {false, true}) {
+      EXPECT_EQ(TCnDigits::DateToCnUpper(DigitByDigit, Value), "零年零月零日");
+      EXPECT_EQ(TCnDigits::DateToCnBank(DigitByDigit, Value), "零年零零月零零日");
+    }
+  }
+  EXPECT_EQ(TCnDigits::DateToCnUpper(true, First - 0.5), "壹年壹月壹日");  // still day -693593, toward zero
+}
+
+TEST(DateToCnUpper, NoDateAfterYear9999OrForNonNumbers) {
+  const TDateTime Last = At(9999, 12, 31);
+  EXPECT_EQ(TCnDigits::DateToCnUpper(true, Last + 0.99), "玖玖玖玖年壹拾贰月叁拾壹日");
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInf = std::numeric_limits<double>::infinity();
+  for (const TDateTime Value : {Last + 1, Last + 1e6, 1e300, std::numeric_limits<double>::max(), kNaN, kInf, -kInf}) {
+    SCOPED_TRACE(Value);
+    for (const bool DigitByDigit : {false, true}) {
+      EXPECT_EQ(TCnDigits::DateToCnUpper(DigitByDigit, Value), "");
+      EXPECT_EQ(TCnDigits::DateToCnBank(DigitByDigit, Value), "");
+    }
+  }
+}
+
+TEST(DateToCnUpper, CanBeCalledThroughAnInstance) {
+  const TCnDigits Converter{};
+  EXPECT_EQ(Converter.DateToCnUpper(false, At(2012, 10, 28)), "两仟零壹拾贰年壹拾月贰拾捌日");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The spelled texts in the narrow encoding of the thread's locale.
+#include "UCnDigits.h"
+
+#include "ThreadLocale.h"
+
+#include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+
+#include <iconv.h>
+#include <string>
+
+namespace {
+
+/// UTF-8 -> GBK through glibc's iconv, a converter the program does not use.
+std::string Utf8ToGbk(const std::string& Utf8) {
+  iconv_t Cd = iconv_open("GBK", "UTF-8");
+  EXPECT_NE(Cd, reinterpret_cast<iconv_t>(-1));
+  std::string In = Utf8, Out(Utf8.size() * 2 + 4, '\0');
+  char* InP = In.data();
+  char* OutP = Out.data();
+  std::size_t InLeft = In.size(), OutLeft = Out.size();
+  EXPECT_NE(iconv(Cd, &InP, &InLeft, &OutP, &OutLeft), static_cast<std::size_t>(-1));
+  iconv_close(Cd);
+  Out.resize(Out.size() - OutLeft);
+  return Out;
+}
+
+std::size_t Utf8Characters(const std::string& Text) {
+  std::size_t N = 0;
+  for (const char C : Text) N += (static_cast<unsigned char>(C) & 0xC0) != 0x80;
+  return N;
+}
+
+TEST(NarrowText, GbkLocaleGivesTwoBytesPerCharacter) {
+  struct {
+    std::string Utf8;
+    std::string Gbk;
+  } Cases[] = {
+      {TCnDigits::NumberToCnUpper(false, false, 10), {}},
+      {TCnDigits::NumberToCnUpper(true, false, -2012), {}},
+      {TCnDigits::NumberToCnUpper(false, true, 1234567890123456789), {}},
+      {TCnDigits::DigitsToCnUpper("3.14"), {}},
+      {TCnDigits::DateToCnUpper(false, 41210.0), {}},  // 2012-10-28
+      {TCnDigits::DateToCnBank(true, 41210.0), {}},
+  };
+  {
+    TThreadLocale Gbk("zh_CN.GBK");
+    ASSERT_TRUE(Gbk.Ok());
+    Cases[0].Gbk = TCnDigits::NumberToCnUpper(false, false, 10);
+    Cases[1].Gbk = TCnDigits::NumberToCnUpper(true, false, -2012);
+    Cases[2].Gbk = TCnDigits::NumberToCnUpper(false, true, 1234567890123456789);
+    Cases[3].Gbk = TCnDigits::DigitsToCnUpper("3.14");
+    Cases[4].Gbk = TCnDigits::DateToCnUpper(false, 41210.0);
+    Cases[5].Gbk = TCnDigits::DateToCnBank(true, 41210.0);
+  }
+  EXPECT_EQ(Cases[0].Gbk, "\xD2\xBC\xCA\xB0");  // 壹拾
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Utf8);
+    EXPECT_EQ(C.Gbk.size(), 2 * Utf8Characters(C.Utf8));
+    EXPECT_EQ(C.Gbk, Utf8ToGbk(C.Utf8));
+  }
+}
+
+TEST(NarrowText, CLocaleGivesUtf8) {
+  TThreadLocale C("C");
+  ASSERT_TRUE(C.Ok());
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), "\xE5\xA3\xB9\xE6\x8B\xBE");  // 壹拾
+}
+
+TEST(NarrowText, ACharacterTheEncodingLacksBecomesItsReplacement) {
+  // Latin-1 holds no numeral: each becomes the converter's substitution byte.
+  UErrorCode Status = U_ZERO_ERROR;
+  UConverter* Latin1 = ucnv_open("ISO-8859-1", &Status);
+  char Sub[8];
+  int8_t SubLength = sizeof Sub;
+  ucnv_getSubstChars(Latin1, Sub, &SubLength, &Status);
+  ucnv_close(Latin1);
+  ASSERT_TRUE(U_SUCCESS(Status));
+  const std::string Replacement(Sub, static_cast<std::size_t>(SubLength));
+
+  TThreadLocale Western("en_US.ISO-8859-1");
+  ASSERT_TRUE(Western.Ok());
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Replacement + Replacement);
+  EXPECT_EQ(TCnDigits::DigitsToCnUpper("007"), Replacement + Replacement + Replacement);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "UCnDigits.h"
+
+#include "CnNumeralReader.h"
+#include "TsvTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+const std::string kNumbers = DAXIE_TEST_DATA "/numbers.tsv";
+
+TEST(NumberToCnUpper, WorkedExamples) {
+  for (const auto& Row : LoadTsv(kNumbers, 4)) {
+    SCOPED_TRACE(Row.Where(kNumbers));
+    const std::int64_t Value = std::stoll(Row[0]);
+    const std::string& Plain = Row[1];
+    const std::string& Short = Row[2] == "same" ? Plain : Row[2];
+    const std::string& Liang = Row[3] == "same" ? Plain : Row[3];
+    EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, Value), Plain);
+    EXPECT_EQ(TCnDigits::NumberToCnUpper(false, true, Value), Short);
+    EXPECT_EQ(TCnDigits::NumberToCnUpper(true, false, Value), Liang);
+  }
+}
+
+TEST(NumberToCnUpper, BothOptionsTogether) {
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, 2010), "两仟零拾");
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, -2010), "负两仟零拾");
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, 0), "零");
+}
+
+TEST(NumberToCnUpper, EverythingBeyondTheLimitIsEmpty) {
+  constexpr std::int64_t kLimit = 8'000'000'000'000'000'000;
+  for (const std::int64_t Value : {kLimit + 1, kLimit + 12345, INT64_MAX - 1, INT64_MAX, -kLimit - 1, INT64_MIN + 1, INT64_MIN})
+    for (const bool Liang : {false, true})
+      for (const bool Short : {false, true}) EXPECT_EQ(TCnDigits::NumberToCnUpper(Liang, Short, Value), "") << Value;
+}
+
+// A value whose digits are each zero half of the time, so that runs of zeros,
+// zero groups and zero thousands places come up in every position.
+std::int64_t ZeroRichValue(std::mt19937_64& Random, int Digits) {
+  std::uint64_t Value = 1 + Random() % 9;  // the leading digit is not zero
+  for (int I = 1; I < Digits; ++I) Value = Value * 10 + (Random() % 2 ? 0 : Random() % 10);
+  return static_cast<std::int64_t>(Value);
+}
+
+void CheckReadsBack(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const std::string Text = TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value);
+  const auto Read = cnreader::ReadNumber(Text);
+  ASSERT_TRUE(Read.has_value()) << Value << " -> " << Text;
+  ASSERT_EQ(*Read, Value) << Text;
+  ASSERT_EQ(Text.find("零零"), std::string::npos) << Value << " -> " << Text;
+  if (Text != "零") {
+    ASSERT_FALSE(Text.ends_with("零")) << Value << " -> " << Text;
+  }
+  // No 零 before a digit in a thousands place.
+  const auto Chars = *cnreader::DecodeUtf8(Text);
+  for (std::size_t I = 0; I + 2 < Chars.size(); ++I)
+    ASSERT_FALSE(Chars[I] == U'零' && cnreader::DigitOf(Chars[I + 1]) > 0 && Chars[I + 2] == U'仟') << Text;
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  ASSERT_EQ(Text.find("两") != std::string::npos, UseLiang && M / 1000 == 2) << Text;
+}
+
+TEST(NumberToCnUpper, IndependentReaderReadsBackEveryMagnitude) {
+  std::mt19937_64 Random(20121028);
+  for (const bool UseLiang : {false, true}) {
+    for (const bool ShortTens : {false, true}) {
+      for (std::int64_t Value = 0; Value <= 12000; ++Value) {
+        CheckReadsBack(UseLiang, ShortTens, Value);
+        CheckReadsBack(UseLiang, ShortTens, -Value);
+      }
+      for (int Digits = 1; Digits <= 19; ++Digits) {
+        for (int I = 0; I < 3000; ++I) {
+          std::int64_t Value = ZeroRichValue(Random, Digits);
+          if (Digits == 19) Value %= 8'000'000'000'000'000'001;
+          CheckReadsBack(UseLiang, ShortTens, Value);
+          CheckReadsBack(UseLiang, ShortTens, -Value);
+        }
+      }
+      CheckReadsBack(UseLiang, ShortTens, 8'000'000'000'000'000'000);
+      CheckReadsBack(UseLiang, ShortTens, -8'000'000'000'000'000'000);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(NumberToCnUpper, ShortTensDropsOnlyALeadingOrZeroLedOne) {
+  struct {
+    std::int64_t Value;
+    const char* Text;
+  } const kCases[] = {
+      {10, "拾"},          {19, "拾玖"},         {110, "壹佰壹拾"},       {1010, "壹仟零拾"},
+      {100000, "拾万"},    {1100000, "壹佰壹拾万"}, {10010, "壹万零拾"}, {1000000000, "拾亿"},
+      {1010000000, "拾亿壹仟万"}, {20, "贰拾"},
+  };
+  for (const auto& C : kCases) EXPECT_EQ(TCnDigits::NumberToCnUpper(false, true, C.Value), C.Text) << C.Value;
+}
+
+}  // namespace

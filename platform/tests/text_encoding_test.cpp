@@ -1,0 +1,64 @@
+#include "TextEncoding.h"
+
+#include "ThreadLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::u16string kNumerals = u"零壹贰叁肆伍陆柒捌玖两负点拾佰仟万亿兆元角分整年月日时秒";
+
+TEST(TextEncoding, Utf8RoundTripsEveryPlane) {
+  const std::u16string Text = u"A零\u00E9\u20AC" u"\U0001F600z";
+  EXPECT_EQ(WideToNarrow(Text), "A\xE9\x9B\xB6\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z");
+  EXPECT_EQ(NarrowToWide(WideToNarrow(Text)), Text);
+  EXPECT_EQ(NarrowToWide(WideToNarrow(kNumerals)), kNumerals);
+  EXPECT_TRUE(NarrowIsUtf8());
+}
+
+TEST(TextEncoding, MalformedInputBecomesReplacementCharacters) {
+  struct {
+    const char* Name;
+    std::string Narrow;
+    std::u16string Wide;
+  } const kCases[] = {
+      {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+      {"truncated lead", "\xE5\xA3", u"\uFFFD\uFFFD"},
+      {"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"NUL kept", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+  };
+  for (const auto& C : kCases) EXPECT_EQ(NarrowToWide(C.Narrow), C.Wide) << C.Name;
+  EXPECT_EQ(WideToNarrow(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // unpaired surrogate
+  EXPECT_EQ(WideToNarrow(std::u16string(u"\xDC00x", 2)), "\xEF\xBF\xBDx");
+}
+
+TEST(TextEncoding, GbkLocale) {
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  EXPECT_FALSE(NarrowIsUtf8());
+  const std::string Narrow = WideToNarrow(kNumerals);
+  EXPECT_EQ(Narrow.size(), 2 * kNumerals.size());
+  EXPECT_EQ(NarrowToWide(Narrow), kNumerals);
+  EXPECT_EQ(WideToNarrow(u"壹拾"), "\xD2\xBC\xCA\xB0");
+  EXPECT_EQ(NarrowToWide("\xD2\xBC" "a"), u"壹a");
+  EXPECT_EQ(WideToNarrow(u""), "");
+  // A lone lead byte decodes to something, and never to a numeral.
+  EXPECT_EQ(NarrowToWide("\xD2").find(u'壹'), std::u16string::npos);
+}
+
+TEST(TextEncoding, EachThreadHasItsOwnEncoding) {
+  std::string InGbk;
+  {
+    TThreadLocale Gbk("zh_CN.GBK");
+    ASSERT_TRUE(Gbk.Ok());
+    InGbk = WideToNarrow(u"壹");
+  }
+  EXPECT_EQ(InGbk.size(), 2u);
+  EXPECT_EQ(WideToNarrow(u"壹").size(), 3u);  // back in UTF-8
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes a Debian 12 machine ready to build and test daxie: installs the
+# packages of debian-packages.txt that are missing and generates the locales
+# the tests run under. Safe to run again; it only does what is still missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The narrow-text tests run under a GBK and a Latin-1 locale.
+have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
+for spec in zh_CN:GBK:zh_CN.GBK en_US:ISO-8859-1:en_US.ISO-8859-1; do
+  IFS=: read -r input charmap name <<<"$spec"
+  key=$(echo "$name" | tr 'A-Z' 'a-z' | tr -d '-')
+  grep -qx "$key" <<<"$have" || as_root localedef -i "$input" -f "$charmap" "$name"
+done
