@@ -1,0 +1,23 @@
+// A program of another project that uses the converter library, built once
+// against an installed daxie and once with daxie added as a subdirectory. It
+// fails when the library it links does not spell what the README promises.
+#include "UCnDigits.h"
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+int main() {
+  if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
+    std::fputs("consumer: the C.UTF-8 locale is missing\n", stderr);
+    return 2;
+  }
+  // 41210 days after 1899-12-30 is 28 October 2012. The C-style cast is on
+  // purpose: this file is compiled with -Werror, and daxie's own warning flags
+  // (which forbid such casts) must not reach the projects that use it.
+  const TDateTime Value = (double)41210;
+  const std::string Bank = TCnDigits::DateToCnBank(true, Value);
+  const std::string Number = TCnDigits::NumberToCnUpper(true, false, 2012);
+  std::printf("%s\n%s\n", Bank.c_str(), Number.c_str());
+  return Bank == "贰零壹贰年零壹拾月贰拾捌日" && Number == "两仟零壹拾贰" ? 0 : 1;
+}
