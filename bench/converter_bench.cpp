@@ -14,14 +14,16 @@
 
 namespace {
 
+constexpr std::size_t kValueCount = 4096;  // a power of two: the index wraps with a mask
+
 /// Values spread evenly over every magnitude from 1 to 19 digits, both signs.
 const std::vector<std::int64_t>& Values() {
   static const std::vector<std::int64_t> Cached = [] {
     std::mt19937_64 Random(42);
     std::vector<std::int64_t> Out;
-    for (int I = 0; I < 4096; ++I) {
+    for (std::size_t I = 0; I < kValueCount; ++I) {
       std::uint64_t Limit = 1;
-      for (int Digits = 1 + I % 19; Digits > 0; --Digits) Limit *= 10;
+      for (std::size_t Digits = 1 + I % 19; Digits > 0; --Digits) Limit *= 10;
       auto V = static_cast<std::int64_t>(Random() % std::min<std::uint64_t>(Limit, 8'000'000'000'000'000'000ULL));
       Out.push_back(I % 2 ? -V : V);
     }
@@ -34,7 +36,7 @@ void NumberToCnUpper(benchmark::State& State) {
   const auto& V = Values();
   std::size_t I = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ % V.size()]));
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ & (kValueCount - 1)]));
   }
 }
 BENCHMARK(NumberToCnUpper);
@@ -51,7 +53,7 @@ void IcuSpellout(benchmark::State& State) {
   std::size_t I = 0;
   for (auto _ : State) {
     icu::UnicodeString Text;
-    Format.format(static_cast<int64_t>(V[I++ % V.size()]), Text);
+    Format.format(static_cast<int64_t>(V[I++ & (kValueCount - 1)]), Text);
     std::string Narrow;
     Text.toUTF8String(Narrow);  // the same narrow text the converter hands out
     benchmark::DoNotOptimize(Narrow);

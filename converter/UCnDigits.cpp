@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -17,6 +18,13 @@ class TCnText {
  public:
   void Append(char16_t C) {
     if (Length < std::size(Chars)) Chars[Length++] = C;
+  }
+  /// Appends Count characters of Source, which must hold at least kChunk.
+  static constexpr std::size_t kChunk = 8;
+  void AppendChunk(const char16_t* Source, std::size_t Count) {
+    if (Length + kChunk > std::size(Chars)) return;
+    std::memcpy(Chars + Length, Source, kChunk * sizeof(char16_t));  // a fixed-size copy; only Count count
+    Length += Count;
   }
   void Replace(std::size_t Index, char16_t C) { Chars[Index] = C; }
   std::size_t Size() const { return Length; }
@@ -36,7 +44,7 @@ constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
 /// or 壹仟零拾 with ShortTens, whose silent 1 depends only on the hundreds
 /// digit of the same group.
 struct TCnGroup {
-  char16_t Chars[7];
+  char16_t Chars[8];  // at most 7 (壹仟壹佰壹拾壹), padded for a fixed-size copy
   std::uint8_t Length;
 };
 
@@ -112,7 +120,7 @@ bool AppendNumber(TCnText& Out, bool UseLiang, bool ShortTens, std::int64_t Valu
     }
     if (K < Top && G < 1000) Out.Append(CnDigitChars[0]);
     const TCnGroup& Spelled = Spellings[G];
-    for (std::uint8_t I = 0; I < Spelled.Length; ++I) Out.Append(Spelled.Chars[I]);
+    Out.AppendChunk(Spelled.Chars, Spelled.Length);
     if (K > 0) Out.Append(kGroupUnit[K]);
   }
 

@@ -7,12 +7,15 @@
 
 #include <unicode/ucnv.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,21 +32,23 @@ const char* ThreadCodeset() {
 bool IsUtf8Codeset(const char* Codeset) {
   // The "C"/POSIX locale reports plain ASCII, which holds no numeral at all;
   // such a program gets UTF-8, as Qt and Python treat that locale.
-  return Codeset[0] == '\0' || std::strcmp(Codeset, "UTF-8") == 0 || strcasecmp(Codeset, "utf8") == 0 ||
+  const bool Utf8 = Codeset[0] == 'U' && Codeset[1] == 'T' && Codeset[2] == 'F' && Codeset[3] == '-' &&
+                    Codeset[4] == '8' && Codeset[5] == '\0';  // glibc's name, checked without a call
+  return Utf8 || Codeset[0] == '\0' || strcasecmp(Codeset, "utf8") == 0 ||
          std::strcmp(Codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(Codeset, "ASCII") == 0 ||
          std::strcmp(Codeset, "US-ASCII") == 0;
 }
 
 /// Writes C as UTF-8 at P and returns the end of what it wrote.
 char* PutUtf8(char* P, char32_t C) {
-  if (C >= 0x800 && C < 0x10000) {  // first: every numeral lies here
-    *P++ = static_cast<char>(0xE0 | (C >> 12));
-    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x80) {
+  if (C < 0x80) {
     *P++ = static_cast<char>(C);
   } else if (C < 0x800) {
     *P++ = static_cast<char>(0xC0 | (C >> 6));
+    *P++ = static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    *P++ = static_cast<char>(0xE0 | (C >> 12));
+    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
     *P++ = static_cast<char>(0x80 | (C & 0x3F));
   } else {
     *P++ = static_cast<char>(0xF0 | (C >> 18));
@@ -54,13 +59,28 @@ char* PutUtf8(char* P, char32_t C) {
   return P;
 }
 
-/// Every UTF-16 unit takes at most three bytes of UTF-8 (a pair takes four).
+/// Every UTF-16 unit takes at most three bytes of UTF-8 (a pair takes four);
+/// P needs one byte of slack beyond that.
 char* PutUtf8(char* P, std::u16string_view Text) {
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    char32_t C = Text[I];
-    if (C >= 0xD800 && C <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF) {
-      C = 0x10000 + ((C - 0xD800) << 10) + (Text[I + 1] - 0xDC00);
-      ++I;
+  const char16_t* S = Text.data();
+  const char16_t* const End = S + Text.size();
+  while (S < End) {
+    char32_t C = *S++;
+    if (C - 0x800u < 0xD800u - 0x800u) {  // U+0800..U+D7FF first: every numeral lies here
+      if constexpr (std::endian::native == std::endian::little) {
+        // Three bytes in one four-byte store; the fourth is overwritten by
+        // what follows or lies in the buffer's slack.
+        const std::uint32_t Bytes =
+            (0xE0u | (C >> 12)) | (0x80u | ((C >> 6) & 0x3Fu)) << 8 | (0x80u | (C & 0x3Fu)) << 16;
+        std::memcpy(P, &Bytes, 4);
+        P += 3;
+      } else {
+        P = PutUtf8(P, C);
+      }
+      continue;
+    }
+    if (C >= 0xD800 && C <= 0xDBFF && S < End && *S >= 0xDC00 && *S <= 0xDFFF) {
+      C = 0x10000 + ((C - 0xD800) << 10) + (*S++ - 0xDC00u);
     } else if (C >= 0xD800 && C <= 0xDFFF) {
       C = kReplacement;  // an unpaired surrogate
     }
@@ -73,10 +93,10 @@ std::string WideToUtf8(std::u16string_view Text) {
   // The spelled texts are short: encode them on the stack, allocate once.
   constexpr std::size_t kShort = 128;
   if (Text.size() <= kShort) {
-    char Buffer[3 * kShort];
+    char Buffer[3 * kShort + 1];
     return std::string(Buffer, PutUtf8(Buffer, Text));
   }
-  std::string Out(3 * Text.size(), '\0');
+  std::string Out(3 * Text.size() + 1, '\0');
   Out.resize(static_cast<std::size_t>(PutUtf8(Out.data(), Text) - Out.data()));
   return Out;
 }
