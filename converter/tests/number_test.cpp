@@ -87,6 +87,54 @@ TEST(NumberToCnUpper, IndependentReaderReadsBackEveryMagnitude) {
   }
 }
 
+// The rules walked place by place, from 10^19 down to the ones, straight into
+// UTF-8: a second, independent spelling that the converter's group-by-group
+// spelling must match character for character, so a 零 in the wrong place
+// (which the reader above would read past) is caught too.
+std::string SpellByPlaces(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  static const char* const kDigit[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+  static const char* const kUnit[] = {"", "拾", "佰", "仟", "万", "拾", "佰", "仟", "亿", "拾",
+                                      "佰", "仟", "万", "拾", "佰", "仟", "兆", "拾", "佰", "仟"};
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  if (M > 8'000'000'000'000'000'000ULL) return "";
+  std::string Out = Value < 0 ? "负" : "";
+  std::string Digits = std::to_string(M);
+  Digits.insert(0, 20 - Digits.size(), '0');
+  bool Written = false;
+  int Above = 1, Last = 0;
+  for (int D = 19; D >= 0; --D) {
+    const int C = Digits[static_cast<std::size_t>(19 - D)] - '0';
+    if (C != 0) {
+      if (Written && Above == 0 && D % 4 != 3) Out += "零";
+      Written = true;
+      if (!(ShortTens && D % 4 == 1 && C == 1 && Above == 0)) Out += kDigit[C];
+      Out += kUnit[D];
+      Last = D;
+    } else if (Written && D % 4 == 0 && D > 0 && Last - D < ((D == 8 || D == 16) ? 8 : 4)) {
+      Out += kUnit[D];
+    }
+    Above = C;
+  }
+  if (M == 0) Out = "零";
+  if (UseLiang && M / 1000 == 2) Out.replace(Value < 0 ? 3 : 0, 3, "两");
+  return Out;
+}
+
+TEST(NumberToCnUpper, MatchesThePlaceByPlaceWalk) {
+  std::mt19937_64 Random(8000);
+  for (int Digits = 1; Digits <= 19; ++Digits) {
+    for (int I = 0; I < 5000; ++I) {
+      std::int64_t Value = ZeroRichValue(Random, Digits);
+      if (Digits == 19) Value %= 8'000'000'000'000'000'001;
+      if (I % 2) Value = -Value;
+      for (const bool UseLiang : {false, true})
+        for (const bool ShortTens : {false, true})
+          ASSERT_EQ(TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value), SpellByPlaces(UseLiang, ShortTens, Value))
+              << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+    }
+  }
+}
+
 TEST(NumberToCnUpper, ShortTensDropsOnlyALeadingOrZeroLedOne) {
   struct {
     std::int64_t Value;
