@@ -1,0 +1,40 @@
+# The Debian package of the window program: `cpack --preset release` (or
+# `cmake --workflow --preset package`) writes build/release/daxie_<version>-1_<arch>.deb.
+# It holds the Runtime component only (program, desktop entry, icons,
+# AppStream file); the library's headers and CMake package are for
+# developers, who install them with `cmake --install`.
+set(CPACK_PACKAGE_NAME daxie)
+set(CPACK_PACKAGE_VENDOR "The daxie developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dates and times in Chinese financial numerals")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${DAXIE_HOMEPAGE_URL})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_SOURCE_GENERATOR "")
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Runtime)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+
+set(DAXIE_PACKAGE_MAINTAINER "The daxie developers <daxie@example.org>" CACHE STRING
+  "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DAXIE_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The first line of the Description field is the summary above; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "daxie writes a date and a time of day in Chinese financial numerals, the
+numerals used on cheques and bills (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿),
+in a normal and a bank-cheque style, each with a copy button.")
+# The libraries the program links (Qt 6 Widgets, ICU, libjpeg-turbo, the C++
+# runtime) are found by dpkg-shlibdeps, with the versions this build needs.
+# What it loads or uses without linking is named here: the X11/Wayland platform
+# plugins of Qt, and a font that has the Chinese characters.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)

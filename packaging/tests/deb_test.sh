@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Debian package, end to end, as a user meets it: builds the release
+# package, installs it with apt (which resolves and fetches its dependencies),
+# checks where its files went, starts the installed program under Xvfb, copies
+# the bank-style date with a click on its copy button, closes the success box
+# with the keyboard, reads the clipboard back from another process, and
+# removes the package again. scripts/test.sh runs it; it installs a package,
+# so it runs as root or through sudo, and it refuses to touch a daxie package
+# that was installed before it started.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+fail() { echo "deb_test: $*" >&2; exit 1; }
+
+if dpkg-query -W -f='${Status}' daxie 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a daxie package is already installed; remove it (apt-get remove daxie) or set DAXIE_SKIP_DEB_TEST=1"
+fi
+
+# 1. The package, from the release preset.
+rm -f build/release/daxie_*.deb
+cmake --workflow --preset package >build/deb_test-package.log 2>&1 ||
+  { tail -n 30 build/deb_test-package.log; fail "building the package failed (build/deb_test-package.log)"; }
+debs=(build/release/daxie_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one daxie_*.deb in build/release, found: ${debs[*]}"
+deb=$PWD/${debs[0]}
+echo "deb_test: built $(basename "$deb")"
+
+# Its dependencies name the Debian runtime packages it needs.
+depends=$(dpkg-deb -f "$deb" Depends)
+for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins fonts-wqy-microhei; do
+  grep -q "$want" <<<"$depends" || fail "Depends lacks $want: $depends"
+done
+
+# 2. Install it with apt, so its dependencies are resolved for real.
+installed=0
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  if [ "$installed" -eq 1 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q daxie >/dev/null || true
+  fi
+}
+trap cleanup EXIT
+apt_install() { as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb"; }
+installed=1
+apt_install >build/deb_test-apt.log 2>&1 || { as_root apt-get update -q >/dev/null && apt_install >>build/deb_test-apt.log 2>&1; } ||
+  { cat build/deb_test-apt.log; fail "apt-get install of the package failed"; }
+
+# Where the files went: the program on the PATH, the menu entry, its icon in
+# the hicolor theme at each size, and the software-centre entry.
+[ "$(command -v daxie)" = /usr/bin/daxie ] || fail "daxie is not /usr/bin/daxie on the PATH"
+desktop=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 32x32 48x48; do
+  [ -f "/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon named $icon"
+done
+[ -f "/usr/share/metainfo/$icon.metainfo.xml" ] || fail "no AppStream file for $icon"
+[ "$(sed -n 's/^Exec=//p' "$desktop")" = daxie ] || fail "the desktop entry does not start daxie"
+
+# 3. Start the installed program under a real X server and copy a field.
+# The oracle: today's date in the bank style, written out here by its rules
+# (year digit by digit; 零 before months 1, 2 and 10 and before days 1-9, 10,
+# 20 and 30).
+bank_date() {  # bank_date YYYY-MM-DD
+  local d=(零 壹 贰 叁 肆 伍 陆 柒 捌 玖) y m day out= i
+  IFS=- read -r y m day <<<"$1"
+  m=$((10#$m)) day=$((10#$day))
+  for ((i = 0; i < 4; i++)); do out+=${d[${y:i:1}]}; done
+  out+=年
+  case $m in
+    1 | 2) out+=零${d[m]} ;;
+    10) out+=零壹拾 ;;
+    11 | 12) out+=壹拾${d[m - 10]} ;;
+    *) out+=${d[m]} ;;
+  esac
+  out+=月
+  if ((day < 10)); then out+=零${d[day]}
+  elif ((day % 10 == 0)); then out+=零${d[day / 10]}拾
+  elif ((day < 20)); then out+=壹拾${d[day % 10]}
+  else out+=${d[day / 10]}拾${d[day % 10]}
+  fi
+  echo "${out}日"
+}
+[ "$(bank_date 2012-10-28)" = 贰零壹贰年零壹拾月贰拾捌日 ] || fail "the test's own oracle is wrong"
+
+before=$(date +%F)
+# BtnCopy2 sits at (315, 174), 75 x 25, in the window's client area.
+clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 bash -c '
+  set -euo pipefail
+  /usr/bin/daxie & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  win=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name "日期大写转换器" | head -n1)
+  xdotool mousemove --window "$win" 352 186 click 1
+  box=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^提示$" | head -n1)
+  xdotool windowfocus --sync "$box" key Return
+  # The box is gone when the key has closed it.
+  for _ in $(seq 50); do
+    xdotool search --all --onlyvisible --pid "$pid" --name "^提示$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  ! xdotool search --all --onlyvisible --pid "$pid" --name "^提示$" >/dev/null 2>&1 || { echo "success box still open" >&2; exit 1; }
+  xclip -o -selection clipboard
+') || fail "the installed program did not copy its field (see above)"
+after=$(date +%F)
+if [ "$clip" != "$(bank_date "$before")" ] && [ "$clip" != "$(bank_date "$after")" ]; then
+  fail "clipboard holds '$clip', expected '$(bank_date "$after")'"
+fi
+echo "deb_test: the installed daxie copied $clip"
+
+# 4. Remove it: nothing of the program is left.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q daxie >/dev/null
+installed=0
+[ ! -e /usr/bin/daxie ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
+echo "deb_test: package installed, run, copied and removed"

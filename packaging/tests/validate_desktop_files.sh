@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Checks the desktop entry and the AppStream file as the desktop and the
+# software centres read them: both validators must accept them without a
+# warning, and the newest release named in the AppStream file must be the
+# version being built, so no release ships with a stale entry.
+#   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version>
+set -euo pipefail
+desktop=$1 metainfo=$2 version=$3
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 1; }
+done
+
+out=$(desktop-file-validate "$desktop" 2>&1) || { echo "$out" >&2; exit 1; }
+# desktop-file-validate exits 0 on hints and warnings; treat any output as a failure.
+[ -z "$out" ] || { echo "$out" >&2; exit 1; }
+
+appstreamcli validate --no-net --strict --pedantic "$metainfo"
+
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+if [ "$newest" != "$version" ]; then
+  echo "newest <release> in the AppStream file is '$newest', the project is $version:" >&2
+  echo "add a release entry to packaging/linux/daxie.metainfo.xml.in" >&2
+  exit 1
+fi
+echo "desktop entry and AppStream file valid for $version"
