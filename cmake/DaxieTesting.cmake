@@ -1,19 +1,58 @@
-# daxie_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>])
+# daxie_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>]
+#                [SYSTEM_CODE_PAGE])
 #
 # Every test runs in the same pinned environment: a UTF-8 locale, a time zone
 # far from UTC, and Qt's offscreen platform, so no result depends on the
 # machine or the developer's shell.
-find_package(GTest REQUIRED)
+#
+# Windows test programs carry a manifest that makes UTF-8 their ANSI code
+# page, the counterpart of LC_ALL=C.UTF-8, so the same UTF-8 case tables hold
+# on both systems. SYSTEM_CODE_PAGE leaves the manifest out: the program then
+# runs in the code page of the system's locale, as the application does
+# (code page 936 on Chinese-language Windows).
 include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest for the target in the distribution: build it from Debian's
+  # sources (package googletest) with the cross compiler.
+  set(DAXIE_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources built for the target")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${DAXIE_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  foreach(lib gtest gtest_main gmock gmock_main)
+    if(TARGET ${lib} AND NOT TARGET GTest::${lib})
+      add_library(GTest::${lib} ALIAS ${lib})
+    endif()
+  endforeach()
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 set(DAXIE_TEST_ENVIRONMENT
   "LC_ALL=C.UTF-8" "LANG=C.UTF-8" "TZ=Asia/Kolkata" "QT_QPA_PLATFORM=offscreen")
 
 function(daxie_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "" "SOURCES;LIBS;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main daxie_warnings)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${DAXIE_TEST_ENVIRONMENT};${arg_ENVIRONMENT}")
+  if(WIN32 AND NOT arg_SYSTEM_CODE_PAGE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing/Utf8CodePage.rc)
+  endif()
+  # A variable given in ENVIRONMENT replaces the pinned one of that name.
+  set(environment ${DAXIE_TEST_ENVIRONMENT})
+  foreach(entry IN LISTS arg_ENVIRONMENT)
+    string(REGEX REPLACE "=.*" "" key "${entry}")
+    list(FILTER environment EXCLUDE REGEX "^${key}=")
+    list(APPEND environment "${entry}")
+  endforeach()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # The environment is set on the discovered tests by a file of our own that
+  # ctest reads after the list of tests: gtest_discover_tests' PROPERTIES
+  # would split a list value such as ENVIRONMENT into separate arguments, and
+  # only its first variable would be set.
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${script}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -9,8 +9,7 @@
 int main() {
   std::setlocale(LC_ALL, "");  // narrow text in the user's encoding
   const std::time_t Now = std::time(nullptr);
-  std::tm Local{};
-  localtime_r(&Now, &Local);
+  const std::tm Local = *std::localtime(&Now);  // one thread: the shared buffer is safe here
   using namespace std::chrono;
   const year_month_day Today{year{Local.tm_year + 1900}, month{static_cast<unsigned>(Local.tm_mon + 1)},
                              day{static_cast<unsigned>(Local.tm_mday)}};

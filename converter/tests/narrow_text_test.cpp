@@ -1,6 +1,7 @@
 // The spelled texts in the narrow encoding of the thread's locale.
 #include "UCnDigits.h"
 
+#include "GbkCases.h"
 #include "ThreadLocale.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,29 @@ TEST(NarrowText, GbkLocaleGivesTwoBytesPerCharacter) {
     EXPECT_EQ(C.Gbk.size(), 2 * Utf8Characters(C.Utf8));
     EXPECT_EQ(C.Gbk, Utf8ToGbk(C.Utf8));
   }
+}
+
+// data/gbk.tsv is what the Windows tests expect under code page 936: it must be
+// iconv's GBK for exactly the distinct characters of the four tables.
+TEST(NarrowText, GbkTableIsIconvsGbkOfEveryNumeral) {
+  std::u16string Distinct;
+  for (const std::u16string_view Table : {CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars})
+    for (const char16_t C : Table)
+      if (Distinct.find(C) == std::u16string::npos) Distinct += C;
+  EXPECT_EQ(Distinct.size(), 28u);
+  EXPECT_EQ(GbkTable().size(), Distinct.size());
+  for (const auto& [Utf8, Gbk] : GbkTable()) {
+    SCOPED_TRACE(Utf8);
+    EXPECT_EQ(Gbk.size(), 2u);
+    EXPECT_EQ(Gbk, Utf8ToGbk(Utf8));
+    EXPECT_EQ(Utf8Characters(Utf8), 1u);
+  }
+}
+
+TEST(NarrowText, GbkLocaleGivesEveryWorkedExampleInGbk) {
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  ExpectWorkedExamplesInGbk();
 }
 
 TEST(NarrowText, CLocaleGivesUtf8) {

@@ -18,20 +18,35 @@ TEST(TextEncoding, Utf8RoundTripsEveryPlane) {
   EXPECT_TRUE(NarrowIsUtf8());
 }
 
+// How many U+FFFD a bad byte run gives is the system's own choice (one per
+// byte here on POSIX, fewer from Windows): these cases pin what holds on both,
+// that every run becomes replacement characters and nothing around it is lost.
+std::u16string OneReplacementPerRun(const std::u16string& Text) {
+  std::u16string Out;
+  for (const char16_t C : Text)
+    if (C != u'\uFFFD' || Out.empty() || Out.back() != u'\uFFFD') Out += C;
+  return Out;
+}
+
 TEST(TextEncoding, MalformedInputBecomesReplacementCharacters) {
   struct {
     const char* Name;
     std::string Narrow;
-    std::u16string Wide;
+    std::u16string Wide;  // one U+FFFD for each run of bad bytes
   } const kCases[] = {
       {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
-      {"truncated lead", "\xE5\xA3", u"\uFFFD\uFFFD"},
-      {"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
-      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"truncated lead", "\xE5\xA3", u"\uFFFD"},
+      {"truncated lead before a numeral", "\xE5\xA3\xE9\x9B\xB6", u"\uFFFD零"},
+      {"overlong", "x\xC0\xAF", u"x\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
       {"NUL kept", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
   };
-  for (const auto& C : kCases) EXPECT_EQ(NarrowToWide(C.Narrow), C.Wide) << C.Name;
+  for (const auto& C : kCases) {
+    const std::u16string Wide = NarrowToWide(C.Narrow);
+    EXPECT_EQ(OneReplacementPerRun(Wide), C.Wide) << C.Name;
+    EXPECT_LE(Wide.size(), C.Narrow.size()) << C.Name;
+  }
   EXPECT_EQ(WideToNarrow(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // unpaired surrogate
   EXPECT_EQ(WideToNarrow(std::u16string(u"\xDC00x", 2)), "\xEF\xBF\xBDx");
 }
