@@ -228,3 +228,177 @@ std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
 std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
   return SpellDate(true, DigitByDigitYear, Value);
 }
+
+// --- Times ---------------------------------------------------------------
+
+namespace {
+
+struct TCnTime {
+  std::uint16_t Hour = 0, Minute = 0, Second = 0;
+};
+
+/// The time of day of Value: the milliseconds within their day, taken from the
+/// magnitude when negative, so the fraction of a negative value is still a
+/// time of day; the millisecond part is dropped. No time outside 0001..9999.
+std::optional<TCnTime> DecodeTime(TDateTime Value) {
+  const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
+  if (!MSecs) return std::nullopt;
+  const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
+  if (DayNumber < kFirstDay || DayNumber > kLastDay) return std::nullopt;
+  const std::int64_t InDay = (*MSecs < 0 ? -*MSecs : *MSecs) % kMSecsPerDay;
+  const std::int64_t Seconds = InDay / 1000;
+  return TCnTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
+                 static_cast<std::uint16_t>(Seconds % 60)};
+}
+
+}  // namespace
+
+std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
+  const std::optional<TCnTime> Time = DecodeTime(Value);
+  if (!Time) return {};
+  // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
+  TCnText Out;
+  AppendNumber(Out, false, true, Time->Hour);
+  Out.Append(CnDateTimeChars[3]);  // 时
+  AppendNumber(Out, false, true, Time->Minute);
+  Out.Append(CnDateTimeChars[4]);  // 分
+  if (WithSeconds) {
+    AppendNumber(Out, false, true, Time->Second);
+    Out.Append(CnDateTimeChars[5]);  // 秒
+  }
+  return Out.ToNarrow();
+}
+
+// --- Amounts -------------------------------------------------------------
+
+std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
+  const std::int64_t C = Value.Scaled();
+  // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
+  const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
+  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
+  const auto Yuan = static_cast<std::int64_t>(Fen / 100);  // at most 922337203685477
+  const auto Jiao = static_cast<std::size_t>(Fen / 10 % 10);
+  const auto FenDigit = static_cast<std::size_t>(Fen % 10);
+
+  TCnText Out;
+  if (C < 0) Out.Append(CnDigitChars[11]);  // 负, also when the amount comes to 0 fen
+  // An amount below one yuan begins with its jiao or fen; otherwise the yuan
+  // come first, and 零 stands before the jiao when the yuan end in a 0 digit.
+  if (Yuan > 0 || (Jiao == 0 && FenDigit == 0)) {
+    AppendNumber(Out, false, false, Yuan);
+    Out.Append(CnMoneyChars[0]);  // 元
+    if (Yuan > 0 && Yuan % 10 == 0 && Jiao != 0) Out.Append(CnDigitChars[0]);
+  }
+  if (Jiao != 0) {
+    Out.Append(CnDigitChars[Jiao]);
+    Out.Append(CnMoneyChars[1]);  // 角
+    if (FenDigit == 0) {
+      Out.Append(CnMoneyChars[3]);  // 整
+    } else {
+      Out.Append(CnDigitChars[FenDigit]);
+      Out.Append(CnMoneyChars[2]);  // 分
+    }
+  } else if (FenDigit != 0) {
+    if (Yuan > 0) Out.Append(CnDigitChars[0]);
+    Out.Append(CnDigitChars[FenDigit]);
+    Out.Append(CnMoneyChars[2]);  // 分
+  } else {
+    Out.Append(CnMoneyChars[3]);  // 整
+  }
+  return Out.ToNarrow();
+}
+
+// --- The component -------------------------------------------------------
+
+TCnDigits::TCnDigits(TComponent* Owner) : TComponent(Owner), FAlias(std::make_unique<TStringList>()) {
+  FAlias->SetSorted(true);
+  FAlias->SetDuplicates(TDuplicates::dupIgnore);
+}
+
+TCnDigits::~TCnDigits() = default;
+
+std::string TCnDigits::ApplyAlias(std::string_view Text) const {
+  if (FAlias->Count() == 0) return std::string(Text);
+  std::string Out;
+  Out.reserve(Text.size() + Text.size() / 2);
+  ForEachNarrowChar(Text, [this, &Out](const TNarrowChar& Char) {
+    // Looked up by the character in UTF-16, which is its narrow form decoded.
+    const int Found = Char.Decoded() ? FAlias->IndexOfName(Char.Wide) : -1;
+    if (Found < 0) {
+      Out += Char.Bytes;
+      return;
+    }
+    const std::string& Entry = FAlias->Strings(Found);
+    Out.append(Entry, Entry.find('=') + 1);
+  });
+  return Out;
+}
+
+TStrings* TCnDigits::Alias() const { return FAlias.get(); }
+
+void TCnDigits::SetAlias(const TStrings* Value) {
+  if (Value == nullptr) throw std::invalid_argument("TCnDigits::SetAlias: no list given");
+  FAlias->Assign(*Value);
+  FAlias->SetSorted(true);
+  FAlias->SetDuplicates(TDuplicates::dupIgnore);
+}
+
+bool TCnDigits::DefaultAlias() const { return FDefaultAlias; }
+
+void TCnDigits::SetDefaultAlias(bool Value) {
+  if (Value) {
+    // Every character of the four tables gets an entry: the one it has,
+    // rebuilt unchanged (and so not added again), or the placeholder "c=".
+    for (const std::u16string_view Table : {CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars}) {
+      for (const char16_t C : Table) {
+        const std::string Name = WideToNarrow({&C, 1});
+        FAlias->Add(Name + "=" + FAlias->Values(Name));
+      }
+    }
+  } else {
+    for (int I = FAlias->Count() - 1; I >= 0; --I) {
+      const std::string& Entry = FAlias->Strings(I);
+      const bool Blank = std::all_of(Entry.begin(), Entry.end(), [](char B) { return static_cast<unsigned char>(B) <= 32; });
+      if (Blank || Entry.back() == '=') FAlias->Delete(I);
+    }
+  }
+  FDefaultAlias = Value;
+}
+
+Currency TCnDigits::CurrencyValue() const { return FCurrencyValue; }
+
+void TCnDigits::SetCurrencyValue(Currency Value) {
+  FCurrencyValue = Value;
+  FCnUpperDigits = CurrencyToCnUpper(Value);
+}
+
+const std::string& TCnDigits::CnUpperDigits() const { return FCnUpperDigits; }
+
+void TCnDigits::SetCnUpperDigits(const std::string&) {}
+
+std::string_view TCnDigits::ClassName() const { return "TCnDigits"; }
+
+void TCnDigits::WriteProperties(TWriter& Writer) const {
+  TComponent::WriteProperties(Writer);
+  // DefaultAlias goes before Alias: read back in this order, the list ends up
+  // exactly as written. After Alias, a False would strip the entries with
+  // empty values that the written list holds.
+  Writer.WriteCurrency("CurrencyValue", FCurrencyValue);
+  Writer.WriteBoolean("DefaultAlias", FDefaultAlias);
+  Writer.WriteStrings("Alias", *FAlias);
+}
+
+bool TCnDigits::ReadProperty(std::string_view Name, TReader& Reader) {
+  if (Name == "CurrencyValue") {
+    SetCurrencyValue(Reader.ReadCurrency());
+  } else if (Name == "DefaultAlias") {
+    SetDefaultAlias(Reader.ReadBoolean());
+  } else if (Name == "Alias.Strings") {
+    TStringList List;
+    Reader.ReadStrings(List);
+    SetAlias(&List);
+  } else {
+    return TComponent::ReadProperty(Name, Reader);
+  }
+  return true;
+}

@@ -1,17 +1,22 @@
 #pragma once
-// TCnDigits spells numbers, digit strings and calendar dates in Chinese
-// financial numerals (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿兆), the numerals of
-// cheques and accounting documents. Every operation is a class operation: no
-// instance, no state, only the constant tables below.
+// TCnDigits spells numbers, digit strings, calendar dates, times of day and
+// money amounts in Chinese financial numerals (零壹贰叁肆伍陆柒捌玖 with
+// 拾佰仟万亿兆), the numerals of cheques and accounting documents. The spelling
+// operations are class operations: no instance, no state, only the constant
+// tables below. An instance is a component that adds an amount kept spelled
+// (CurrencyValue, CnUpperDigits) and an alias list through which ApplyAlias
+// rewrites a spelled text character by character.
 //
 // Texts are narrow strings in the encoding of the calling thread's locale
 // (UTF-8 under UTF-8 locales, two bytes a character under GBK); the spelling is
-// composed in UTF-16 and converted once, at the end. No operation throws; input
-// that cannot be spelled gives the empty text.
+// composed in UTF-16 and converted once, at the end. No spelling operation
+// throws; input that cannot be spelled gives the empty text.
 
+#include "Classes.h"
 #include "SysTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,8 +32,13 @@ inline constexpr std::u16string_view CnDateTimeChars = u"年月日时分秒";
 static_assert(CnDigitChars.size() == 12 && CnUnitChars.size() == 20 && CnMoneyChars.size() == 4 &&
               CnDateTimeChars.size() == 6);
 
-class TCnDigits {
+class TCnDigits : public TComponent {
  public:
+  /// A new converter: empty alias list (sorted, duplicates ignored), DefaultAlias
+  /// false, amount 0 and CnUpperDigits empty until CurrencyValue is first written.
+  explicit TCnDigits(TComponent* Owner = nullptr);
+  ~TCnDigits() override;
+
   /// Spells Value with place units (拾佰仟) and group units (万亿兆), led by 负 when negative.
   /// UseLiang: 2000..2999 in magnitude begin with 两 instead of 贰.
   /// ShortTens: a 1 in a tens place after a 0 (or at the front) is not written, its 拾 is (10 → 拾).
@@ -49,4 +59,50 @@ class TCnDigits {
   /// 1, 2 and 10 and before days 1-9, 10, 20 and 30: 贰零壹贰年零壹拾月贰拾捌日.
   /// Same range rules as DateToCnUpper (零年零零月零零日 before 0001-01-01).
   static std::string DateToCnBank(bool DigitByDigitYear, TDateTime Value);
+
+  /// The time of day of Value: hour 时, minute 分 and, WithSeconds, second 秒,
+  /// 10 to 19 without their 壹 (拾时, 拾壹分); seconds truncated: 拾贰时叁拾分肆拾伍秒.
+  /// Empty text before 0001-01-01, after 9999-12-31 and for NaN or infinity.
+  static std::string TimeToCnUpper(bool WithSeconds, TDateTime Value);
+
+  /// Value to the fen (halves away from zero) in yuan 元, jiao 角 and fen 分,
+  /// closed by 整 when no fen follow, led by 负 when Value is below 0:
+  /// 壹仟贰佰叁拾肆元伍角陆分, 壹拾元零伍角整, 伍分, 负零元整 for -0.001.
+  static std::string CurrencyToCnUpper(Currency Value);
+
+  /// Text with each character that is a name in the alias list replaced by its
+  /// value (possibly empty); other characters, and bytes that do not decode in
+  /// the narrow encoding, pass through unchanged. One pass: values are not looked up again.
+  std::string ApplyAlias(std::string_view Text) const;
+
+  /// The alias list itself, not a copy: changes made through it count at the next ApplyAlias.
+  TStrings* Alias() const;
+  /// Copies Value's entries into the alias list (which stays sorted, duplicates
+  /// ignored); Value stays the caller's. nullptr: std::invalid_argument, list unchanged.
+  void SetAlias(const TStrings* Value);
+
+  bool DefaultAlias() const;
+  /// True: adds "c=" for every character of the four tables that has no entry
+  /// yet (28 on an empty list). False: deletes every blank entry and every entry
+  /// ending in '='. Runs in full on every write.
+  void SetDefaultAlias(bool Value);
+
+  Currency CurrencyValue() const;
+  /// Stores Value and sets CnUpperDigits to CurrencyToCnUpper(Value), on every write.
+  void SetCurrencyValue(Currency Value);
+  /// The spelling of the last CurrencyValue written; empty text before the first write.
+  const std::string& CnUpperDigits() const;
+  /// Does nothing: CnUpperDigits changes only through CurrencyValue.
+  void SetCnUpperDigits(const std::string& Value);
+
+  /// Form storage: CurrencyValue, DefaultAlias and Alias (not CnUpperDigits).
+  std::string_view ClassName() const override;
+  void WriteProperties(TWriter& Writer) const override;
+  bool ReadProperty(std::string_view Name, TReader& Reader) override;
+
+ private:
+  bool FDefaultAlias = false;
+  Currency FCurrencyValue;
+  std::string FCnUpperDigits;
+  std::unique_ptr<TStringList> FAlias;  // lives exactly as long as the component
 };

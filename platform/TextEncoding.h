@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 /// UTF-16 -> narrow text. A character the encoding lacks becomes that
 /// conversion's replacement character; an unpaired surrogate likewise.
@@ -20,3 +21,25 @@ std::u16string NarrowToWide(std::string_view Text);
 
 /// True when the calling thread's narrow encoding is UTF-8.
 bool NarrowIsUtf8();
+
+/// One step through narrow text: a whole character, or one byte that does not
+/// decode in the thread's encoding (a stray lead or trail byte, a cut-off or
+/// malformed sequence). Bytes always points into the text walked.
+struct TNarrowChar {
+  std::string_view Bytes;    ///< the character's bytes; a single byte when it does not decode
+  std::u16string_view Wide;  ///< the character in UTF-16 (one unit or a pair); empty when it does not decode
+  bool Decoded() const { return !Wide.empty(); }
+};
+
+/// Hands Visit(Context, Char) each character of Text in the calling thread's
+/// encoding, first to last; the pieces' bytes joined give Text again. After a
+/// byte that does not decode, decoding resumes at the very next byte.
+void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context);
+
+/// WalkNarrowText with any callable taking const TNarrowChar&.
+template <class TVisit>
+void ForEachNarrowChar(std::string_view Text, TVisit&& Visit) {
+  WalkNarrowText(
+      Text, [](void* Context, const TNarrowChar& Char) { (*static_cast<std::remove_reference_t<TVisit>*>(Context))(Char); },
+      const_cast<void*>(static_cast<const void*>(&Visit)));
+}

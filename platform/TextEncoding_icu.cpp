@@ -5,6 +5,8 @@
 
 #include "TextEncoding.h"
 
+#include "Utf8Char.h"
+
 #include <unicode/ucnv.h>
 
 #include <bit>
@@ -199,4 +201,63 @@ std::u16string NarrowToWide(std::string_view Text) {
   if (U_FAILURE(Status)) return {};
   Out.resize(static_cast<std::size_t>(Length));
   return Out;
+}
+
+void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context) {
+  const char* P = Text.data();
+  const char* const End = P + Text.size();
+  char16_t Units[2];
+  const char* Codeset = ThreadCodeset();
+  UConverter* Cnv = IsUtf8Codeset(Codeset) ? nullptr : ConverterFor(Codeset);
+
+  if (Cnv == nullptr) {  // UTF-8
+    while (P < End) {
+      char32_t C = 0;
+      const std::size_t Length =
+          DecodeUtf8Char(reinterpret_cast<const unsigned char*>(P), static_cast<std::size_t>(End - P), C);
+      if (Length == 0) {
+        Visit(Context, TNarrowChar{{P, 1}, {}});
+        ++P;
+      } else {
+        Visit(Context, TNarrowChar{{P, Length}, {Units, PutUtf16(C, Units)}});
+        P += Length;
+      }
+    }
+    return;
+  }
+
+  // Any other codeset: ICU reads one character at a time and stops at a
+  // sequence it cannot decode instead of substituting it. The converter is
+  // shared with NarrowToWide, so its substituting callback is put back after.
+  struct TStopOnError {
+    UConverter* Cnv;
+    UConverterToUCallback OldAction = nullptr;
+    const void* OldContext = nullptr;
+    explicit TStopOnError(UConverter* C) : Cnv(C) {
+      UErrorCode Status = U_ZERO_ERROR;
+      ucnv_setToUCallBack(Cnv, UCNV_TO_U_CALLBACK_STOP, nullptr, &OldAction, &OldContext, &Status);
+    }
+    ~TStopOnError() {
+      UErrorCode Status = U_ZERO_ERROR;
+      ucnv_setToUCallBack(Cnv, OldAction, OldContext, nullptr, nullptr, &Status);
+      ucnv_reset(Cnv);
+    }
+    TStopOnError(const TStopOnError&) = delete;
+    TStopOnError& operator=(const TStopOnError&) = delete;
+  } Stop(Cnv);
+  while (P < End) {
+    const char* Next = P;
+    UErrorCode Status = U_ZERO_ERROR;
+    const UChar32 C = ucnv_getNextUChar(Cnv, &Next, End, &Status);
+    if (U_FAILURE(Status) || Next <= P || C < 0 || C > 0x10FFFF) {
+      // One byte passes through undecoded; the next byte starts afresh.
+      ucnv_reset(Cnv);
+      Visit(Context, TNarrowChar{{P, 1}, {}});
+      ++P;
+    } else {
+      Visit(Context, TNarrowChar{{P, static_cast<std::size_t>(Next - P)},
+                                 {Units, PutUtf16(static_cast<char32_t>(C), Units)}});
+      P = Next;
+    }
+  }
 }

@@ -3,6 +3,8 @@
 
 #include "TextEncoding.h"
 
+#include "Utf8Char.h"
+
 #include <windows.h>
 
 #include <climits>
@@ -31,4 +33,41 @@ std::u16string NarrowToWide(std::string_view Text) {
 bool NarrowIsUtf8() {
   CPINFOEXW Info{};
   return GetCPInfoExW(CP_THREAD_ACP, 0, &Info) && Info.CodePage == CP_UTF8;
+}
+
+void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context) {
+  CPINFOEXW Info{};
+  if (!GetCPInfoExW(CP_THREAD_ACP, 0, &Info)) Info.CodePage = CP_ACP;
+  // Lead bytes of a double-byte code page (936: 0x81..0xFE), from the
+  // code page's own ranges, so no byte costs a call to find its length.
+  bool Lead[256] = {};
+  for (int R = 0; R + 1 < MAX_LEADBYTES && Info.LeadByte[R] != 0; R += 2)
+    for (unsigned B = Info.LeadByte[R]; B <= Info.LeadByte[R + 1] && B < 256; ++B) Lead[B] = true;
+
+  const char* P = Text.data();
+  const char* const End = P + Text.size();
+  char16_t Units[2];
+  while (P < End) {
+    const auto Left = static_cast<std::size_t>(End - P);
+    std::size_t Length = 0;
+    std::size_t Count = 0;
+    if (Info.CodePage == CP_UTF8) {
+      char32_t C = 0;
+      Length = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(P), Left, C);
+      if (Length != 0) Count = PutUtf16(C, Units);
+    } else {
+      Length = Lead[static_cast<unsigned char>(*P)] && Left >= 2 ? 2 : 1;
+      const int Wide = MultiByteToWideChar(Info.CodePage, MB_ERR_INVALID_CHARS, P, static_cast<int>(Length),
+                                           reinterpret_cast<wchar_t*>(Units), 2);
+      if (Wide > 0) Count = static_cast<std::size_t>(Wide);
+    }
+    if (Count == 0) {
+      // One byte passes through undecoded; the next byte starts afresh.
+      Visit(Context, TNarrowChar{{P, 1}, {}});
+      ++P;
+    } else {
+      Visit(Context, TNarrowChar{{P, Length}, {Units, Count}});
+      P += Length;
+    }
+  }
 }
