@@ -10,6 +10,7 @@
 #include <clocale>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,6 +81,39 @@ void DateToCnBank(benchmark::State& State) {
   for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(true, Day(I++)));
 }
 BENCHMARK(DateToCnBank);
+
+/// Seconds spread over the day, on a day in 2012.
+double Time(std::size_t I) { return 41210.0 + static_cast<double>((I * 7919) % 86400) / 86400.0; }
+
+void TimeToCnUpper(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCnUpper(true, Time(I++)));
+}
+BENCHMARK(TimeToCnUpper);
+
+void CurrencyToCnUpper(benchmark::State& State) {
+  // Amounts of up to twelve whole digits with four decimals, both signs.
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    const std::int64_t C = V[I++ % V.size()] % 10'000'000'000'000'000;
+    benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpper(Currency::FromScaled(C)));
+  }
+}
+BENCHMARK(CurrencyToCnUpper);
+
+/// The main window's second time style: a time of day through the TimeAliasText list.
+void ApplyAliasTime(benchmark::State& State) {
+  TStringList List;
+  List.SetCommaText("壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点");
+  TCnDigits Converter;
+  Converter.SetAlias(&List);
+  std::vector<std::string> Texts;
+  for (std::size_t I = 0; I < 256; ++I) Texts.push_back(TCnDigits::TimeToCnUpper(true, Time(I)));
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(Converter.ApplyAlias(Texts[I++ % Texts.size()]));
+}
+BENCHMARK(ApplyAliasTime);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // What only the POSIX narrow-text conversion promises.
 #include "TextEncoding.h"
 
+#include "ThreadLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,14 @@ TEST(TextEncodingPosix, EveryBadByteBecomesOneReplacementCharacter) {
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
   };
   for (const auto& C : kCases) EXPECT_EQ(NarrowToWide(C.Narrow), C.Wide) << C.Name;
+}
+
+TEST(TextEncodingPosix, AWalkLeavesTheConverterSubstitutingAsBefore) {
+  // The walk stops ICU's converter at bad bytes; decoding must substitute again after it.
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  ForEachNarrowChar("\xD2 ", [](const TNarrowChar&) {});
+  EXPECT_EQ(NarrowToWide("\xD2 a"), u"\uFFFD a");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,64 @@ TEST(TextEncoding, EachThreadHasItsOwnEncoding) {
   }
   EXPECT_EQ(InGbk.size(), 2u);
   EXPECT_EQ(WideToNarrow(u"壹").size(), 3u);  // back in UTF-8
+}
+
+/// The pieces of a walk: each decoded character in UTF-16, each byte that
+/// does not decode as "<XX>"; and the bytes joined, which must give the text again.
+std::pair<std::u16string, std::string> Walk(std::string_view Text) {
+  std::u16string Pieces;
+  std::string Joined;
+  ForEachNarrowChar(Text, [&](const TNarrowChar& Char) {
+    Joined += Char.Bytes;
+    if (Char.Decoded()) {
+      Pieces += Char.Wide;
+    } else {
+      EXPECT_EQ(Char.Bytes.size(), 1u);
+      constexpr char16_t kHex[] = u"0123456789ABCDEF";
+      const auto B = static_cast<unsigned char>(Char.Bytes[0]);
+      Pieces += u'<';
+      Pieces += kHex[B >> 4];
+      Pieces += kHex[B & 15];
+      Pieces += u'>';
+    }
+  });
+  return {Pieces, Joined};
+}
+
+TEST(TextEncoding, WalkTellsCharactersFromBytesThatDoNotDecode) {
+  struct {
+    const char* Name;
+    std::string Narrow;
+    std::u16string Pieces;
+  } const kCases[] = {
+      {"empty", "", u""},
+      {"every length", "a\u00E9\u20AC零\U0001F600", u"a\u00E9\u20AC零\U0001F600"},
+      {"stray continuation", "a\x80" "b", u"a<80>b"},
+      {"cut-off character", "\xE5\xA3" "a", u"<E5><A3>a"},
+      {"lead byte at the end", "零\xE9", u"零<E9>"},
+      {"overlong", "\xC0\xAF", u"<C0><AF>"},
+      {"encoded surrogate", "\xED\xA0\x80", u"<ED><A0><80>"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"<F4><90><80><80>"},
+      {"NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+  };
+  for (const auto& C : kCases) {
+    const auto [Pieces, Joined] = Walk(C.Narrow);
+    EXPECT_EQ(Pieces, C.Pieces) << C.Name;
+    EXPECT_EQ(Joined, C.Narrow) << C.Name;
+  }
+}
+
+TEST(TextEncoding, WalkInGbk) {
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  const std::string Numerals = WideToNarrow(kNumerals);
+  auto [Pieces, Joined] = Walk(Numerals);
+  EXPECT_EQ(Pieces, kNumerals);
+  EXPECT_EQ(Joined, Numerals);
+  // A lead byte before a byte that cannot trail, or at the end, is one undecoded byte.
+  std::tie(Pieces, Joined) = Walk("\xD2 \xD2\xBC\xD2");
+  EXPECT_EQ(Pieces, u"<D2> 壹<D2>");
+  EXPECT_EQ(Joined, "\xD2 \xD2\xBC\xD2");
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "Classes.h"
+
+#include "Collation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Entries(const TStrings& List) {
+  std::vector<std::string> Out;
+  for (int I = 0; I < List.Count(); ++I) Out.push_back(List.Strings(I));
+  return Out;
+}
+
+using TEntries = std::vector<std::string>;
+
+TEST(Collation, IgnoresCaseAndTellsChineseCharactersApart) {
+  EXPECT_EQ(CollationCompare(u"a=1", u"A=1"), 0);
+  EXPECT_EQ(CollationCompare(u"Straße", u"STRASSE") == 0, CollationSortKey(u"Straße") == CollationSortKey(u"STRASSE"));
+  EXPECT_LT(CollationCompare(u"a", u"b"), 0);
+  EXPECT_LT(CollationCompare(u"B", u"c"), 0);
+  const std::u16string_view kChars = u"零壹贰叁肆伍陆柒捌玖两负点拾佰仟万亿兆元角分整年月日时秒一二三四五六七八九十";
+  for (std::size_t I = 0; I < kChars.size(); ++I) {
+    for (std::size_t J = 0; J < kChars.size(); ++J) {
+      const std::u16string_view A = kChars.substr(I, 1), B = kChars.substr(J, 1);
+      const int Compared = CollationCompare(A, B);
+      EXPECT_EQ(Compared == 0, I == J) << I << " " << J;
+      // The keys order as the comparison does.
+      const std::string KeyA = CollationSortKey(A), KeyB = CollationSortKey(B);
+      EXPECT_EQ(Compared < 0, KeyA < KeyB) << I << " " << J;
+    }
+  }
+}
+
+TEST(StringList, SortedAddsByBinarySearchAndIgnoresDuplicates) {
+  TStringList List;
+  List.SetSorted(true);
+  EXPECT_EQ(List.Duplicates(), TDuplicates::dupIgnore);
+  for (const char* S : {"m", "c", "x", "a", "k"}) List.Add(S);
+  EXPECT_EQ(Entries(List), (TEntries{"a", "c", "k", "m", "x"}));
+  EXPECT_EQ(List.Add("K"), 2);  // equal, case ignored: not added, the existing index comes back
+  EXPECT_EQ(List.Add("b"), 1);
+  EXPECT_EQ(Entries(List), (TEntries{"a", "b", "c", "k", "m", "x"}));
+  int Index = -1;
+  EXPECT_TRUE(List.Find("M", Index));
+  EXPECT_EQ(Index, 4);
+  EXPECT_FALSE(List.Find("l", Index));
+  EXPECT_EQ(Index, 4);  // where it would go
+  EXPECT_EQ(List.IndexOf("X"), 5);
+  EXPECT_EQ(List.IndexOf("y"), -1);
+
+  List.SetDuplicates(TDuplicates::dupError);
+  EXPECT_THROW(List.Add("A"), std::invalid_argument);
+  List.SetDuplicates(TDuplicates::dupAccept);
+  EXPECT_EQ(List.Add("A"), 0);  // before its equal
+  EXPECT_EQ(Entries(List), (TEntries{"A", "a", "b", "c", "k", "m", "x"}));
+}
+
+TEST(StringList, UnsortedAppendsAndSortingKeepsEqualEntriesInOrder) {
+  TStringList List;
+  for (const char* S : {"b", "a", "B", "a"}) List.Add(S);
+  EXPECT_EQ(Entries(List), (TEntries{"b", "a", "B", "a"}));
+  EXPECT_EQ(List.IndexOf("A"), 1);
+  List.SetSorted(true);
+  EXPECT_EQ(Entries(List), (TEntries{"a", "a", "b", "B"}));
+}
+
+TEST(StringList, NamesAndValuesAreFoundFirstToLast) {
+  TStringList List;
+  for (const char* S : {"noname", "k=first", "K=second", "x==y", "=empty name", "k"}) List.Add(S);
+  EXPECT_EQ(List.IndexOfName("k"), 1);
+  EXPECT_EQ(List.IndexOfName(u"K"), 1);
+  EXPECT_EQ(List.Values("K"), "first");
+  EXPECT_EQ(List.Values("x"), "=y");  // the name ends at the first '='
+  EXPECT_EQ(List.Values(""), "empty name");
+  EXPECT_EQ(List.IndexOfName("noname"), -1);  // an entry without '=' has no name
+  EXPECT_EQ(List.Values("missing"), "");
+  EXPECT_EQ(List.Names(2), "K");
+  EXPECT_EQ(List.Names(0), "");
+  EXPECT_EQ(List.ValueFromIndex(3), "=y");
+  // The same in a sorted list: the entry that sorts first is the one found.
+  TStringList Sorted;
+  Sorted.SetSorted(true);
+  Sorted.Assign(List);
+  EXPECT_EQ(Sorted.Values("k"), "first");
+  EXPECT_EQ(Sorted.Count(), 6);
+}
+
+TEST(StringList, PositionsOutsideTheListAreRefused) {
+  TStringList List;
+  List.Add("a");
+  EXPECT_THROW(List.Strings(1), std::out_of_range);
+  EXPECT_THROW(List.Strings(-1), std::out_of_range);
+  EXPECT_THROW(List.Delete(1), std::out_of_range);
+  EXPECT_THROW(List.Names(5), std::out_of_range);
+  List.Delete(0);
+  EXPECT_EQ(List.Count(), 0);
+}
+
+TEST(StringList, AssignClearsThenAddsUnderTheAddingRule) {
+  TStringList Source;
+  for (const char* S : {"b=1", "a=1", "B=1", "c"}) Source.Add(S);
+  TStringList Target;
+  Target.SetSorted(true);
+  Target.Add("z");
+  Target.Assign(Source);
+  EXPECT_EQ(Entries(Target), (TEntries{"a=1", "b=1", "c"}));
+  Target.Assign(Target);  // itself: nothing lost
+  EXPECT_EQ(Target.Count(), 3);
+  TStringList Plain;
+  Plain.Assign(Source);
+  EXPECT_EQ(Entries(Plain), Entries(Source));
+}
+
+TEST(StringList, CommaText) {
+  struct {
+    const char* Text;
+    TEntries Items;
+  } const kCases[] = {
+      {"", {}},
+      {"   ", {}},
+      {"a", {"a"}},
+      {"a,b,c", {"a", "b", "c"}},
+      {"a,", {"a", ""}},                   // a trailing comma gives a last, empty item
+      {"a, ", {"a"}},                      // but not when a blank follows it
+      {",", {"", ""}},
+      {"a,,b", {"a", "", "b"}},
+      {"two words", {"two", "words"}},     // an unquoted item ends at a blank
+      {"  a ,  b  ", {"a", "b"}},
+      {"\"a, b\",c", {"a, b", "c"}},       // a quoted item keeps commas and blanks
+      {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
+      {"\"\"", {""}},
+      {"\"ab\"cd", {"ab", "cd"}},
+      {"\"open, to the end", {"open, to the end"}},  // never closed: the rest of the text
+      {"a,\"open \"\"x\"\"", {"a", "open \"x\""}},
+      {"x\x01y\x7F" "z", {"x", "y\x7F" "z"}},  // blanks are codes 1 to 32
+      {"壹=一,贰=二", {"壹=一", "贰=二"}},
+  };
+  for (const auto& C : kCases) {
+    TStringList List;
+    List.Add("old");
+    List.SetCommaText(C.Text);
+    EXPECT_EQ(Entries(List), C.Items) << C.Text;
+  }
+  TStringList Sorted;  // items go in under the list's own adding rule
+  Sorted.SetSorted(true);
+  Sorted.SetCommaText("b,a,B,a");
+  EXPECT_EQ(Entries(Sorted), (TEntries{"a", "b"}));
+  TStringList WithNul;
+  WithNul.SetCommaText(std::string("a\0b,c", 5));
+  EXPECT_EQ(Entries(WithNul), (TEntries{std::string("a\0b", 3), "c"}));
+}
+
+TEST(Component, OwnerDestroysOwnedLastFirstAndOwnedLeaveTheirOwner) {
+  std::vector<std::string> Destroyed;
+  struct TProbe : TComponent {
+    TProbe(TComponent* AOwner, std::vector<std::string>& ALog, std::string ATag)
+        : TComponent(AOwner), Log(ALog), Tag(std::move(ATag)) {}
+    ~TProbe() override { Log.push_back(Tag); }
+    std::vector<std::string>& Log;
+    std::string Tag;
+  };
+  auto* Owner = new TProbe(nullptr, Destroyed, "owner");
+  new TProbe(Owner, Destroyed, "1");
+  auto* Two = new TProbe(Owner, Destroyed, "2");
+  new TProbe(Two, Destroyed, "2.1");
+  auto* Three = new TProbe(Owner, Destroyed, "3");
+  EXPECT_EQ(Owner->ComponentCount(), 3);
+  delete Three;
+  EXPECT_EQ(Owner->ComponentCount(), 2);
+  EXPECT_EQ(Two->Owner(), Owner);
+  delete Owner;
+  EXPECT_EQ(Destroyed, (TEntries{"3", "owner", "2", "2.1", "1"}));
+}
+
+TEST(Component, NamesAreIdentifiersUniqueUnderTheirOwner) {
+  TComponent Owner;
+  auto* A = new TComponent(&Owner);
+  auto* B = new TComponent(&Owner);
+  A->SetName("Edit1");
+  EXPECT_THROW(B->SetName("EDIT1"), std::invalid_argument);
+  EXPECT_EQ(B->Name(), "");
+  A->SetName("edit1");  // its own name again, in other case
+  for (const char* Bad : {"1a", "a b", "a-b", "名"}) EXPECT_THROW(B->SetName(Bad), std::invalid_argument) << Bad;
+  B->SetName("_x9");
+  EXPECT_EQ(Owner.FindComponent("_X9"), B);
+  EXPECT_EQ(Owner.FindComponent(""), nullptr);
+  EXPECT_THROW(Owner.Components(2), std::out_of_range);
+}
+
+}  // namespace
