@@ -1,0 +1,123 @@
+// TCommon on its Qt backend, run on Qt's offscreen platform (its clipboard lives
+// in the process), and the shared rules behind the test seam: the busy
+// clipboard's error and the swallowed failures of OpenUrl.
+#include "UCommon.h"
+#include "UCommonServices.h"
+
+#include "TextEncoding.h"
+#include "ThreadLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Narrow(const char16_t* Wide) { return WideToNarrow(Wide); }
+
+class QtClipboard : public testing::Test {
+ protected:
+  int Argc = 1;
+  char Name[8] = "test";
+  char* Argv[2] = {Name, nullptr};
+  QGuiApplication App{Argc, Argv};
+  QClipboard& Clipboard = *QGuiApplication::clipboard();
+};
+
+TEST_F(QtClipboard, HoldsExactlyTheTextAndNothingElse) {
+  const char16_t* const Texts[] = {u"贰零壹贰年零壹拾月贰拾捌日", u"拾贰时叁拾分肆拾伍秒",
+                                   u" 拾 \n", u"", u"abc"};
+  for (const char16_t* Text : Texts) {
+    SCOPED_TRACE(QString::fromUtf16(Text).toStdString());
+    QImage Picture(8, 8, QImage::Format_RGB32);
+    Picture.fill(Qt::red);
+    Clipboard.setImage(Picture);  // another program's picture
+    for (int Copy = 0; Copy < 2; ++Copy) {  // the same text twice is still one text
+      TCommon::CopyToClipboard(Narrow(Text));
+      const QMimeData* Data = Clipboard.mimeData();
+      ASSERT_NE(Data, nullptr);
+      EXPECT_EQ(Data->formats(), QStringList{QStringLiteral("text/plain")});
+      EXPECT_FALSE(Data->hasImage());
+      EXPECT_EQ(Clipboard.text(), QString::fromUtf16(Text));  // no line break added, nothing trimmed
+    }
+  }
+}
+
+TEST_F(QtClipboard, TakesNarrowTextInTheThreadsEncoding) {
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  const std::string GbkBytes = "\xB7\xA1\xC1\xE3";  // 贰零 in GBK, two bytes each
+  TCommon::CopyToClipboard(GbkBytes);
+  EXPECT_EQ(Clipboard.text(), QStringLiteral("贰零"));
+}
+
+TEST(NoApplication, HasNoClipboardToOpen) {
+  try {
+    TCommon::CopyToClipboard("x");
+    FAIL() << "no exception";
+  } catch (const EClipboardException& E) {
+    EXPECT_STREQ(E.what(), "Cannot open clipboard");
+  }
+}
+
+// A clipboard that another program holds open, or a browser that cannot start.
+class TFakeShell final : public TShellServices {
+ public:
+  bool Busy = false;
+  bool BrowserFails = false;
+  std::string Held = "earlier content";
+  std::vector<std::string> Opened;
+  bool SetClipboardText(const std::string& Text) override {
+    if (Busy) return false;
+    Held = Text;
+    return true;
+  }
+  void OpenUrl(const std::string& Address) override {
+    Opened.push_back(Address);
+    if (BrowserFails) throw std::runtime_error("no browser");
+  }
+};
+
+TEST(ShellSeam, BusyClipboardRaisesAndKeepsItsContent) {
+  TFakeShell Fake;
+  const TShellServicesOverride Use(Fake);
+  TCommon::CopyToClipboard("first");
+  EXPECT_EQ(Fake.Held, "first");
+  Fake.Busy = true;
+  EXPECT_THROW(
+      {
+        try {
+          TCommon::CopyToClipboard("second");
+        } catch (const std::exception& E) {
+          EXPECT_STREQ(E.what(), "Cannot open clipboard");
+          throw;
+        }
+      },
+      EClipboardException);
+  EXPECT_EQ(Fake.Held, "first");
+}
+
+TEST(ShellSeam, OpenUrlSwallowsEveryFailure) {
+  TFakeShell Fake;
+  Fake.BrowserFails = true;
+  {
+    const TShellServicesOverride Use(Fake);
+    EXPECT_NO_THROW(TCommon::OpenUrl("www.example.com"));
+  }
+  EXPECT_EQ(Fake.Opened, std::vector<std::string>{"www.example.com"});
+}
+
+TEST_F(QtClipboard, OpenUrlWithNoBrowserReturnsQuietly) {
+  // The offscreen platform has no desktop services: nothing can open the page.
+  EXPECT_NO_THROW(TCommon::OpenUrl("www.example.com"));
+  EXPECT_NO_THROW(TCommon::OpenUrl(""));
+}
+
+}  // namespace
