@@ -1,0 +1,29 @@
+#include "UApplication.h"
+
+#include "TextEncoding.h"
+
+#include <QMessageBox>
+
+QString ExceptionMessageText(const QString& Message) {
+  if (!Message.isEmpty() && Message.back() > u'.') return Message + u'.';
+  return Message;
+}
+
+void ShowException(std::string_view Message) {
+  QMessageBox Box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
+                  ExceptionMessageText(QString::fromStdU16String(NarrowToWide(Message))),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  Box.exec();
+}
+
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+  // The application name, not the display name: Qt would append a display
+  // name to every window caption.
+  setApplicationName(QString::fromUtf16(ApplicationTitle));
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event) {
+  bool Result = false;
+  HandleExceptions([&] { Result = QApplication::notify(Receiver, Event); });
+  return Result;
+}

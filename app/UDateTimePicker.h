@@ -1,0 +1,57 @@
+#pragma once
+// The window's two pickers on Qt's date-time editors. Both hold a full date and
+// time of day, read and written as TDateTime like the old toolkit's
+// TDateTimePicker.DateTime, and behave as its pickers did:
+// - a value set from code (SetDateTime) raises no change signal; only the
+//   user's changes do (typing, the arrows, the wheel, the drop-down calendar);
+// - Tab leaves the picker for the next control, as on every other control,
+//   instead of stepping through the year, month and day parts;
+// - the arrows wrap within a part (day 31 -> 1, second 59 -> 0);
+// - the value is a plain wall-clock date and time, as TDateTime is: the editor
+//   keeps it in UTC terms, so no daylight-saving gap or zone shifts it.
+
+#include "SysTypes.h"
+
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QSignalBlocker>
+
+/// A date and time as its fields read -> TDateTime (days since 1899-12-30, the
+/// time of day as the fraction). Value's time zone is not consulted.
+TDateTime DateTimeToTDateTime(const QDateTime& Value);
+/// TDateTime -> the same wall-clock date and time, to the millisecond, held in
+/// UTC terms; invalid for NaN, infinity and values far outside the calendar.
+QDateTime TDateTimeToDateTime(TDateTime Value);
+/// The current local date and time.
+TDateTime Now();
+
+template <class TBase>
+class TPicker : public TBase {
+ public:
+  explicit TPicker(QWidget* Parent) : TBase(Parent) {
+    this->setTimeSpec(Qt::UTC);
+    // The month calendar's own range, from the first Gregorian day in Britain
+    // on; set again in UTC terms, which the change of zone above shifted.
+    this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
+                           QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+    this->setWrapping(true);
+  }
+
+  /// The value as TDateTime: its calendar date and its time of day.
+  TDateTime DateTime() const { return DateTimeToTDateTime(this->dateTime()); }
+
+  /// Sets the value; raises no change signal.
+  void SetDateTime(TDateTime Value) {
+    const QSignalBlocker Quiet(this);
+    this->setDateTime(TDateTimeToDateTime(Value));
+  }
+
+ protected:
+  bool focusNextPrevChild(bool Next) override { return QWidget::focusNextPrevChild(Next); }
+};
+
+/// DateTimePicker1: a date picker with a drop-down month calendar.
+using TDatePicker = TPicker<QDateEdit>;
+/// DateTimePicker2: a time picker with up-down arrows (the date stays in the value).
+using TTimePicker = TPicker<QDateTimeEdit>;

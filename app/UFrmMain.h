@@ -1,0 +1,79 @@
+#pragma once
+// TFrmMain, the program's one window. It owns its controls (as Qt children) and
+// nothing else: between events all it knows is the two picker values and the
+// four field texts. Spelling is delegated to the converter (TCnDigits), the
+// clipboard and the browser to TCommon; each handler creates the converter it
+// needs and releases it before it returns.
+
+#include "UDateTimePicker.h"
+#include "UHomePage.h"
+
+#include <QWidget>
+
+#include <string_view>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// The alias list that turns time style one into time style two: financial
+/// numerals into everyday ones and the hour mark 时 into 点 (零, 分, 秒 stay).
+inline constexpr std::u16string_view TimeAliasText = u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
+
+/// Caption of TxtHome and the address its three links open, set when the
+/// program is built (CMake cache variable HomePageUrl).
+inline constexpr std::u16string_view HomePageUrl = DaxieHomePageUrl;
+
+class TFrmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// Creates the window with all its controls, then runs FormCreate, so all
+  /// four fields are filled before the window is first shown.
+  explicit TFrmMain(QWidget* Parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void CreateControls();
+
+  void FormCreate();
+  void DateTimePicker1Change();
+  void DateTimePicker2Change();
+  void BtnCopy1Click();
+  void BtnCopy2Click();
+  void BtnCopy3Click();
+  void BtnCopy42Click();
+  void TxtHomeClick();
+
+  void CopyField(const QLineEdit* Field);
+
+  // The controls, in the order of the layout.
+  QFrame* Panel2;
+  QLabel* TxtHome;
+  QLabel* ImgHome;
+  QLabel* StaticText3;
+  TDatePicker* DateTimePicker1;
+  TTimePicker* DateTimePicker2;
+  QLabel* StaticText1;
+  QLabel* StaticText2;
+  QLabel* StaticText5;
+  QLabel* StaticText6;
+  QLineEdit* TxtDate1;
+  QLineEdit* TxtDate2;
+  QFrame* Panel1;
+  QLabel* StaticText4;
+  QLineEdit* TxtTime2;
+  QLineEdit* TxtTime1;
+  QLabel* StaticText7;
+  QLabel* StaticText8;
+  QLabel* Image1;
+  QPushButton* BtnCopy1;
+  QPushButton* BtnCopy2;
+  QPushButton* BtnCopy3;
+  QPushButton* BtnCopy4;
+  QLabel* StaticText10;
+  QLabel* TxtRmb;
+};
