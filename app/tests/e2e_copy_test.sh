@@ -30,7 +30,9 @@ window=$(timeout 30 xdotool search --sync --name '^楠舟日期大写转换器 V
 xdotool mousemove --window "$window" 352 186 click 1
 box=$(timeout 10 xdotool search --sync --name '^提示$' | head -n 1)
 [ -n "$box" ] || { echo "e2e: no success box after the click" >&2; exit 1; }
-import -window "$window" "$shot"  # the main window behind its box
+# The window with the success box over it, as the screen shows them.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
 xdotool windowfocus --sync "$box" key Return
 for _ in $(seq 100); do  # the box closes on Return
   xdotool search --name '^提示$' >/dev/null || break
