@@ -4,6 +4,7 @@
 #include "UApplication.h"
 #include "UCnDigits.h"
 #include "UCommon.h"
+#include "UDateTimePicker.h"
 #include "UJpegImage.h"
 
 #include <QCursor>

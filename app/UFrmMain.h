@@ -5,17 +5,22 @@
 // clipboard and the browser to TCommon; each handler creates the converter it
 // needs and releases it before it returns.
 
-#include "UDateTimePicker.h"
 #include "UHomePage.h"
 
 #include <QWidget>
 
 #include <string_view>
 
+class QDateEdit;
+class QDateTimeEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+template <class TBase>
+class TPicker;  // UDateTimePicker.h
+using TDatePicker = TPicker<QDateEdit>;
+using TTimePicker = TPicker<QDateTimeEdit>;
 
 /// The alias list that turns time style one into time style two: financial
 /// numerals into everyday ones and the hour mark 时 into 点 (零, 分, 秒 stay).

@@ -3,13 +3,14 @@
 // so the clipboard is Qt's in-process one; the busy clipboard and the browser
 // are fakes put in place through TCommon's test seam.
 #include "UApplication.h"
-#include "UCnDigits.h"
 #include "UCommonServices.h"
-#include "UDateTimePicker.h"
 #include "UFrmMain.h"
 #include "UJpegImage.h"
-
+#ifndef Q_MOC_RUN  // moc of Qt 6.4 cannot read the C++20 library headers these include
 #include "TextEncoding.h"
+#include "UCnDigits.h"
+#include "UDateTimePicker.h"
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
