@@ -1,5 +1,5 @@
 # daxie_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>]
-#                [SYSTEM_CODE_PAGE])
+#                [SYSTEM_CODE_PAGE] [RESOURCE_LOCK <name>])
 #
 # Every test runs in the same pinned environment: a UTF-8 locale, a time zone
 # far from UTC, and Qt's offscreen platform, so no result depends on the
@@ -10,6 +10,9 @@
 # on both systems. SYSTEM_CODE_PAGE leaves the manifest out: the program then
 # runs in the code page of the system's locale, as the application does
 # (code page 936 on Chinese-language Windows).
+#
+# RESOURCE_LOCK keeps the test cases from running at the same time as each
+# other and as any other test holding that lock (the system clipboard).
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
@@ -31,7 +34,7 @@ set(DAXIE_TEST_ENVIRONMENT
   "LC_ALL=C.UTF-8" "LANG=C.UTF-8" "TZ=Asia/Kolkata" "QT_QPA_PLATFORM=offscreen")
 
 function(daxie_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "" "SOURCES;LIBS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "RESOURCE_LOCK" "SOURCES;LIBS;ENVIRONMENT")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main daxie_warnings)
   if(WIN32 AND NOT arg_SYSTEM_CODE_PAGE)
@@ -45,14 +48,18 @@ function(daxie_add_test name)
     list(APPEND environment "${entry}")
   endforeach()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
-  # The environment is set on the discovered tests by a file of our own that
+  # The properties are set on the discovered tests by a file of our own that
   # ctest reads after the list of tests: gtest_discover_tests' PROPERTIES
   # would split a list value such as ENVIRONMENT into separate arguments, and
   # only its first variable would be set.
-  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  set(properties "ENVIRONMENT [==[${environment}]==]")
+  if(arg_RESOURCE_LOCK)
+    string(APPEND properties " RESOURCE_LOCK [==[${arg_RESOURCE_LOCK}]==]")
+  endif()
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
   file(WRITE "${script}"
     "if(${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -6,12 +6,14 @@
 # build tree's own Wine prefix, never the user's ~/.wine. It is made on first
 # use, once and quietly; a lock keeps tests that start together from making it
 # twice. Mono and Gecko are left out: nothing here needs .NET or a web view.
+# Wine's browser launcher is disabled, so no test ever opens a real browser
+# (an address handed to the shell opens nothing).
 set -eu
 prefix=$1
 shift
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winebrowser.exe=d}"
 if [ ! -f "$prefix/.daxie-ready" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
@@ -23,4 +25,15 @@ if [ ! -f "$prefix/.daxie-ready" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-exec wine "$@"
+# Wine starts helper processes (the desktop, services, the clipboard's owner,
+# whatever the shell launched) that outlive the program and would inherit its
+# output: ctest would then wait for them. So the program writes to files, and
+# they are passed on once it has ended.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+wine "$@" >"$out" 2>"$err" </dev/null || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
