@@ -245,8 +245,15 @@ void TFrmMain::DateTimePicker1Change() {
 }  // the converter is released here, on every path
 
 void TFrmMain::DateTimePicker2Change() {
-  // The time of day comes with the converter's time spelling and alias list.
-}
+  const auto List = std::make_unique<TStringList>();
+  List->SetCommaText(WideToNarrow(TimeAliasText));  // its 11 pairs, in the thread's narrow encoding
+  TxtTime1->clear();
+  TxtTime2->clear();
+  const auto Digits = std::make_unique<TCnDigits>();
+  Digits->SetAlias(List.get());  // the converter copies the entries; the list stays ours
+  SetNarrowText(TxtTime1, Digits->TimeToCnUpper(true, DateTimePicker2->DateTime()));
+  SetNarrowText(TxtTime2, Digits->ApplyAlias(Digits->TimeToCnUpper(true, DateTimePicker2->DateTime())));
+}  // the converter and the list are released here, on every path; the cursor is left alone
 
 void TFrmMain::BtnCopy1Click() { CopyField(TxtDate1); }
 void TFrmMain::BtnCopy2Click() { CopyField(TxtDate2); }

@@ -10,6 +10,7 @@
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 #include "UDateTimePicker.h"
+#include "CnNumeralReader.h"
 #endif
 
 #include <QAbstractButton>
@@ -119,6 +120,39 @@ void TypeDate(QDateEdit* Picker, QDate Date) {
   }
 }
 
+// Types a time of day into the picker's hour, minute and second parts.
+void TypeTime(QDateTimeEdit* Picker, QTime Time) {
+  Picker->setFocus();
+  const QDateTimeEdit::Section Parts[] = {QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection,
+                                          QDateTimeEdit::SecondSection};
+  const int Values[] = {Time.hour(), Time.minute(), Time.second()};
+  for (int I = 0; I < 3; ++I) {
+    Picker->setSelectedSection(Parts[I]);
+    QTest::keyClicks(Picker, QString::number(Values[I]).rightJustified(2, u'0'));
+  }
+}
+
+// Time style two as a person would write it from style one: the 11 pairs.
+QString StyleTwoOf(QString StyleOne) {
+  const std::u16string_view From = u"壹贰叁肆伍陆柒捌玖拾时", To = u"一二三四五六七八九十点";
+  for (std::size_t I = 0; I < From.size(); ++I) StyleOne.replace(QChar(From[I]), QChar(To[I]));
+  return StyleOne;
+}
+
+// Reads 拾贰时叁拾分肆拾伍秒 back into 12:30:45 with the independent reader.
+QTime ReadTime(const QString& Text) {
+  const auto Wide = cnreader::DecodeUtf8(Text.toStdString());
+  if (!Wide || Wide->empty() || Wide->back() != U'秒') return {};
+  const std::u32string_view All(*Wide);
+  const auto H = All.find(U'时'), M = All.find(U'分');
+  if (H == All.npos || M == All.npos || M < H) return {};
+  const auto Hour = cnreader::ReadNumber(All.substr(0, H));
+  const auto Minute = cnreader::ReadNumber(All.substr(H + 1, M - H - 1));
+  const auto Second = cnreader::ReadNumber(All.substr(M + 1, All.size() - M - 2));
+  if (!Hour || !Minute || !Second) return {};
+  return QTime(static_cast<int>(*Hour), static_cast<int>(*Minute), static_cast<int>(*Second));
+}
+
 }  // namespace
 
 class FrmMainTest : public QObject {
@@ -134,6 +168,9 @@ class FrmMainTest : public QObject {
   void fields_areReadOnly();
   void dateChange_respellsOnlyTheDateFields_data();
   void dateChange_respellsOnlyTheDateFields();
+  void timeChange_respellsOnlyTheTimeFields_data();
+  void timeChange_respellsOnlyTheTimeFields();
+  void timeFields_followEverySecondOfTheDay();
   void pickers_holdAFullDateAndTime();
   void pickers_setFromCodeRaiseNoChange();
   void copyButtons_copyTheirOwnField_data();
@@ -159,7 +196,10 @@ void FrmMainTest::creation_fillsAllFourFieldsFromTheClock() {
   const TDateTime Date = DateTimeToTDateTime(Find<QDateTimeEdit>(Window, "DateTimePicker1")->dateTime());
   QCOMPARE(Find<QLineEdit>(Window, "TxtDate1")->text(), FromNarrow(TCnDigits::DateToCnUpper(false, Date)));
   QCOMPARE(Find<QLineEdit>(Window, "TxtDate2")->text(), FromNarrow(TCnDigits::DateToCnBank(true, Date)));
-  for (const char* Name : {"TxtDate1", "TxtDate2"}) QVERIFY2(!Find<QLineEdit>(Window, Name)->text().isEmpty(), Name);
+  const TDateTime Time = DateTimeToTDateTime(Find<QDateTimeEdit>(Window, "DateTimePicker2")->dateTime());
+  QCOMPARE(Find<QLineEdit>(Window, "TxtTime1")->text(), FromNarrow(TCnDigits::TimeToCnUpper(true, Time)));
+  for (const char* Name : {"TxtDate1", "TxtDate2", "TxtTime1", "TxtTime2"})
+    QVERIFY2(!Find<QLineEdit>(Window, Name)->text().isEmpty(), Name);
 }
 
 void FrmMainTest::layout_matchesTheTable_data() {
@@ -335,6 +375,52 @@ void FrmMainTest::dateChange_respellsOnlyTheDateFields() {
   QCOMPARE(Find<QLineEdit>(Window, "TxtDate2")->text(), Bank);
   QCOMPARE(Find<QLineEdit>(Window, "TxtTime1")->text(), QStringLiteral("mark 1"));
   QCOMPARE(Find<QLineEdit>(Window, "TxtTime2")->text(), QStringLiteral("mark 2"));
+}
+
+void FrmMainTest::timeChange_respellsOnlyTheTimeFields_data() {
+  QTest::addColumn<QTime>("Time");
+  QTest::addColumn<QString>("StyleOne");
+  QTest::addColumn<QString>("StyleTwo");
+  QTest::newRow("00:00:00") << QTime(0, 0, 0) << Q(u"零时零分零秒") << Q(u"零点零分零秒");
+  QTest::newRow("08:05:09") << QTime(8, 5, 9) << Q(u"捌时伍分玖秒") << Q(u"八点五分九秒");
+  QTest::newRow("10:10:10") << QTime(10, 10, 10) << Q(u"拾时拾分拾秒") << Q(u"十点十分十秒");
+  QTest::newRow("12:30:45") << QTime(12, 30, 45) << Q(u"拾贰时叁拾分肆拾伍秒") << Q(u"十二点三十分四十五秒");
+  QTest::newRow("20:00:01") << QTime(20, 0, 1) << Q(u"贰拾时零分壹秒") << Q(u"二十点零分一秒");
+  QTest::newRow("23:59:59") << QTime(23, 59, 59) << Q(u"贰拾叁时伍拾玖分伍拾玖秒") << Q(u"二十三点五十九分五十九秒");
+}
+
+void FrmMainTest::timeChange_respellsOnlyTheTimeFields() {
+  QFETCH(QTime, Time);
+  QFETCH(QString, StyleOne);
+  QFETCH(QString, StyleTwo);
+  TFrmMain Window;
+  Window.show();
+  Find<QLineEdit>(Window, "TxtDate1")->setText(QStringLiteral("mark 1"));
+  Find<QLineEdit>(Window, "TxtDate2")->setText(QStringLiteral("mark 2"));
+  auto* Picker = Find<QDateTimeEdit>(Window, "DateTimePicker2");
+  TypeTime(Picker, Time);
+  QCOMPARE(Picker->time().second(), Time.second());
+  QCOMPARE(Picker->time().toString(u"HH:mm:ss"), Time.toString(u"HH:mm:ss"));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtTime1")->text(), StyleOne);
+  QCOMPARE(Find<QLineEdit>(Window, "TxtTime2")->text(), StyleTwo);
+  QCOMPARE(Find<QLineEdit>(Window, "TxtDate1")->text(), QStringLiteral("mark 1"));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtDate2")->text(), QStringLiteral("mark 2"));
+}
+
+void FrmMainTest::timeFields_followEverySecondOfTheDay() {
+  TFrmMain Window;
+  auto* Picker = Find<QDateTimeEdit>(Window, "DateTimePicker2");
+  auto* StyleOne = Find<QLineEdit>(Window, "TxtTime1");
+  auto* StyleTwo = Find<QLineEdit>(Window, "TxtTime2");
+  const QDate Day0(1899, 12, 30);
+  for (int Second = 0; Second < 86'400; ++Second) {
+    // Each change comes on another day, and with milliseconds that must not count.
+    const QTime Time = QTime(0, 0).addSecs(Second).addMSecs(Second % 1000);
+    Picker->setDateTime(QDateTime(Day0.addDays(Second % 4000 - 1000), Time, Qt::UTC));  // a change signal, as a user's
+    const QString One = StyleOne->text();
+    if (ReadTime(One) != QTime(0, 0).addSecs(Second) || StyleTwo->text() != StyleTwoOf(One))
+      QFAIL(qPrintable(Time.toString(u"HH:mm:ss.zzz") + u' ' + One + u' ' + StyleTwo->text()));
+  }
 }
 
 void FrmMainTest::pickers_holdAFullDateAndTime() {
