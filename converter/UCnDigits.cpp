@@ -358,7 +358,8 @@ void TCnDigits::SetDefaultAlias(bool Value) {
   } else {
     for (int I = FAlias->Count() - 1; I >= 0; --I) {
       const std::string& Entry = FAlias->Strings(I);
-      const bool Blank = std::all_of(Entry.begin(), Entry.end(), [](char B) { return static_cast<unsigned char>(B) <= 32; });
+      const bool Blank =
+          std::all_of(Entry.begin(), Entry.end(), [](char B) { return static_cast<unsigned char>(B) <= 32; });
       if (Blank || Entry.back() == '=') FAlias->Delete(I);
     }
   }

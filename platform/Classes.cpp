@@ -250,7 +250,9 @@ int TStringList::IndexOf(std::string_view S) const {
   return -1;
 }
 
-int TStringList::IndexOfName(std::string_view Name) const { return IndexOfName(std::u16string_view(NarrowToWide(Name))); }
+int TStringList::IndexOfName(std::string_view Name) const {
+  return IndexOfName(std::u16string_view(NarrowToWide(Name)));
+}
 
 int TStringList::IndexOfName(std::u16string_view Name) const {
   if (FEntries.empty()) return -1;
@@ -506,17 +508,16 @@ void ReadComponentText(std::string_view Text, TComponent& Component) {
     Lex.Expect(TToken::Ident, "a property name or 'end'");
     Lex.ExpectSymbol('=');
     TReader::TValue Value{TReader::TKind::Ident, Lex.Line(), Lex.Text(), {}};
-    switch (Lex.Token()) {
-      case TToken::Ident: Value.Kind = TReader::TKind::Ident; break;
-      case TToken::Number: Value.Kind = TReader::TKind::Number; break;
-      case TToken::String: Value.Kind = TReader::TKind::String; break;
-      case TToken::Symbol:
-        if (!Lex.IsSymbol('(')) Lex.Fail("expected a value");
-        Value.Kind = TReader::TKind::List;
-        for (Lex.Next(); Lex.Token() == TToken::String; Lex.Next()) Value.Items.push_back(Lex.Text());
-        if (!Lex.IsSymbol(')')) Lex.Fail("expected a text or ')'");
-        break;
-      case TToken::End: Lex.Fail("expected a value");
+    if (Lex.Token() == TToken::Number) {
+      Value.Kind = TReader::TKind::Number;
+    } else if (Lex.Token() == TToken::String) {
+      Value.Kind = TReader::TKind::String;
+    } else if (Lex.IsSymbol('(')) {
+      Value.Kind = TReader::TKind::List;
+      for (Lex.Next(); Lex.Token() == TToken::String; Lex.Next()) Value.Items.push_back(Lex.Text());
+      if (!Lex.IsSymbol(')')) Lex.Fail("expected a text or ')'");
+    } else if (Lex.Token() != TToken::Ident) {
+      Lex.Fail("expected a value");
     }
     Lex.Next();
     TReader Reader(Value);

@@ -21,8 +21,8 @@ const wchar_t* Wide(std::u16string_view Text) { return reinterpret_cast<const wc
 }  // namespace
 
 int CollationCompare(std::u16string_view A, std::u16string_view B) {
-  const int Result = CompareStringEx(LOCALE_NAME_USER_DEFAULT, kFlags, Wide(A), Length(A), Wide(B), Length(B),
-                                     nullptr, nullptr, 0);
+  const int Result =
+      CompareStringEx(LOCALE_NAME_USER_DEFAULT, kFlags, Wide(A), Length(A), Wide(B), Length(B), nullptr, nullptr, 0);
   if (Result == 0) return A.compare(B);  // the locale cannot compare: by code unit
   return Result - CSTR_EQUAL;
 }
@@ -30,9 +30,8 @@ int CollationCompare(std::u16string_view A, std::u16string_view B) {
 std::string CollationSortKey(std::u16string_view Text) {
   if (Text.empty()) return {};
   // LCMAP_SORTKEY writes bytes, though the output is typed as wide characters.
-  const int Needed =
-      LCMapStringEx(LOCALE_NAME_USER_DEFAULT, LCMAP_SORTKEY | kFlags, Wide(Text), Length(Text), nullptr, 0,
-                    nullptr, nullptr, 0);
+  const int Needed = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, LCMAP_SORTKEY | kFlags, Wide(Text), Length(Text), nullptr,
+                                   0, nullptr, nullptr, 0);
   if (Needed <= 0) {
     std::string Key;  // by code unit, big-endian
     for (const char16_t Unit : Text) {

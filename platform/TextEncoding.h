@@ -39,7 +39,8 @@ void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TN
 /// WalkNarrowText with any callable taking const TNarrowChar&.
 template <class TVisit>
 void ForEachNarrowChar(std::string_view Text, TVisit&& Visit) {
+  using TCallable = std::remove_reference_t<TVisit>;
   WalkNarrowText(
-      Text, [](void* Context, const TNarrowChar& Char) { (*static_cast<std::remove_reference_t<TVisit>*>(Context))(Char); },
+      Text, [](void* Context, const TNarrowChar& Char) { (*static_cast<TCallable*>(Context))(Char); },
       const_cast<void*>(static_cast<const void*>(&Visit)));
 }

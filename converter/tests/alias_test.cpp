@@ -269,15 +269,15 @@ TEST(Component, FormTextAsWritten) {
 TEST(Component, MalformedFormTextIsRefused) {
   const char* const kCases[] = {
       "",
-      "object X: TComponent\nend\n",                               // another class
-      "object X: TCnDigits\n  Colour = 1\nend\n",                  // no such property
-      "object X: TCnDigits\n  CurrencyValue = 1.23456\nend\n",     // five decimals
+      "object X: TComponent\nend\n",                            // another class
+      "object X: TCnDigits\n  Colour = 1\nend\n",               // no such property
+      "object X: TCnDigits\n  CurrencyValue = 1.23456\nend\n",  // five decimals
       "object X: TCnDigits\n  CurrencyValue = 922337203685477.5808\nend\n",
       "object X: TCnDigits\n  CurrencyValue = True\nend\n",
       "object X: TCnDigits\n  DefaultAlias = 1\nend\n",
       "object X: TCnDigits\n  Alias.Strings = (\n 'a=b'\nend\n",
-      "object X: TCnDigits\n  Alias.Strings = ('a=b\n)\nend\n",   // unterminated text
-      "object X: TCnDigits\n  DefaultAlias = True\n",              // no end
+      "object X: TCnDigits\n  Alias.Strings = ('a=b\n)\nend\n",  // unterminated text
+      "object X: TCnDigits\n  DefaultAlias = True\n",            // no end
       "object X: TCnDigits\nend\nend\n",
   };
   for (const char* Text : kCases) {

@@ -19,7 +19,8 @@ const std::string kAmounts = DAXIE_TEST_DATA "/amounts.tsv";
 Currency ParseAmount(const std::string& Text) {
   const bool Negative = Text[0] == '-';
   const std::size_t Point = Text.find('.');
-  const std::string Whole = Text.substr(Negative ? 1 : 0, Point == std::string::npos ? std::string::npos : Point - (Negative ? 1 : 0));
+  const std::string Whole =
+      Text.substr(Negative ? 1 : 0, Point == std::string::npos ? std::string::npos : Point - (Negative ? 1 : 0));
   std::string Fraction = Point == std::string::npos ? "" : Text.substr(Point + 1);
   Fraction.resize(4, '0');
   const std::uint64_t M = std::stoull(Whole) * 10000 + std::stoull(Fraction);

@@ -100,9 +100,9 @@ TEST(TimeToCnUpper, NegativeValuesTakeTheirFractionAsPositive) {
 TEST(TimeToCnUpper, NoTimeOutsideTheRangeOrForNonNumbers) {
   const double kNaN = std::numeric_limits<double>::quiet_NaN();
   const double kInf = std::numeric_limits<double>::infinity();
-  for (const TDateTime Value : {k00010101 - 1, k00010101 - 1.5, -1.0e300, -std::numeric_limits<double>::max(),
-                                k99991231 + 1, k99991231 + 1.5, 1.0e300, std::numeric_limits<double>::max(),
-                                k99991231 + (86400000 - 0.4) / 86400000.0, kNaN, kInf, -kInf}) {
+  for (const TDateTime Value :
+       {k00010101 - 1, k00010101 - 1.5, -1.0e300, -std::numeric_limits<double>::max(), k99991231 + 1, k99991231 + 1.5,
+        1.0e300, std::numeric_limits<double>::max(), k99991231 + (86400000 - 0.4) / 86400000.0, kNaN, kInf, -kInf}) {
     SCOPED_TRACE(Value);
     EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), "");
     EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), "");

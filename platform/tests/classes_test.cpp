@@ -126,19 +126,23 @@ TEST(StringList, CommaText) {
       {"   ", {}},
       {"a", {"a"}},
       {"a,b,c", {"a", "b", "c"}},
-      {"a,", {"a", ""}},                   // a trailing comma gives a last, empty item
-      {"a, ", {"a"}},                      // but not when a blank follows it
+      {"a,", {"a", ""}},  // a trailing comma gives a last, empty item
+      {"a, ", {"a"}},     // but not when a blank follows it
       {",", {"", ""}},
       {"a,,b", {"a", "", "b"}},
-      {"two words", {"two", "words"}},     // an unquoted item ends at a blank
+      {"two words", {"two", "words"}},  // an unquoted item ends at a blank
       {"  a ,  b  ", {"a", "b"}},
-      {"\"a, b\",c", {"a, b", "c"}},       // a quoted item keeps commas and blanks
+      {"\"a, b\",c", {"a, b", "c"}},  // a quoted item keeps commas and blanks
       {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
       {"\"\"", {""}},
       {"\"ab\"cd", {"ab", "cd"}},
       {"\"open, to the end", {"open, to the end"}},  // never closed: the rest of the text
       {"a,\"open \"\"x\"\"", {"a", "open \"x\""}},
-      {"x\x01y\x7F" "z", {"x", "y\x7F" "z"}},  // blanks are codes 1 to 32
+      {"x\x01y\x7F"
+       "z",
+       {"x",
+        "y\x7F"
+        "z"}},  // blanks are codes 1 to 32
       {"壹=一,贰=二", {"壹=一", "贰=二"}},
   };
   for (const auto& C : kCases) {
