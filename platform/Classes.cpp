@@ -108,27 +108,6 @@ bool TComponent::ReadProperty(std::string_view, TReader&) { return false; }
 
 // --- TStrings -----------------------------------------------------------
 
-int TStrings::CompareStrings(std::string_view A, std::string_view B) const {
-  return CollationCompare(NarrowToWide(A), NarrowToWide(B));
-}
-
-int TStrings::IndexOf(std::string_view S) const {
-  for (int I = 0; I < Count(); ++I)
-    if (CompareStrings(Strings(I), S) == 0) return I;
-  return -1;
-}
-
-int TStrings::IndexOfName(std::string_view Name) const {
-  for (int I = 0; I < Count(); ++I) {
-    const std::string& S = Strings(I);
-    const std::size_t Eq = S.find('=');
-    if (Eq != std::string::npos && CompareStrings(std::string_view(S).substr(0, Eq), Name) == 0) return I;
-  }
-  return -1;
-}
-
-int TStrings::IndexOfName(std::u16string_view Name) const { return IndexOfName(WideToNarrow(Name)); }
-
 std::string TStrings::Names(int Index) const {
   const std::string& S = Strings(Index);
   const std::size_t Eq = S.find('=');

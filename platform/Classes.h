@@ -73,12 +73,12 @@ class TStrings {
   virtual void Clear() = 0;
 
   /// The index of the first entry equal to S, or -1.
-  virtual int IndexOf(std::string_view S) const;
+  virtual int IndexOf(std::string_view S) const = 0;
   /// Looks at the entries from the first to the last and returns the index of
   /// the first whose name equals Name, or -1.
-  virtual int IndexOfName(std::string_view Name) const;
+  virtual int IndexOfName(std::string_view Name) const = 0;
   /// The same, with Name in UTF-16.
-  virtual int IndexOfName(std::u16string_view Name) const;
+  virtual int IndexOfName(std::u16string_view Name) const = 0;
   /// The name of the entry at Index: empty when it has no '='.
   std::string Names(int Index) const;
   /// The value of the entry at Index: the text after its first '=', empty when it has none.
@@ -95,10 +95,6 @@ class TStrings {
   /// and "" inside it is one double quote; a quote that is never closed takes the
   /// rest of the text. A comma at the very end adds one last, empty item.
   void SetCommaText(std::string_view Text);
-
- protected:
-  /// <0, 0 or >0: the collation with case ignored.
-  virtual int CompareStrings(std::string_view A, std::string_view B) const;
 };
 
 /// How a sorted TStringList treats an entry equal to one it holds.
