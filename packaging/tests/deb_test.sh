@@ -55,6 +55,7 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon named $icon"
 done
+[ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
 [ -f "/usr/share/metainfo/$icon.metainfo.xml" ] || fail "no AppStream file for $icon"
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = daxie ] || fail "the desktop entry does not start daxie"
 
