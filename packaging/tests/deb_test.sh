@@ -87,7 +87,9 @@ bank_date() {  # bank_date YYYY-MM-DD
 
 before=$(date +%F)
 # BtnCopy2 sits at (315, 174), 75 x 25, in the window's client area.
-clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 bash -c '
+runtime_dir=$(mktemp -d)
+clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR="$runtime_dir" bash -c '
   set -euo pipefail
   /usr/bin/daxie & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
@@ -104,6 +106,7 @@ clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UT
   xclip -o -selection clipboard
 ') || fail "the installed program did not copy its field (see above)"
 after=$(date +%F)
+rm -rf "$runtime_dir"
 if [ "$clip" != "$(bank_date "$before")" ] && [ "$clip" != "$(bank_date "$after")" ]; then
   fail "clipboard holds '$clip', expected '$(bank_date "$after")'"
 fi
