@@ -16,3 +16,11 @@ cmake --build --preset mingw
 # stopped before the X server goes, whatever the tests did.
 xvfb-run --auto-servernum sh -c \
   'ctest --preset mingw --parallel "$(nproc)"; status=$?; WINEPREFIX="$PWD/build/mingw/wine" wineserver -k 2>/dev/null; exit $status'
+
+# The Debian package, end to end: a release build and its .deb, installed with
+# apt, started under Xvfb, a field copied, the package removed (about 30 s on
+# a fresh tree, packaging/tests/deb_test.sh). DAXIE_SKIP_DEB_TEST=1 leaves it
+# out where no package may be installed.
+if [ "${DAXIE_SKIP_DEB_TEST:-0}" != 1 ]; then
+  bash packaging/tests/deb_test.sh
+fi
