@@ -381,10 +381,12 @@ std::string_view TCnDigits::ClassName() const { return "TCnDigits"; }
 
 void TCnDigits::WriteProperties(TWriter& Writer) const {
   TComponent::WriteProperties(Writer);
-  // DefaultAlias goes before Alias: read back in this order, the list ends up
-  // exactly as written. After Alias, a False would strip the entries with
-  // empty values that the written list holds.
-  Writer.WriteCurrency("CurrencyValue", FCurrencyValue);
+  // CurrencyValue is stored once it has been written (its spelling is then
+  // never empty), so a component read back spells its amount exactly when the
+  // written one did. DefaultAlias goes before Alias: read back in this order,
+  // the list ends up exactly as written; after Alias, a False would strip the
+  // entries with empty values that the written list holds.
+  if (!FCnUpperDigits.empty()) Writer.WriteCurrency("CurrencyValue", FCurrencyValue);
   Writer.WriteBoolean("DefaultAlias", FDefaultAlias);
   Writer.WriteStrings("Alias", *FAlias);
 }

@@ -95,7 +95,7 @@ class TCnDigits : public TComponent {
   /// Does nothing: CnUpperDigits changes only through CurrencyValue.
   void SetCnUpperDigits(const std::string& Value);
 
-  /// Form storage: CurrencyValue, DefaultAlias and Alias (not CnUpperDigits).
+  /// Form storage: CurrencyValue (once written), DefaultAlias and Alias; never CnUpperDigits.
   std::string_view ClassName() const override;
   void WriteProperties(TWriter& Writer) const override;
   bool ReadProperty(std::string_view Name, TReader& Reader) override;

@@ -232,6 +232,7 @@ TEST(Component, FormTextReadsBackIntoAFreshComponent) {
       {"least amount", [](TCnDigits& C) { C.SetCurrencyValue(Currency::FromScaled(INT64_MIN)); }},
       {"greatest amount", [](TCnDigits& C) { C.SetCurrencyValue(Currency::FromScaled(INT64_MAX)); }},
       {"small amount", [](TCnDigits& C) { C.SetCurrencyValue(Currency::FromScaled(-1)); }},
+      {"zero amount written", [](TCnDigits& C) { C.SetCurrencyValue(Currency()); }},
   };
   for (const TCase& Case : kCases) {
     SCOPED_TRACE(Case.Name);
@@ -243,6 +244,7 @@ TEST(Component, FormTextReadsBackIntoAFreshComponent) {
     ReadComponentText(Text, Fresh);
     EXPECT_EQ(Fresh.Name(), "CnDigits1");
     EXPECT_EQ(Fresh.CurrencyValue(), Placed.CurrencyValue());
+    EXPECT_EQ(Fresh.CnUpperDigits(), Placed.CnUpperDigits());
     EXPECT_EQ(Fresh.DefaultAlias(), Placed.DefaultAlias());
     EXPECT_EQ(Entries(*Fresh.Alias()), Entries(*Placed.Alias())) << Text;
     EXPECT_EQ(WriteComponentText(Fresh), Text);
