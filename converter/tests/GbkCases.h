@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-/// data/gbk.tsv: each numeral character (UTF-8) -> its GBK bytes.
+/// data/gbk.tsv: each numeral character (UTF-8), the table characters and the
+/// everyday numerals of time style two, -> its GBK bytes.
 const std::map<std::string, std::string>& GbkTable();
 
 /// Utf8 in GBK through GbkTable(); ASCII stays as it is. Nothing when Utf8
@@ -17,5 +18,6 @@ const std::map<std::string, std::string>& GbkTable();
 std::optional<std::string> ToGbk(const std::string& Utf8);
 
 /// Expects, for the calling thread whose narrow encoding is GBK, every table
-/// character as two bytes and every worked example as its GBK text.
+/// character as two bytes and every worked example (numbers, digit strings,
+/// dates, times in both styles, amounts) as its GBK text.
 void ExpectWorkedExamplesInGbk();

@@ -21,6 +21,22 @@ std::string FromHex(const std::string& Hex) {
   return Out;
 }
 
+TDateTime ParseClock(const std::string& Hms) {
+  return (std::stoi(Hms.substr(0, 2)) * 3600 + std::stoi(Hms.substr(3, 2)) * 60 + std::stoi(Hms.substr(6, 2))) / 86400.0;
+}
+
+/// "-1234.5678" -> ten-thousandths, exactly, as in data/amounts.tsv.
+Currency ParseAmount(const std::string& Text) {
+  const bool Negative = Text[0] == '-';
+  const std::size_t Point = Text.find('.');
+  const std::size_t From = Negative ? 1 : 0;
+  const std::string Whole = Text.substr(From, Point == std::string::npos ? std::string::npos : Point - From);
+  std::string Fraction = Point == std::string::npos ? "" : Text.substr(Point + 1);
+  Fraction.resize(4, '0');
+  const std::uint64_t M = std::stoull(Whole) * 10000 + std::stoull(Fraction);
+  return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M));
+}
+
 TDateTime ParseIsoDate(const std::string& Iso) {
   using namespace std::chrono;
   const year_month_day Date{year{std::stoi(Iso.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(Iso.substr(5, 2)))},
@@ -120,5 +136,27 @@ void ExpectWorkedExamplesInGbk() {
     EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Gbk(Row[2]));
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Gbk(Row[3]));
     EXPECT_EQ(TCnDigits::DateToCnBank(false, Date), Gbk(Row[4]));
+  }
+
+  // Time style two goes through the alias list, filled from the main window's
+  // TimeAliasText in GBK and sorted in the collation of the user's locale.
+  TStringList TimeAlias;
+  TimeAlias.SetCommaText(Gbk("壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点"));
+  EXPECT_EQ(TimeAlias.Count(), 11);
+  TCnDigits Converter;
+  Converter.SetAlias(&TimeAlias);
+  const std::string Times = kData + "/times.tsv";
+  for (const auto& Row : LoadTsv(Times, 4)) {
+    SCOPED_TRACE(Row.Where(Times));
+    const TDateTime Value = 41210.0 + ParseClock(Row[0]);  // on 2012-10-28
+    EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), Gbk(Row[1]));
+    EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), Gbk(Row[2]));
+    EXPECT_EQ(Converter.ApplyAlias(TCnDigits::TimeToCnUpper(true, Value)), Gbk(Row[3]));
+  }
+
+  const std::string Amounts = kData + "/amounts.tsv";
+  for (const auto& Row : LoadTsv(Amounts, 2)) {
+    SCOPED_TRACE(Row.Where(Amounts));
+    EXPECT_EQ(TCnDigits::CurrencyToCnUpper(ParseAmount(Row[0])), Gbk(Row[1]));
   }
 }

@@ -2,6 +2,7 @@
 #include "UCnDigits.h"
 
 #include "GbkCases.h"
+#include "TextEncoding.h"
 #include "ThreadLocale.h"
 
 #include <gtest/gtest.h>
@@ -63,14 +64,12 @@ TEST(NarrowText, GbkLocaleGivesTwoBytesPerCharacter) {
 }
 
 // data/gbk.tsv is what the Windows tests expect under code page 936: it must be
-// iconv's GBK for exactly the distinct characters of the four tables.
+// iconv's GBK of every character it holds, and hold every table character.
 TEST(NarrowText, GbkTableIsIconvsGbkOfEveryNumeral) {
-  std::u16string Distinct;
   for (const std::u16string_view Table : {CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars})
-    for (const char16_t C : Table)
-      if (Distinct.find(C) == std::u16string::npos) Distinct += C;
-  EXPECT_EQ(Distinct.size(), 28u);
-  EXPECT_EQ(GbkTable().size(), Distinct.size());
+    for (const char16_t C : Table)  // the pinned locale is UTF-8
+      EXPECT_EQ(GbkTable().count(WideToNarrow(std::u16string(1, C))), 1u) << static_cast<unsigned>(C);
+  EXPECT_EQ(GbkTable().size(), 28u + 10u);  // and 一 to 十 of time style two
   for (const auto& [Utf8, Gbk] : GbkTable()) {
     SCOPED_TRACE(Utf8);
     EXPECT_EQ(Gbk.size(), 2u);
