@@ -20,6 +20,9 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
   // The application name, not the display name: Qt would append a display
   // name to every window caption.
   setApplicationName(QString::fromUtf16(ApplicationTitle));
+  // The name of the installed desktop entry, by which the desktop (on Wayland,
+  // only by this) gives the window the menu entry's name and icon.
+  setDesktopFileName(QStringLiteral(DAXIE_APP_ID));
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {

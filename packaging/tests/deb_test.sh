@@ -94,6 +94,7 @@ clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UT
   /usr/bin/daxie & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   win=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name "日期大写转换器" | head -n1)
+  xprop -id "$win" WM_CLASS >"$XDG_RUNTIME_DIR/xprop"
   xdotool mousemove --window "$win" 352 186 click 1
   box=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^提示$" | head -n1)
   xdotool windowfocus --sync "$box" key Return
@@ -106,7 +107,12 @@ clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UT
   xclip -o -selection clipboard
 ') || fail "the installed program did not copy its field (see above)"
 after=$(date +%F)
+# On X11 the desktop ties the window to its menu entry (name, icon) by the
+# window class that the entry names.
+props=$(cat "$runtime_dir/xprop")
 rm -rf "$runtime_dir"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+grep -q "^WM_CLASS(STRING) = \"$wm_class\"," <<<"$props" || fail "the window's class is not $wm_class: $props"
 if [ "$clip" != "$(bank_date "$before")" ] && [ "$clip" != "$(bank_date "$after")" ]; then
   fail "clipboard holds '$clip', expected '$(bank_date "$after")'"
 fi
