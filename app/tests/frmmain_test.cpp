@@ -14,6 +14,7 @@
 #endif
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
@@ -171,6 +172,7 @@ class FrmMainTest : public QObject {
   void timeChange_respellsOnlyTheTimeFields_data();
   void timeChange_respellsOnlyTheTimeFields();
   void timeFields_followEverySecondOfTheDay();
+  void dateCalendar_choosingADayRespells();
   void pickers_holdAFullDateAndTime();
   void pickers_setFromCodeRaiseNoChange();
   void copyButtons_copyTheirOwnField_data();
@@ -421,6 +423,25 @@ void FrmMainTest::timeFields_followEverySecondOfTheDay() {
     if (ReadTime(One) != QTime(0, 0).addSecs(Second) || StyleTwo->text() != StyleTwoOf(One))
       QFAIL(qPrintable(Time.toString(u"HH:mm:ss.zzz") + u' ' + One + u' ' + StyleTwo->text()));
   }
+}
+
+void FrmMainTest::dateCalendar_choosingADayRespells() {
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Picker = Find<QDateEdit>(Window, "DateTimePicker1");
+  TypeDate(Picker, QDate(2012, 10, 27));
+  QTest::mouseClick(Picker, Qt::LeftButton, {}, QPoint(Picker->width() - 8, Picker->height() / 2));  // the arrow
+  QCalendarWidget* Calendar = Picker->calendarWidget();
+  QTRY_VERIFY(Calendar->isVisible());
+  QWidget* Days = QApplication::focusWidget();
+  QVERIFY(Days != nullptr && Calendar->isAncestorOf(Days));
+  QTest::keyClick(Days, Qt::Key_Right);  // the next day ...
+  QTest::keyClick(Days, Qt::Key_Return);  // ... chosen
+  QTRY_VERIFY(!Calendar->isVisible());
+  QCOMPARE(Picker->date(), QDate(2012, 10, 28));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtDate1")->text(), Q(u"两仟零壹拾贰年壹拾月贰拾捌日"));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtDate2")->text(), Q(u"贰零壹贰年零壹拾月贰拾捌日"));
 }
 
 void FrmMainTest::pickers_holdAFullDateAndTime() {
