@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <langinfo.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -160,6 +162,7 @@ class FrmMainTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void creation_fillsAllFourFieldsFromTheClock();
   void layout_matchesTheTable_data();
   void layout_matchesTheTable();
@@ -186,6 +189,13 @@ class FrmMainTest : public QObject {
   void jpeg_refusesWhatIsNotAJpeg();
   void dateTime_countsDaysFrom18991230();
 };
+
+void FrmMainTest::initTestCase() {
+  // The suite also runs under a GBK locale, the narrow encoding of Chinese
+  // Windows; a missing locale would quietly give UTF-8 instead.
+  const QByteArray Expected = qgetenv("DAXIE_EXPECT_CODESET");
+  if (!Expected.isEmpty()) QCOMPARE(QByteArray(nl_langinfo(CODESET)), Expected);
+}
 
 void FrmMainTest::creation_fillsAllFourFieldsFromTheClock() {
   const TDateTime Before = Now();
@@ -464,6 +474,8 @@ void FrmMainTest::pickers_setFromCodeRaiseNoChange() {
   QWidget Parent;
   TDatePicker Date(&Parent);
   TTimePicker Time(&Parent);
+  Date.setDisplayFormat(QStringLiteral("yyyy 年MM 月dd 日"));
+  Time.setDisplayFormat(QStringLiteral("HH 时mm 分ss 秒"));
   QSignalSpy DateChanges(&Date, &QDateTimeEdit::dateTimeChanged);
   QSignalSpy TimeChanges(&Time, &QDateTimeEdit::dateTimeChanged);
   Date.SetDateTime(41210.5);  // 2012-10-28 12:00
