@@ -175,6 +175,8 @@ class TReader {
   /// Clears Into, then adds the list's texts in their order.
   void ReadStrings(TStrings& Into) const;
 
+ private:
+  friend void ReadComponentText(std::string_view Text, TComponent& Component);
   enum class TKind { Ident, Number, String, List };
   struct TValue {
     TKind Kind;
@@ -183,8 +185,6 @@ class TReader {
     std::vector<std::string> Items;  // the texts of a list
   };
   explicit TReader(const TValue& Value) : FValue(Value) {}
-
- private:
   [[noreturn]] void Fail(const char* Expected) const;
   const TValue& FValue;
 };
