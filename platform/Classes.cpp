@@ -126,7 +126,9 @@ std::string TStrings::Values(std::string_view Name) const {
 }
 
 void TStrings::AddStrings(const TStrings& Source) {
-  for (int I = 0; I < Source.Count(); ++I) Add(Source.Strings(I));
+  // The count is taken first: a list added to itself adds each entry once.
+  const int Count = Source.Count();
+  for (int I = 0; I < Count; ++I) Add(Source.Strings(I));
 }
 
 void TStrings::Assign(const TStrings& Source) {

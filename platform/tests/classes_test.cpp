@@ -115,6 +115,9 @@ TEST(StringList, AssignClearsThenAddsUnderTheAddingRule) {
   TStringList Plain;
   Plain.Assign(Source);
   EXPECT_EQ(Entries(Plain), Entries(Source));
+  Plain.AddStrings(Plain);  // each entry once more, and no further
+  EXPECT_EQ(Plain.Count(), 8);
+  EXPECT_EQ(Plain.Strings(7), "c");
 }
 
 TEST(StringList, CommaText) {
