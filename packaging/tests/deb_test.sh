@@ -13,6 +13,9 @@ cd "$(dirname "$0")/../.."
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 fail() { echo "deb_test: $*" >&2; exit 1; }
 
+for tool in apt-get dpkg-deb xvfb-run xdotool xclip xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-debian.sh"
+done
 if dpkg-query -W -f='${Status}' daxie 2>/dev/null | grep -q 'install ok installed'; then
   fail "a daxie package is already installed; remove it (apt-get remove daxie) or set DAXIE_SKIP_DEB_TEST=1"
 fi
@@ -49,7 +52,7 @@ apt_install >build/deb_test-apt.log 2>&1 || { as_root apt-get update -q >/dev/nu
 
 # Where the files went: the program on the PATH, the menu entry, its icon in
 # the hicolor theme at each size, and the software-centre entry.
-[ "$(command -v daxie)" = /usr/bin/daxie ] || fail "daxie is not /usr/bin/daxie on the PATH"
+dpkg -L daxie | grep -qx /usr/bin/daxie && [ -x /usr/bin/daxie ] || fail "no program /usr/bin/daxie"
 desktop=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 32x32 48x48; do
