@@ -20,8 +20,8 @@ fi
 
 # The narrow-text tests run under a GBK and a Latin-1 locale.
 have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
-for spec in zh_CN:GBK:zh_CN.GBK en_US:ISO-8859-1:en_US.ISO-8859-1; do
-  IFS=: read -r input charmap name <<<"$spec"
+for wanted_locale in zh_CN:GBK:zh_CN.GBK en_US:ISO-8859-1:en_US.ISO-8859-1; do
+  IFS=: read -r input charmap name <<<"$wanted_locale"
   key=$(echo "$name" | tr 'A-Z' 'a-z' | tr -d '-')
   grep -qx "$key" <<<"$have" || as_root localedef -i "$input" -f "$charmap" "$name"
 done
