@@ -35,6 +35,11 @@ for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins fonts-wqy-micr
   grep -q "$want" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 
+# It holds the program's files only, not the library's development files.
+if dpkg-deb -c "$deb" | grep -E '/usr/include/|\.a$|/cmake/'; then
+  fail "the package holds development files (above)"
+fi
+
 # 2. Install it with apt, so its dependencies are resolved for real.
 installed=0
 app_pid=
