@@ -9,8 +9,9 @@
 class TShellServices {
  public:
   virtual ~TShellServices() = default;
-  /// Puts Text (narrow text) on the clipboard as its only content. Returns false,
-  /// leaving the clipboard as it was, when the clipboard could not be taken.
+  /// Puts Text (narrow text) on the clipboard as its only content. Returns false
+  /// when the text is not there afterwards: above all when the clipboard could
+  /// not be taken, and it then keeps what it held.
   virtual bool SetClipboardText(const std::string& Text) = 0;
   /// Hands Address to the desktop; may throw, TCommon swallows it.
   virtual void OpenUrl(const std::string& Address) = 0;

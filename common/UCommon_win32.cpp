@@ -36,9 +36,12 @@ class TWin32ShellServices final : public TShellServices {
     }
     std::memcpy(Bytes, Text.c_str(), Text.size() + 1);  // the bytes and one NUL
     GlobalUnlock(Data);
-    if (SetClipboardData(CF_TEXT, Data) == nullptr) GlobalFree(Data);  // else the clipboard owns it
+    // Once SetClipboardData succeeds the clipboard owns the memory. When it
+    // fails the copy has failed too, and says so: no success box.
+    const bool Placed = SetClipboardData(CF_TEXT, Data) != nullptr;
+    if (!Placed) GlobalFree(Data);
     CloseClipboard();
-    return true;
+    return Placed;
   }
 
   void OpenUrl(const std::string& Address) override {
