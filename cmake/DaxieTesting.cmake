@@ -1,5 +1,6 @@
 # daxie_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>]
-#                [SYSTEM_CODE_PAGE] [RESOURCE_LOCK <name>])
+#                [SYSTEM_CODE_PAGE] [RESOURCE_LOCK <name>] [LABELS <labels...>]
+#                [PREFIX <prefix of the test names>])
 #
 # Every test runs in the same pinned environment: a UTF-8 locale, a time zone
 # far from UTC, and Qt's offscreen platform, so no result depends on the
@@ -34,7 +35,7 @@ set(DAXIE_TEST_ENVIRONMENT
   "LC_ALL=C.UTF-8" "LANG=C.UTF-8" "TZ=Asia/Kolkata" "QT_QPA_PLATFORM=offscreen")
 
 function(daxie_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "RESOURCE_LOCK" "SOURCES;LIBS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "RESOURCE_LOCK;PREFIX" "SOURCES;LIBS;ENVIRONMENT;LABELS")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main daxie_warnings)
   if(WIN32 AND NOT arg_SYSTEM_CODE_PAGE)
@@ -47,7 +48,7 @@ function(daxie_add_test name)
     list(FILTER environment EXCLUDE REGEX "^${key}=")
     list(APPEND environment "${entry}")
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${arg_PREFIX}")
   # The properties are set on the discovered tests by a file of our own that
   # ctest reads after the list of tests: gtest_discover_tests' PROPERTIES
   # would split a list value such as ENVIRONMENT into separate arguments, and
@@ -55,6 +56,9 @@ function(daxie_add_test name)
   set(properties "ENVIRONMENT [==[${environment}]==]")
   if(arg_RESOURCE_LOCK)
     string(APPEND properties " RESOURCE_LOCK [==[${arg_RESOURCE_LOCK}]==]")
+  endif()
+  if(arg_LABELS)
+    string(APPEND properties " LABELS [==[${arg_LABELS}]==]")
   endif()
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
   file(WRITE "${script}"
