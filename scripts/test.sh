@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds daxie with its tests and runs them all: the
 # native build, then the Windows build cross-compiled with mingw-w64, whose
-# tests run under Wine in an X server of their own (docs/windows.md).
+# tests run under Wine in an X server of their own (docs/windows.md), the
+# native build again under the sanitizers, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -26,3 +27,14 @@ xvfb-run --auto-servernum sh -c \
 if [ "${DAXIE_SKIP_DEB_TEST:-0}" != 1 ]; then
   bash packaging/tests/deb_test.sh
 fi
+
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer (the
+# exhaustive samples, which add no new paths, stay in the dev run).
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --parallel "$(nproc)"
+
+# Each fuzz target for a short, bounded time (libFuzzer, clang).
+cmake --preset fuzz
+cmake --build --preset fuzz
+bash scripts/fuzz.sh "${DAXIE_FUZZ_SECONDS:-25}"

@@ -1,0 +1,88 @@
+// The spelling operations on arbitrary 64-bit integers and doubles. Every
+// text is checked by the independent readers of testing/CnTextChecks.h: a
+// whole number must be its place-by-place spelling and read back to its
+// value; a date must read back to the calendar date of its day number.
+
+#include "CnTextChecks.h"
+#include "FuzzSupport.h"
+#include "UCnDigits.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
+constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+
+void CheckNumber(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const std::string Text = TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value);
+  const auto Expected = cnchecks::SpellByPlacesUtf8(UseLiang, ShortTens, Value);
+  const std::string What = std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
+  if (!Expected) {
+    FUZZ_CHECK(Text.empty(), What);
+    return;
+  }
+  FUZZ_CHECK(Text == *Expected, What + ", by places " + *Expected);
+  FUZZ_CHECK(cnreader::ReadNumber(Text) == Value, What);
+}
+
+/// The day number of Value: milliseconds to the nearest, whole days toward zero.
+std::int64_t DayNumber(double Value) {
+  const double MSecs = std::round(Value * 86'400'000.0);  // halves away from zero
+  return static_cast<std::int64_t>(std::trunc(MSecs / 86'400'000.0));
+}
+
+void CheckDate(bool DigitByDigitYear, bool Bank, double Value) {
+  const std::string Text =
+      Bank ? TCnDigits::DateToCnBank(DigitByDigitYear, Value) : TCnDigits::DateToCnUpper(DigitByDigitYear, Value);
+  char Shown[64];
+  std::snprintf(Shown, sizeof Shown, "%a (%.17g)", Value, Value);
+  const std::string What = std::string(Shown) + (Bank ? " bank" : " normal") + (DigitByDigitYear ? " digits: " : ": ") + Text;
+  // Outside 0001..9999 and for non-numbers: empty text after the range, the
+  // zero date before it.
+  if (!std::isfinite(Value) || Value > 1e7) {
+    FUZZ_CHECK(Text.empty(), What);
+    return;
+  }
+  const std::int64_t N = Value < -1e7 ? kFirstDay - 1 : DayNumber(Value);
+  if (N > kLastDay) {
+    FUZZ_CHECK(Text.empty(), What);
+    return;
+  }
+  const cnchecks::TYmd Expected = N < kFirstDay ? cnchecks::TYmd{} : cnchecks::CivilFromDayNumber(N);
+  const auto Read = cnchecks::ReadDate(Text, DigitByDigitYear, Bank);
+  FUZZ_CHECK(Read && *Read == Expected, What);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  fuzz::TInput Input(Data, Size);
+  const auto Options = Input.Take<std::uint8_t>();
+  const auto Bits = Input.Take<std::uint64_t>();
+  const bool A = Options & 1, B = Options & 2;
+
+  switch ((Options >> 2) % 3) {
+    case 0: {  // the 64 bits as an integer, near the limit too
+      std::int64_t Value;
+      std::memcpy(&Value, &Bits, sizeof Value);
+      CheckNumber(A, B, Value);
+      CheckNumber(A, B, Value % 8'000'000'000'000'000'002);
+      break;
+    }
+    case 1: {  // the 64 bits as a double: any value, NaN and infinity included
+      double Value;
+      std::memcpy(&Value, &Bits, sizeof Value);
+      CheckDate(A, B, Value);
+      break;
+    }
+    case 2: {  // a double inside the supported range, down to the millisecond
+      const double Days = static_cast<double>(Bits % static_cast<std::uint64_t>(kLastDay - kFirstDay + 3)) +
+                          static_cast<double>(kFirstDay - 1);
+      const double Fraction = static_cast<double>(Bits >> 40) / static_cast<double>(1ULL << 24);
+      CheckDate(A, B, Days < 0 ? Days - Fraction : Days + Fraction);
+      break;
+    }
+  }
+  return 0;
+}
