@@ -9,7 +9,6 @@
 #include "TextEncoding.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf16.h>
 
 namespace {
 
@@ -45,10 +44,11 @@ bool IsWellFormedUtf8(std::string_view Text) {
 /// width joiner...) that the codeset lacks instead of replacing it, so only
 /// such characters may vanish without trace.
 bool AllDefaultIgnorable(std::u16string_view Text) {
-  for (std::size_t I = 0; I < Text.size();) {
-    UChar32 C;
-    U16_NEXT(Text.data(), I, Text.size(), C);
-    if (!u_hasBinaryProperty(C, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    char32_t C = Text[I];
+    if (C >= 0xD800 && C <= 0xDBFF && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] <= 0xDFFF)
+      C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
+    if (!u_hasBinaryProperty(static_cast<UChar32>(C), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
   }
   return true;
 }
