@@ -1,6 +1,7 @@
-// Whole-range checks: every calendar day of 0001..9999 in all four date forms,
-// and millions of whole numbers over every magnitude and sign, each text read
-// back by the independent checks of testing/CnTextChecks.h.
+// Whole-range checks: every calendar day of 0001..9999 in all four date forms
+// and with its time of day, every second of the day, millions of whole numbers
+// over every magnitude and sign, and every class of amount, each text read back
+// by the independent checks of testing/CnTextChecks.h.
 //
 // Built twice: the quick build runs in every test run; the exhaustive build
 // (DAXIE_EXHAUSTIVE, ctest label "exhaustive") widens the samples to more than
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -40,7 +43,8 @@ class TFailures {
 };
 
 // ---------------------------------------------------------------------------
-// Dates: every day in every build; the exhaustive build does not repeat them.
+// Dates and times: every day in every build; the exhaustive build does not
+// repeat them.
 
 #if !DAXIE_EXHAUSTIVE
 
@@ -98,6 +102,14 @@ void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
           Failures.Add(Show(Date) + (Bank ? " bank" : " normal") + (DigitByDigit ? " digit-by-digit: " : ": ") + Text);
       }
     }
+    // The time of day of the same values: whole seconds, the milliseconds dropped.
+    for (const double MSecs : Times) {
+      const auto Second = static_cast<int>(std::llround(MSecs) / 1000);
+      const cnchecks::THms Expected{Second / 3600, Second / 60 % 60, Second % 60};
+      const std::string Text = TCnDigits::TimeToCnUpper(true, AtTime(N, MSecs));
+      const auto Read = cnchecks::ReadTime(Text, true);
+      if (!Read || *Read != Expected) Failures.Add(Show(Date) + " at " + std::to_string(MSecs) + " ms: " + Text);
+    }
 
     // The value is rounded to whole milliseconds first, so 0.4 ms before the
     // end of day N is the start of the day after it, counted away from
@@ -112,6 +124,10 @@ void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
       const auto Read = cnchecks::ReadDate(Text, false, false);
       if (!Read || *Read != Adjacent) Failures.Add(Show(Date) + " 23:59:59.9996: " + Text);
     }
+    // ... and its time is midnight, 零时零分零秒, where that day is in range.
+    const std::string Midnight = TCnDigits::TimeToCnUpper(true, AtTime(N, kMSecsPerDay - 0.4));
+    const bool InRange = N < 0 ? N - 1 >= kFirstDay : N < kLastDay;
+    if (Midnight != (InRange ? "零时零分零秒" : "")) Failures.Add(Show(Date) + " 23:59:59.9996: " + Midnight);
     Date = Next;
   }
 }
@@ -133,7 +149,119 @@ TEST(WholeRange, DayZeroFromTheNegativeSide) {
   EXPECT_EQ(TCnDigits::DateToCnUpper(true, AtTime(0, -(kMSecsPerDay - 0.4))), "壹捌玖玖年壹拾贰月贰拾玖日");
   EXPECT_EQ(TCnDigits::DateToCnUpper(true, -0.25), "壹捌玖玖年壹拾贰月叁拾日");
 }
+
+// ---------------------------------------------------------------------------
+// Times of day
+
+TEST(WholeRange, EverySecondOfTheDayWithAndWithoutSeconds) {
+  // Each second at its start, 0.6 ms before its end (rounded to its last
+  // millisecond, which is dropped) and 0.4 ms before its end (rounded up into
+  // the next second), on positive and negative days, at both ends of the
+  // range and in between.
+  TFailures Failures;
+  const std::int64_t kDays[] = {41'210, -36'522, kFirstDay, kLastDay};
+  const struct {
+    double MSecs;
+    int Carry;
+  } kOffsets[] = {{0, 0}, {999.4, 0}, {999.6, 1}};
+  for (const std::int64_t N : kDays) {
+    for (int Second = 0; Second < 86'400; ++Second) {
+      for (const auto [Offset, Carry] : kOffsets) {
+        const double MSecs = Second * 1000.0 + Offset;
+        const int Whole = Second + Carry;
+        const bool NextDay = Whole == 86'400;
+        const bool InRange = !NextDay || (N < 0 ? N - 1 >= kFirstDay : N < kLastDay);
+        const int S = Whole % 86'400;
+        for (const bool WithSeconds : {false, true}) {
+          const std::string Text = TCnDigits::TimeToCnUpper(WithSeconds, AtTime(N, MSecs));
+          if (!InRange) {
+            if (!Text.empty()) Failures.Add("beyond the range: " + Text);
+            continue;
+          }
+          const cnchecks::THms Expected{S / 3600, S / 60 % 60, WithSeconds ? S % 60 : 0};
+          const auto Read = cnchecks::ReadTime(Text, WithSeconds);
+          if (!Read || *Read != Expected)
+            Failures.Add("day " + std::to_string(N) + " second " + std::to_string(Second) + " + " +
+                         std::to_string(Offset) + " ms: " + Text);
+        }
+      }
+    }
+  }
+}
+
+TEST(WholeRange, NoTimeOutsideTheRange) {
+  for (const TDateTime Value : {AtTime(kFirstDay - 1, 0), AtTime(kFirstDay, kMSecsPerDay - 0.4), AtTime(kLastDay + 1, 0),
+                                -1.0e300, 1.0e300, std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), "") << Value;
+    EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), "") << Value;
+  }
+  EXPECT_EQ(TCnDigits::TimeToCnUpper(true, AtTime(kFirstDay, kMSecsPerDay - 1)), "贰拾叁时伍拾玖分伍拾玖秒");
+  EXPECT_EQ(TCnDigits::TimeToCnUpper(true, AtTime(kLastDay, kMSecsPerDay - 1)), "贰拾叁时伍拾玖分伍拾玖秒");
+}
 #endif
+
+// ---------------------------------------------------------------------------
+// Amounts
+
+/// Spells the Currency C and reads it back: the sign of C and its magnitude in
+/// whole fen, halves away from zero.
+void CheckAmount(std::int64_t C, TFailures& Failures) {
+  const std::string Text = TCnDigits::CurrencyToCnUpper(Currency::FromScaled(C));
+  const cnchecks::TAmount Expected{C < 0, (cnchecks::Magnitude(C) + 50) / 100};
+  const auto Read = cnchecks::ReadAmount(Text);
+  if (!Read || *Read != Expected) Failures.Add(std::to_string(C) + " ten-thousandths: " + Text);
+}
+
+/// Every jiao and fen digit after Yuan whole yuan, each at the sub-fen
+/// remainders that round down and up (-0.0050, -0.0001, 0, +0.0049 stay, +0.0050
+/// is the next fen), with both signs.
+void CheckEveryJiaoAndFen(std::uint64_t Yuan, TFailures& Failures) {
+  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
+  for (std::uint64_t Fen = 0; Fen < 100; ++Fen) {
+    const std::uint64_t Exact = (Yuan * 100 + Fen) * 100;
+    for (const int Offset : {-50, -1, 0, 1, 49, 50}) {
+      if (Offset < 0 && Exact == 0) continue;
+      const std::uint64_t M = Exact + static_cast<std::uint64_t>(static_cast<std::int64_t>(Offset));
+      if (M > kMax + 1) continue;
+      if (M <= kMax) CheckAmount(static_cast<std::int64_t>(M), Failures);
+      CheckAmount(M == kMax + 1 ? INT64_MIN : -static_cast<std::int64_t>(M), Failures);
+    }
+  }
+}
+
+TEST(WholeRange, EveryAmountClassReadsBackToTheFen) {
+  TFailures Failures;
+  // Every yuan below 1100 (each zero pattern of the last digits), and around
+  // every power of ten up to the greatest whole yuan a Currency holds.
+  for (std::uint64_t Yuan = 0; Yuan < 1100; ++Yuan) CheckEveryJiaoAndFen(Yuan, Failures);
+  constexpr std::uint64_t kMaxYuan = 922'337'203'685'477;
+  for (std::uint64_t Power = 1000; Power <= kMaxYuan; Power *= 10)
+    for (const std::uint64_t Yuan : {Power - 1, Power, Power + 1, Power * 2 + 10, Power * 9 + Power / 10})
+      if (Yuan <= kMaxYuan) CheckEveryJiaoAndFen(Yuan, Failures);
+  CheckEveryJiaoAndFen(kMaxYuan - 1, Failures);
+  CheckEveryJiaoAndFen(kMaxYuan, Failures);
+  // Both ends of the range, and around them.
+  for (std::int64_t D = 0; D < 200; ++D) {
+    CheckAmount(INT64_MAX - D, Failures);
+    CheckAmount(INT64_MIN + D, Failures);
+  }
+}
+
+TEST(WholeRange, RandomAmountsOfEveryMagnitude) {
+  TFailures Failures;
+  std::mt19937_64 Random(922337203685477u);
+  const int Count = kExhaustive ? 200'000 : 5'000;
+  for (int Digits = 1; Digits <= 19; ++Digits) {
+    for (int I = 0; I < Count; ++I) {
+      std::uint64_t M = 1 + Random() % 9;
+      for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+      const auto C = static_cast<std::int64_t>(M % static_cast<std::uint64_t>(INT64_MAX));
+      CheckAmount(C, Failures);
+      CheckAmount(-C, Failures);
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Whole numbers
