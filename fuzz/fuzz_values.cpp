@@ -1,7 +1,8 @@
 // The spelling operations on arbitrary 64-bit integers and doubles. Every
 // text is checked by the independent readers of testing/CnTextChecks.h: a
 // whole number must be its place-by-place spelling and read back to its
-// value; a date must read back to the calendar date of its day number.
+// value; a date must read back to the calendar date of its day number, a time
+// to the whole seconds of its time of day, an amount to its whole fen.
 
 #include "CnTextChecks.h"
 #include "FuzzSupport.h"
@@ -54,6 +55,41 @@ void CheckDate(bool DigitByDigitYear, bool Bank, double Value) {
   FUZZ_CHECK(Read && *Read == Expected, What);
 }
 
+/// The time of day of Value: its milliseconds within their day (of the
+/// magnitude, when negative), the milliseconds dropped. Empty text outside 0001..9999.
+void CheckTime(bool WithSeconds, double Value) {
+  const std::string Text = TCnDigits::TimeToCnUpper(WithSeconds, Value);
+  char Shown[64];
+  std::snprintf(Shown, sizeof Shown, "%a (%.17g)", Value, Value);
+  const std::string What = std::string(Shown) + (WithSeconds ? " with seconds: " : ": ") + Text;
+  if (!std::isfinite(Value) || Value > 1e7 || Value < -1e7) {
+    FUZZ_CHECK(Text.empty(), What);
+    return;
+  }
+  const std::int64_t N = DayNumber(Value);
+  if (N < kFirstDay || N > kLastDay) {
+    FUZZ_CHECK(Text.empty(), What);
+    return;
+  }
+  const auto MSecs = static_cast<std::int64_t>(std::round(Value * 86'400'000.0));
+  const std::int64_t Second = (MSecs < 0 ? -MSecs : MSecs) % 86'400'000 / 1000;
+  const cnchecks::THms Expected{static_cast<int>(Second / 3600), static_cast<int>(Second / 60 % 60),
+                                WithSeconds ? static_cast<int>(Second % 60) : 0};
+  const auto Read = cnchecks::ReadTime(Text, WithSeconds);
+  FUZZ_CHECK(Read && *Read == Expected, What);
+}
+
+/// The amount of C ten-thousandths: its sign and its magnitude to the fen, halves away from zero.
+void CheckAmount(std::int64_t C) {
+  const std::string Text = TCnDigits::CurrencyToCnUpper(Currency::FromScaled(C));
+  const auto Read = cnchecks::ReadAmount(Text);
+  const cnchecks::TAmount Expected{C < 0, (cnchecks::Magnitude(C) + 50) / 100};
+  FUZZ_CHECK(Read && *Read == Expected, std::to_string(C) + " ten-thousandths: " + Text);
+  TCnDigits Converter;
+  Converter.SetCurrencyValue(Currency::FromScaled(C));
+  FUZZ_CHECK(Converter.CnUpperDigits() == Text && Converter.CurrencyValue().Scaled() == C, std::to_string(C));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -62,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const auto Bits = Input.Take<std::uint64_t>();
   const bool A = Options & 1, B = Options & 2;
 
-  switch ((Options >> 2) % 3) {
+  switch ((Options >> 2) % 5) {
     case 0: {  // the 64 bits as an integer, near the limit too
       std::int64_t Value;
       std::memcpy(&Value, &Bits, sizeof Value);
@@ -80,7 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       const double Days = static_cast<double>(Bits % static_cast<std::uint64_t>(kLastDay - kFirstDay + 3)) +
                           static_cast<double>(kFirstDay - 1);
       const double Fraction = static_cast<double>(Bits >> 40) / static_cast<double>(1ULL << 24);
-      CheckDate(A, B, Days < 0 ? Days - Fraction : Days + Fraction);
+      const double Value = Days < 0 ? Days - Fraction : Days + Fraction;
+      CheckDate(A, B, Value);
+      CheckTime(A, Value);
+      break;
+    }
+    case 3: {  // the 64 bits as a double, for the time of day
+      double Value;
+      std::memcpy(&Value, &Bits, sizeof Value);
+      CheckTime(A, Value);
+      break;
+    }
+    case 4: {  // the 64 bits as a Currency, and that amount near a fen boundary
+      std::int64_t C;
+      std::memcpy(&C, &Bits, sizeof C);
+      CheckAmount(C);
+      if (C < INT64_MAX - 100) CheckAmount(C / 100 * 100 + (B ? 50 : 49));
       break;
     }
   }
