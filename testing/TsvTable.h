@@ -1,7 +1,8 @@
 #pragma once
 // Loads a table of cases from a tab-separated file. Lines that are blank or
 // begin with '#' are skipped; every row remembers its line, so a failure names
-// the row that broke. The cell "(empty)" stands for the empty text.
+// the row that broke. The cell "(empty)" stands for the empty text;
+// UnescapeCell reads \xHH escapes, so a cell can stand for any byte.
 
 #include <fstream>
 #include <stdexcept>
@@ -35,4 +36,18 @@ inline std::vector<TTsvRow> LoadTsv(const std::string& Path, std::size_t Columns
   }
   if (Rows.empty()) throw std::runtime_error(Path + " holds no rows");
   return Rows;
+}
+
+/// Cell with each \xHH escape replaced by the byte it names (NUL included).
+inline std::string UnescapeCell(const std::string& Cell) {
+  std::string Out;
+  for (std::size_t I = 0; I < Cell.size(); ++I) {
+    if (Cell.compare(I, 2, "\\x") == 0 && I + 3 < Cell.size()) {
+      Out += static_cast<char>(std::stoi(Cell.substr(I + 2, 2), nullptr, 16));
+      I += 3;
+    } else {
+      Out += Cell[I];
+    }
+  }
+  return Out;
 }

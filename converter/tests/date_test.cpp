@@ -1,5 +1,6 @@
 #include "UCnDigits.h"
 
+#include "TestDates.h"
 #include "TsvTable.h"
 
 #include <gtest/gtest.h>
@@ -13,38 +14,11 @@ namespace {
 
 const std::string kData = DAXIE_TEST_DATA;
 
-/// The TDateTime of a calendar date at a time of day, counted independently
-/// of the converter through std::chrono.
-TDateTime At(int Year, unsigned Month, unsigned Day, double Hours = 0) {
-  using namespace std::chrono;
-  const auto Days = sys_days{year{Year} / month{Month} / day{Day}} - sys_days{1899y / December / 30d};
-  return static_cast<double>(Days.count()) + Hours / 24.0;
-}
-
-TDateTime ParseIsoDate(const std::string& Iso) {
-  return At(std::stoi(Iso.substr(0, 4)), static_cast<unsigned>(std::stoi(Iso.substr(5, 2))),
-            static_cast<unsigned>(std::stoi(Iso.substr(8, 2))));
-}
-
-/// Reads \xHH escapes, so a table can hold bytes such as NUL.
-std::string Unescape(const std::string& Cell) {
-  std::string Out;
-  for (std::size_t I = 0; I < Cell.size(); ++I) {
-    if (Cell.compare(I, 2, "\\x") == 0 && I + 3 < Cell.size()) {
-      Out += static_cast<char>(std::stoi(Cell.substr(I + 2, 2), nullptr, 16));
-      I += 3;
-    } else {
-      Out += Cell[I];
-    }
-  }
-  return Out;
-}
-
 TEST(DigitsToCnUpper, Table) {
   const std::string File = kData + "/digits.tsv";
   for (const auto& Row : LoadTsv(File, 2)) {
     SCOPED_TRACE(Row.Where(File));
-    EXPECT_EQ(TCnDigits::DigitsToCnUpper(Unescape(Row[0])), Row[1]);
+    EXPECT_EQ(TCnDigits::DigitsToCnUpper(UnescapeCell(Row[0])), Row[1]);
   }
 }
 
@@ -63,7 +37,7 @@ TEST(DateToCnUpper, WorkedExamplesInAllFourForms) {
   const std::string File = kData + "/dates.tsv";
   for (const auto& Row : LoadTsv(File, 5)) {
     SCOPED_TRACE(Row.Where(File));
-    const TDateTime Date = ParseIsoDate(Row[0]);
+    const TDateTime Date = DateTimeOfIso(Row[0]);
     EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1]);
     EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Row[2]);
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Row[3]);
@@ -75,7 +49,7 @@ TEST(DateToCnUpper, YearTexts) {
   const std::string File = kData + "/years.tsv";
   for (const auto& Row : LoadTsv(File, 3)) {
     SCOPED_TRACE(Row.Where(File));
-    const TDateTime Date = At(std::stoi(Row[0]), 3, 5);
+    const TDateTime Date = DateTimeOf(std::stoi(Row[0]), 3, 5);
     EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1] + "年叁月伍日");
     EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Row[2] + "年叁月伍日");
     EXPECT_EQ(TCnDigits::DateToCnBank(false, Date), Row[1] + "年叁月零伍日");
@@ -90,16 +64,16 @@ TEST(DateToCnBank, MonthsAndDaysInBothStyles) {
     SCOPED_TRACE(Row.Where(File));
     const unsigned N = static_cast<unsigned>(std::stoi(Row[0]));
     if (Row[1] != "(none)") {
-      EXPECT_EQ(TCnDigits::DateToCnUpper(true, At(2023, N, 15)), "贰零贰叁年" + Row[1] + "壹拾伍日");
-      EXPECT_EQ(TCnDigits::DateToCnBank(true, At(2023, N, 15)), "贰零贰叁年" + Row[2] + "壹拾伍日");
+      EXPECT_EQ(TCnDigits::DateToCnUpper(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[1] + "壹拾伍日");
+      EXPECT_EQ(TCnDigits::DateToCnBank(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[2] + "壹拾伍日");
     }
-    EXPECT_EQ(TCnDigits::DateToCnUpper(true, At(2023, 3, N)), "贰零贰叁年叁月" + Row[3]);
-    EXPECT_EQ(TCnDigits::DateToCnBank(true, At(2023, 3, N)), "贰零贰叁年叁月" + Row[4]);
+    EXPECT_EQ(TCnDigits::DateToCnUpper(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[3]);
+    EXPECT_EQ(TCnDigits::DateToCnBank(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[4]);
   }
 }
 
 TEST(DateToCnUpper, OnlyTheCalendarDateCounts) {
-  const TDateTime Day = At(2012, 10, 28);
+  const TDateTime Day = DateTimeOf(2012, 10, 28);
   const std::string Expected = "两仟零壹拾贰年壹拾月贰拾捌日";
   EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day), Expected);
   EXPECT_EQ(TCnDigits::DateToCnUpper(false, Day + (23 * 3600 + 59 * 60 + 59) / 86400.0), Expected);
@@ -115,7 +89,7 @@ TEST(DateToCnUpper, NegativeValuesKeepTheirOwnDate) {
 }
 
 TEST(DateToCnUpper, BeforeYearOneEverythingIsZero) {
-  const TDateTime First = At(1, 1, 1);
+  const TDateTime First = DateTimeOf(1, 1, 1);
   for (const TDateTime Value : {First - 1, First - 0.5 - 1, -1.0e6, -1.0e300, -std::numeric_limits<double>::max()}) {
     SCOPED_TRACE(Value);
     for (const bool DigitByDigit : {false, true}) {
@@ -127,7 +101,7 @@ TEST(DateToCnUpper, BeforeYearOneEverythingIsZero) {
 }
 
 TEST(DateToCnUpper, NoDateAfterYear9999OrForNonNumbers) {
-  const TDateTime Last = At(9999, 12, 31);
+  const TDateTime Last = DateTimeOf(9999, 12, 31);
   EXPECT_EQ(TCnDigits::DateToCnUpper(true, Last + 0.99), "玖玖玖玖年壹拾贰月叁拾壹日");
   const double kNaN = std::numeric_limits<double>::quiet_NaN();
   const double kInf = std::numeric_limits<double>::infinity();
@@ -142,7 +116,7 @@ TEST(DateToCnUpper, NoDateAfterYear9999OrForNonNumbers) {
 
 TEST(DateToCnUpper, CanBeCalledThroughAnInstance) {
   const TCnDigits Converter{};
-  EXPECT_EQ(Converter.DateToCnUpper(false, At(2012, 10, 28)), "两仟零壹拾贰年壹拾月贰拾捌日");
+  EXPECT_EQ(Converter.DateToCnUpper(false, DateTimeOf(2012, 10, 28)), "两仟零壹拾贰年壹拾月贰拾捌日");
 }
 
 }  // namespace

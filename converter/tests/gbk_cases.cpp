@@ -1,6 +1,7 @@
 #include "GbkCases.h"
 
 #include "TextEncoding.h"
+#include "TestDates.h"
 #include "TsvTable.h"
 #include "UCnDigits.h"
 
@@ -35,26 +36,6 @@ Currency ParseAmount(const std::string& Text) {
   Fraction.resize(4, '0');
   const std::uint64_t M = std::stoull(Whole) * 10000 + std::stoull(Fraction);
   return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M));
-}
-
-TDateTime ParseIsoDate(const std::string& Iso) {
-  using namespace std::chrono;
-  const year_month_day Date{year{std::stoi(Iso.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(Iso.substr(5, 2)))},
-                            day{static_cast<unsigned>(std::stoi(Iso.substr(8, 2)))}};
-  return static_cast<double>((sys_days{Date} - sys_days{1899y / December / 30d}).count());
-}
-
-std::string Unescape(const std::string& Cell) {  // \xHH, as in data/digits.tsv
-  std::string Out;
-  for (std::size_t I = 0; I < Cell.size(); ++I) {
-    if (Cell.compare(I, 2, "\\x") == 0 && I + 3 < Cell.size()) {
-      Out += static_cast<char>(std::stoi(Cell.substr(I + 2, 2), nullptr, 16));
-      I += 3;
-    } else {
-      Out += Cell[I];
-    }
-  }
-  return Out;
 }
 
 /// The expected text in GBK; a table text the GBK table cannot carry is a failure.
@@ -124,14 +105,14 @@ void ExpectWorkedExamplesInGbk() {
   for (const auto& Row : LoadTsv(Digits, 2)) {
     SCOPED_TRACE(Row.Where(Digits));
     // The argument is narrow text too: numerals in it are given in GBK.
-    const std::string Text = Unescape(Row[0]);
+    const std::string Text = UnescapeCell(Row[0]);
     EXPECT_EQ(TCnDigits::DigitsToCnUpper(ToGbk(Text).value_or(Text)), Gbk(Row[1]));
   }
 
   const std::string Dates = kData + "/dates.tsv";
   for (const auto& Row : LoadTsv(Dates, 5)) {
     SCOPED_TRACE(Row.Where(Dates));
-    const TDateTime Date = ParseIsoDate(Row[0]);
+    const TDateTime Date = DateTimeOfIso(Row[0]);
     EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Gbk(Row[1]));
     EXPECT_EQ(TCnDigits::DateToCnUpper(true, Date), Gbk(Row[2]));
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Gbk(Row[3]));
