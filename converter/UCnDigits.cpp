@@ -388,7 +388,9 @@ void TCnDigits::WriteProperties(TWriter& Writer) const {
   // entries with empty values that the written list holds.
   if (!FCnUpperDigits.empty()) Writer.WriteCurrency("CurrencyValue", FCurrencyValue);
   Writer.WriteBoolean("DefaultAlias", FDefaultAlias);
-  Writer.WriteStrings("Alias", *FAlias);
+  // An empty list is written too after DefaultAlias True, whose placeholders
+  // it must clear again when read back.
+  Writer.WriteStrings("Alias", *FAlias, FDefaultAlias);
 }
 
 bool TCnDigits::ReadProperty(std::string_view Name, TReader& Reader) {

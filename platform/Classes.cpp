@@ -399,8 +399,8 @@ void TWriter::WriteString(std::string_view Name, std::string_view Value) {
   FText += '\n';
 }
 
-void TWriter::WriteStrings(std::string_view Name, const TStrings& Value) {
-  if (Value.Count() == 0) return;
+void TWriter::WriteStrings(std::string_view Name, const TStrings& Value, bool WriteEmpty) {
+  if (Value.Count() == 0 && !WriteEmpty) return;
   AppendProperty(FText, std::string(Name) + ".Strings");
   FText += "(";
   for (int I = 0; I < Value.Count(); ++I) {

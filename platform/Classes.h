@@ -157,8 +157,9 @@ class TWriter {
   /// Exactly, with up to four decimals: 1234.56, -0.0001, 0.
   void WriteCurrency(std::string_view Name, Currency Value);
   void WriteString(std::string_view Name, std::string_view Value);
-  /// "Name.Strings = (...)"; an empty list writes nothing, as it reads back empty.
-  void WriteStrings(std::string_view Name, const TStrings& Value);
+  /// "Name.Strings = (...)". An empty list writes nothing, as a list not read
+  /// stays empty, unless WriteEmpty asks for "Name.Strings = ()".
+  void WriteStrings(std::string_view Name, const TStrings& Value, bool WriteEmpty = false);
 
  private:
   friend std::string WriteComponentText(const TComponent& Component);

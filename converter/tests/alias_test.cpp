@@ -218,6 +218,12 @@ TEST(Component, FormTextReadsBackIntoAFreshComponent) {
          C.SetAlias(&List);
        }},
       {"placeholders", [](TCnDigits& C) { C.SetDefaultAlias(true); }},
+      {"empty list after DefaultAlias true",
+       [](TCnDigits& C) {
+         C.SetDefaultAlias(true);
+         TStringList Empty;
+         C.SetAlias(&Empty);
+       }},
       {"empty value after DefaultAlias false",
        [](TCnDigits& C) {
          C.SetDefaultAlias(false);
