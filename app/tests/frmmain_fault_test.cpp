@@ -5,6 +5,7 @@
 // the handler got (the pair emptied at its start, the first of the pair filled
 // at most), release the handler's converter and list, and leave the program
 // serving events as before.
+#include "LiveBlocks.h"
 #include "UApplication.h"
 #include "UCommonServices.h"
 #include "UFrmMain.h"
@@ -22,31 +23,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// Live heap blocks of the whole program, to see that a failed handler still
-// releases its converter and its list.
-namespace {
-std::atomic<long> LiveBlocks{0};
-}
-void* operator new(std::size_t Size) {
-  if (void* P = std::malloc(Size == 0 ? 1 : Size)) {
-    ++LiveBlocks;
-    return P;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept {
-  if (P == nullptr) return;
-  --LiveBlocks;
-  std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept { operator delete(P); }
 
 // --- The spelling calls, wrapped ---------------------------------------------
 
@@ -221,11 +201,11 @@ void FrmMainFaultTest::spellingFault_releasesTheConverterAndTheList() {
     Armed = TFault::None;
   };
   FailMany(50);  // Qt's own caches settle
-  const long Live = LiveBlocks.load();
+  const long Live = LiveHeapBlocks();
   const std::size_t Boxes0 = Boxes.Seen.size();
   FailMany(1000);
   QCOMPARE(Boxes.Seen.size() - Boxes0, std::size_t{1000});
-  QVERIFY2(LiveBlocks.load() - Live < 100, qPrintable(QString::number(LiveBlocks.load() - Live)));
+  QVERIFY2(LiveHeapBlocks() - Live < 100, qPrintable(QString::number(LiveHeapBlocks() - Live)));
   CheckServesEvents(Window, Boxes);
 }
 

@@ -2,6 +2,7 @@
 // buttons and links clicked, message boxes closed from the test. Offscreen Qt,
 // so the clipboard is Qt's in-process one; the busy clipboard and the browser
 // are fakes put in place through TCommon's test seam.
+#include "LiveBlocks.h"
 #include "UApplication.h"
 #include "UCommonServices.h"
 #include "UFrmMain.h"
@@ -33,31 +34,11 @@
 
 #include <langinfo.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
-// Live heap blocks of the whole test program: a handler that left its
-// converter or list behind would add at least one per picker change.
-namespace {
-std::atomic<long> LiveBlocks{0};
-}
-void* operator new(std::size_t Size) {
-  if (void* P = std::malloc(Size == 0 ? 1 : Size)) {
-    ++LiveBlocks;
-    return P;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept {
-  if (P == nullptr) return;
-  --LiveBlocks;
-  std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept { operator delete(P); }
 
 namespace {
 
@@ -570,9 +551,9 @@ void FrmMainTest::pickerChanges_leaveNothingBehind() {
   };
   Change(200);  // Qt's own caches settle
   const QString Before = Find<QLineEdit>(Window, "TxtDate1")->text();
-  const long Live = LiveBlocks.load();
+  const long Live = LiveHeapBlocks();
   Change(10'000);
-  QVERIFY2(LiveBlocks.load() - Live < 100, qPrintable(QString::number(LiveBlocks.load() - Live)));
+  QVERIFY2(LiveHeapBlocks() - Live < 100, qPrintable(QString::number(LiveHeapBlocks() - Live)));
   QVERIFY(Find<QLineEdit>(Window, "TxtDate1")->text() != Before || Date->date().day() == 1);
 }
 
