@@ -5,6 +5,7 @@
 // the handler got (the pair emptied at its start, the first of the pair filled
 // at most), release the handler's converter and list, and leave the program
 // serving events as before.
+#include "FrmMainTesting.h"
 #include "LiveBlocks.h"
 #include "UApplication.h"
 #include "UCommonServices.h"
@@ -70,48 +71,6 @@ std::string __wrap__ZNK9TCnDigits10ApplyAliasB5cxx11ESt17basic_string_viewIcSt11
 
 namespace {
 
-// Closes every message box as soon as it is shown and remembers what it said.
-class TBoxCloser {
- public:
-  struct TBox {
-    QString Title, Text;
-    QMessageBox::Icon Icon;
-  };
-  std::vector<TBox> Seen;
-
-  TBoxCloser() {
-    Timer.setInterval(0);
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (Box == nullptr) return;
-      Seen.push_back({Box->windowTitle(), Box->text(), Box->icon()});
-      QTest::keyClick(Box, Qt::Key_Return);
-    });
-    Timer.start();
-  }
-
- private:
-  QTimer Timer;
-};
-
-class TFakeShell final : public TShellServices {
- public:
-  bool Busy = false;
-  std::string Held = "earlier content";
-  bool SetClipboardText(const std::string& Text) override {
-    if (Busy) return false;
-    Held = Text;
-    return true;
-  }
-  void OpenUrl(const std::string&) override {}
-};
-
-template <class T>
-T* Find(const QWidget& Window, const char* Name) {
-  auto* Control = Window.findChild<T*>(QString::fromLatin1(Name));
-  if (Control == nullptr) qFatal("no control %s", Name);
-  return Control;
-}
 
 QString Text(const QWidget& Window, const char* Field) { return Find<QLineEdit>(Window, Field)->text(); }
 

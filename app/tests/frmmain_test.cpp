@@ -2,6 +2,7 @@
 // buttons and links clicked, message boxes closed from the test. Offscreen Qt,
 // so the clipboard is Qt's in-process one; the busy clipboard and the browser
 // are fakes put in place through TCommon's test seam.
+#include "FrmMainTesting.h"
 #include "LiveBlocks.h"
 #include "UApplication.h"
 #include "UCommonServices.h"
@@ -45,50 +46,6 @@ namespace {
 QString Q(const char16_t* Text) { return QString::fromUtf16(Text); }
 QString FromNarrow(const std::string& Text) { return QString::fromStdU16String(NarrowToWide(Text)); }
 
-// Closes every message box as soon as it is shown and remembers what it said.
-class TBoxCloser {
- public:
-  struct TBox {
-    QString Title, Text;
-    QMessageBox::Icon Icon;
-    int Buttons;
-  };
-  std::vector<TBox> Seen;
-
-  TBoxCloser() {
-    Timer.setInterval(0);
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (Box == nullptr) return;
-      Seen.push_back({Box->windowTitle(), Box->text(), Box->icon(), static_cast<int>(Box->buttons().size())});
-      QTest::keyClick(Box, Qt::Key_Return);  // closed with the keyboard, as a user would
-    });
-    Timer.start();
-  }
-
- private:
-  QTimer Timer;
-};
-
-class TFakeShell final : public TShellServices {
- public:
-  bool Busy = false;
-  std::string Held = "earlier content";
-  std::vector<std::string> Opened;
-  bool SetClipboardText(const std::string& Text) override {
-    if (Busy) return false;
-    Held = Text;
-    return true;
-  }
-  void OpenUrl(const std::string& Address) override { Opened.push_back(Address); }
-};
-
-template <class T>
-T* Find(const QWidget& Window, const char* Name) {
-  auto* Control = Window.findChild<T*>(QString::fromLatin1(Name));
-  if (Control == nullptr) qFatal("no control %s", Name);
-  return Control;
-}
 
 // Types a date into the picker's year, month and day parts.
 void TypeDate(QDateEdit* Picker, QDate Date) {
