@@ -1,9 +1,9 @@
 #pragma once
 // What the window's Qt tests share: a closer of message boxes that remembers
-// what each said, a fake clipboard and browser behind TCommon's seam, and a
-// lookup of a control by its name.
+// what each said, the fake clipboard and browser (FakeShell.h), and a lookup
+// of a control by its name.
 
-#include "UCommonServices.h"
+#include "FakeShell.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <string>
 #include <vector>
 
 // Closes every message box as soon as it is shown, with the keyboard as a
@@ -38,21 +37,6 @@ class TBoxCloser {
 
  private:
   QTimer Timer;
-};
-
-// A clipboard that another program may hold open, and a browser that records
-// the addresses it was asked to open.
-class TFakeShell final : public TShellServices {
- public:
-  bool Busy = false;
-  std::string Held = "earlier content";
-  std::vector<std::string> Opened;
-  bool SetClipboardText(const std::string& Text) override {
-    if (Busy) return false;
-    Held = Text;
-    return true;
-  }
-  void OpenUrl(const std::string& Address) override { Opened.push_back(Address); }
 };
 
 template <class T>

@@ -4,6 +4,8 @@
 #include "UCommon.h"
 #include "UCommonServices.h"
 
+#include "FakeShell.h"
+
 #include "TextEncoding.h"
 #include "ThreadLocale.h"
 
@@ -67,23 +69,6 @@ TEST(NoApplication, HasNoClipboardToOpen) {
   }
 }
 
-// A clipboard that another program holds open, or a browser that cannot start.
-class TFakeShell final : public TShellServices {
- public:
-  bool Busy = false;
-  bool BrowserFails = false;
-  std::string Held = "earlier content";
-  std::vector<std::string> Opened;
-  bool SetClipboardText(const std::string& Text) override {
-    if (Busy) return false;
-    Held = Text;
-    return true;
-  }
-  void OpenUrl(const std::string& Address) override {
-    Opened.push_back(Address);
-    if (BrowserFails) throw std::runtime_error("no browser");
-  }
-};
 
 TEST(ShellSeam, BusyClipboardRaisesAndKeepsItsContent) {
   TFakeShell Fake;
