@@ -5,6 +5,7 @@
 // clipboard and the browser to TCommon; each handler creates the converter it
 // needs and releases it before it returns.
 
+#include "UFrmMainLayout.h"
 #include "UHomePage.h"
 
 #include <QWidget>
@@ -21,10 +22,6 @@ template <class TBase>
 class TPicker;  // UDateTimePicker.h
 using TDatePicker = TPicker<QDateEdit>;
 using TTimePicker = TPicker<QDateTimeEdit>;
-
-/// The alias list that turns time style one into time style two: financial
-/// numerals into everyday ones and the hour mark 时 into 点 (零, 分, 秒 stay).
-inline constexpr std::u16string_view TimeAliasText = u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
 
 /// Caption of TxtHome and the address its three links open, set when the
 /// program is built (CMake cache variable HomePageUrl).
