@@ -133,27 +133,55 @@ constexpr TCnGroupUtf8 InUtf8(const TCnGroup& Group) {
   return Out;
 }
 
+/// The group spellings, fixed at build time. ShortTens changes a group only
+/// where it silences a 1 in the tens place after a 0 hundreds digit (X01Y:
+/// 拾 for 壹拾), so those hundred groups are kept apart and the rest serve both.
 struct TCnGroupTables {
-  TCnGroup Wide[2][10000];      // [ShortTens][value of the group]
-  TCnGroupUtf8 Utf8[2][10000];  // the same spellings in UTF-8
+  TCnGroup Wide[10000];         // [value of the group], without ShortTens
+  TCnGroupUtf8 Utf8[10000];     // the same spellings in UTF-8
+  TCnGroup ShortWide[100];      // with ShortTens, the groups X01Y at X * 10 + Y
+  TCnGroupUtf8 ShortUtf8[100];  // the same spellings in UTF-8
 };
+
+/// Where the group Value is found: Index in the ShortTens part when Short.
+struct TCnGroupIndex {
+  bool Short;
+  std::size_t Index;
+};
+
+constexpr TCnGroupIndex GroupIndex(bool ShortTens, int Value) {
+  const auto V = static_cast<unsigned>(Value);
+  if (ShortTens) {
+    const unsigned Low = V % 1000;  // X01Y: Low is 10..19
+    if (Low - 10 < 10) return {true, (V - Low) / 100 + (Low - 10)};
+  }
+  return {false, V};
+}
 
 /// Every group spelling, and its UTF-8 form encoded from it, so the two can
 /// never disagree.
 constexpr TCnGroupTables MakeGroupTables() {
   TCnGroupTables Tables{};
-  for (std::size_t S = 0; S < 2; ++S) {
-    for (int V = 0; V < 10000; ++V) {
-      const TCnGroup Group = SpellGroup(V, S == 1);
-      Tables.Wide[S][V] = Group;
-      Tables.Utf8[S][V] = InUtf8(Group);
+  for (int V = 0; V < 10000; ++V) {
+    const TCnGroup Group = SpellGroup(V, false);
+    Tables.Wide[V] = Group;
+    Tables.Utf8[V] = InUtf8(Group);
+  }
+  for (int X = 0; X < 10; ++X) {
+    for (int Y = 0; Y < 10; ++Y) {
+      const TCnGroup Group = SpellGroup(X * 1000 + 10 + Y, true);
+      Tables.ShortWide[X * 10 + Y] = Group;
+      Tables.ShortUtf8[X * 10 + Y] = InUtf8(Group);
     }
   }
   return Tables;
 }
 
-/// Fixed at build time.
 constexpr TCnGroupTables kGroupTables = MakeGroupTables();
+
+// ShortTens changes no other group.
+static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !GroupIndex(true, 110).Short &&
+              !GroupIndex(true, 1000).Short && !GroupIndex(false, 10).Short);
 
 // --- Texts under construction --------------------------------------------
 
@@ -170,8 +198,10 @@ class TCnText16 {
     if (Length < kCapacity) Chars[Length++] = C.Wide;
   }
   /// The spelling of the group Value (1..9999), from the group table.
-  void AppendGroup(bool ShortTens, int Value) {
-    const TCnGroup& Group = kGroupTables.Wide[ShortTens ? 1 : 0][Value];
+  template <bool ShortTens>
+  void AppendGroup(int Value) {
+    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
+    const TCnGroup& Group = At.Short ? kGroupTables.ShortWide[At.Index] : kGroupTables.Wide[At.Index];
     if (Length + std::size(Group.Chars) > kCapacity) return;
     std::copy_n(Group.Chars, std::size(Group.Chars), Chars + Length);  // a fixed-size copy; only Length count
     Length += Group.Length;
@@ -200,8 +230,10 @@ class TCnText8 {
     std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);  // the pad byte is overwritten next or not counted
     Length += 3;
   }
-  void AppendGroup(bool ShortTens, int Value) {
-    const TCnGroupUtf8& Group = kGroupTables.Utf8[ShortTens ? 1 : 0][Value];
+  template <bool ShortTens>
+  void AppendGroup(int Value) {
+    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
+    const TCnGroupUtf8& Group = At.Short ? kGroupTables.ShortUtf8[At.Index] : kGroupTables.Utf8[At.Index];
     if (Length + sizeof Group.Words > Room) {
       Cut = true;
       return;
@@ -284,9 +316,8 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 /// has been written, since its first digit then follows a zero and does not
 /// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
 /// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
-template <class TText>
-[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, bool UseLiang, bool ShortTens, bool Negative,
-                                                   std::uint64_t M) {
+template <bool ShortTens, class TText>
+[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, bool UseLiang, bool Negative, std::uint64_t M) {
   if (Negative) Out.Append(kDigitChars[11]);  // 负
   if (M == 0) {
     Out.Append(kDigitChars[0]);
@@ -296,7 +327,7 @@ template <class TText>
   if (M < 10000) {
     // One group (dates, times and most amounts): its spelling is the number's,
     // and 两 replaces the 贰 of the thousands place of 2000..2999 only.
-    Out.AppendGroup(ShortTens, static_cast<int>(M));
+    Out.template AppendGroup<ShortTens>(static_cast<int>(M));
     if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
     return;
   }
@@ -314,7 +345,7 @@ template <class TText>
       continue;
     }
     if (K < Top && G < 1000) Out.Append(kDigitChars[0]);
-    Out.AppendGroup(ShortTens, G);
+    Out.template AppendGroup<ShortTens>(G);
     if (K > 0) Out.Append(kGroupUnit[K]);
   }
 }
@@ -328,7 +359,11 @@ bool AppendNumber(TText& Text, bool UseLiang, bool ShortTens, std::int64_t Value
   // Composed in a local copy of the text, which the compiler keeps in
   // registers (the bytes written cannot touch it), and handed back at the end.
   TText Out = Text;
-  AppendMagnitude(Out, UseLiang, ShortTens, Value < 0, M);
+  if (ShortTens) {
+    AppendMagnitude<true>(Out, UseLiang, Value < 0, M);
+  } else {
+    AppendMagnitude<false>(Out, UseLiang, Value < 0, M);
+  }
   Text = Out;
   return true;
 }
@@ -340,7 +375,11 @@ template <class TText>
   if (Value == 0) {
     Out.Append(kDigitChars[0]);
   } else {
-    Out.AppendGroup(ShortTens, static_cast<int>(Value));
+    if (ShortTens) {
+      Out.template AppendGroup<true>(static_cast<int>(Value));
+    } else {
+      Out.template AppendGroup<false>(static_cast<int>(Value));
+    }
   }
 }
 
