@@ -76,7 +76,11 @@ TEST(CnDigitsTool, LongBatchLosesAndReordersNothing) {
   // More than the tool's input and output blocks hold, with every 997th line bad.
   constexpr int kLines = 300000;
   std::string Input;
-  for (int I = 0; I < kLines; ++I) Input += (I % 997 == 0 ? "x" : "") + std::to_string(I) + ".25\n";
+  for (int I = 0; I < kLines; ++I) {
+    if (I % 997 == 0) Input += 'x';
+    Input += std::to_string(I);
+    Input += ".25\n";
+  }
   TStringStreams Streams(Input, 65521);
   ASSERT_EQ(RunTool({"amount"}, Streams), CnToolBadValue);
   std::size_t At = 0;
