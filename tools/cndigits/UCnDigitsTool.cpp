@@ -39,7 +39,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Without VALUEs, each line of standard input is one value. A value that does\n"
     "not convert leaves its output line empty and is reported on standard error.\n"
-    "Exit status: 0 all converted, 2 some value did not, 3 bad command line.\n"
+    "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
+    "input or output that failed.\n"
     "\n"
     "  --locale    read and write the encoding of the user's locale, not UTF-8\n"
     "  --help      this text\n"
@@ -520,7 +521,13 @@ int RunValues(const TOptions& Options, TCnToolStreams& Streams) {
     std::size_t Held = 0, LineNumber = 0;
     for (;;) {
       if (Held == Buffer.size()) Buffer.resize(Buffer.size() * 2);  // a line longer than the buffer
-      const std::size_t Got = Streams.ReadInput({Buffer.data() + Held, Buffer.size() - Held});
+      std::size_t Got = 0;
+      if (!Streams.ReadInput({Buffer.data() + Held, Buffer.size() - Held}, Got)) {
+        Out.Flush();  // what was read so far keeps its lines
+        Streams.WriteError("cndigits: standard input could not be read after line " + std::to_string(LineNumber) +
+                           "\n");
+        return CnToolUsage;
+      }
       if (Got == 0) break;
       const char* Begin = Buffer.data();
       const char* const End = Begin + Held + Got;

@@ -27,8 +27,9 @@ enum TCnToolStatus : int {
 class TCnToolStreams {
  public:
   virtual ~TCnToolStreams() = default;
-  /// Up to Out.size() bytes of standard input; 0 at its end.
-  virtual std::size_t ReadInput(std::span<char> Out) = 0;
+  /// Up to Out.size() bytes of standard input into Out, their number in Got
+  /// (0 at its end); false when the input could not be read.
+  virtual bool ReadInput(std::span<char> Out, std::size_t& Got) = 0;
   /// Bytes for standard output; false when they could not be written.
   virtual bool WriteOutput(std::string_view Bytes) = 0;
   /// A message for standard error.

@@ -10,7 +10,10 @@ namespace {
 
 class TStdStreams final : public TCnToolStreams {
  public:
-  std::size_t ReadInput(std::span<char> Out) override { return std::fread(Out.data(), 1, Out.size(), stdin); }
+  bool ReadInput(std::span<char> Out, std::size_t& Got) override {
+    Got = std::fread(Out.data(), 1, Out.size(), stdin);
+    return Got > 0 || !std::ferror(stdin);
+  }
   bool WriteOutput(std::string_view Bytes) override {
     return std::fwrite(Bytes.data(), 1, Bytes.size(), stdout) == Bytes.size() && std::fflush(stdout) == 0;
   }

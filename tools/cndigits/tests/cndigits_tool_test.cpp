@@ -19,11 +19,12 @@ namespace {
 class TStringStreams final : public TCnToolStreams {
  public:
   explicit TStringStreams(std::string Input, std::size_t Chunk = SIZE_MAX) : FInput(std::move(Input)), FChunk(Chunk) {}
-  std::size_t ReadInput(std::span<char> Out) override {
-    const std::size_t N = std::min({Out.size(), FChunk, FInput.size() - FRead});
-    FInput.copy(Out.data(), N, FRead);
-    FRead += N;
-    return N;
+  bool ReadInput(std::span<char> Out, std::size_t& Got) override {
+    if (FailAfter && FRead >= *FailAfter) return false;
+    Got = std::min({Out.size(), FChunk, FInput.size() - FRead});
+    FInput.copy(Out.data(), Got, FRead);
+    FRead += Got;
+    return true;
   }
   bool WriteOutput(std::string_view Bytes) override {
     if (FullAfter && Output.size() + Bytes.size() > *FullAfter) return false;
@@ -34,6 +35,7 @@ class TStringStreams final : public TCnToolStreams {
 
   std::string Output, Errors;
   std::optional<std::size_t> FullAfter;  // a disk that fills up
+  std::optional<std::size_t> FailAfter;  // input that breaks off (a read error)
 
  private:
   std::string FInput;
@@ -99,11 +101,20 @@ TEST(CnDigitsTool, LongBatchLosesAndReordersNothing) {
   EXPECT_NE(Streams.Errors.find("cndigits: line 998, position 1: unexpected 'x'"), std::string::npos);
 }
 
-TEST(CnDigitsTool, OutputThatCannotBeWrittenIsAFailure) {
-  TStringStreams Streams(std::string(3 << 20, '1').insert(0, "1\n"));
-  Streams.FullAfter = 1000;
-  EXPECT_EQ(RunTool({"digits"}, Streams), CnToolUsage);
-  EXPECT_NE(Streams.Errors.find("the output could not be written"), std::string::npos);
+TEST(CnDigitsTool, BrokenStreamsAreFailuresNeverSuccess) {
+  {
+    TStringStreams Streams(std::string(3 << 20, '1').insert(0, "1\n"));
+    Streams.FullAfter = 1000;
+    EXPECT_EQ(RunTool({"digits"}, Streams), CnToolUsage);
+    EXPECT_NE(Streams.Errors.find("the output could not be written"), std::string::npos);
+  }
+  {
+    TStringStreams Streams("1\n2\n3", 4);
+    Streams.FailAfter = 4;
+    EXPECT_EQ(RunTool({"number"}, Streams), CnToolUsage);
+    EXPECT_EQ(Streams.Output, "壹\n贰\n");  // the lines read before the error
+    EXPECT_EQ(Streams.Errors, "cndigits: standard input could not be read after line 2\n");
+  }
 }
 
 struct TAmountCase {
