@@ -117,6 +117,61 @@ TEST(CnDigitsTool, BrokenStreamsAreFailuresNeverSuccess) {
   }
 }
 
+/// The tool's output for Input as a batch, every line of which must convert.
+std::string Batch(std::vector<std::string_view> Args, const std::string& Input) {
+  TStringStreams Streams(Input);
+  const int Status = RunTool(Args, Streams);
+  EXPECT_EQ(Status, CnToolOk) << Streams.Errors.substr(0, 500);
+  return Streams.Output;
+}
+
+TEST(CnDigitsTool, ReadPrintsWhatTheCommandsTake) {
+  // Every fifth day of 0001..9999 in each of the four date forms (a
+  // different fifth for each), every second and every minute of the day in
+  // both time styles, amounts of every length at both ends of the range and
+  // whole numbers: written, read back, the same figures.
+  using namespace std::chrono;
+  int Form = 0;
+  for (const char* Style : {"normal", "bank"}) {
+    for (const char* Year : {"whole", "digits"}) {
+      SCOPED_TRACE(std::string(Style) + " " + Year);
+      std::string Dates = "0000-00-00\n";
+      for (sys_days D = sys_days(year{1} / January / 1) + days{Form++}; D <= year{9999} / December / 31; D += days{5}) {
+        const year_month_day Ymd{D};
+        Dates +=
+            TCnFigures::DateText({static_cast<int>(Ymd.year()), static_cast<int>(static_cast<unsigned>(Ymd.month())),
+                                  static_cast<int>(static_cast<unsigned>(Ymd.day()))});
+        Dates += '\n';
+      }
+      EXPECT_EQ(Batch({"read"}, Batch({"date", "--style", Style, "--year", Year}, Dates)), Dates);
+    }
+  }
+  std::string Seconds, Minutes;
+  for (int S = 0; S < 86400; ++S) {
+    Seconds += TCnFigures::TimeText({S / 3600, S / 60 % 60, S % 60, true}) + '\n';
+    if (S % 60 == 0) Minutes += TCnFigures::TimeText({S / 3600, S / 60 % 60, 0, false}) + '\n';
+  }
+  for (const char* Style : {"1", "2"}) {
+    SCOPED_TRACE(Style);
+    EXPECT_EQ(Batch({"read"}, Batch({"time", "--style", Style}, Seconds)), Seconds);
+    EXPECT_EQ(Batch({"read"}, Batch({"time", "--style", Style}, Minutes)), Minutes);
+  }
+  std::string Amounts = "922337203685477.58\n-922337203685477.58\n0.00\n";
+  std::string Numbers = "0\n-9999999999999999\n";
+  for (std::int64_t Power = 1; Power <= 10000000000000; Power *= 10) {
+    for (std::int64_t Lead : {1, 2, 9}) {
+      for (std::int64_t Fen : {0, 1, 10, 5, 50, 99}) {
+        const Currency Value = Currency::FromScaled((Lead * Power + Power / 10 * 7) * 10000 + Fen * 100);
+        Amounts += TCnFigures::AmountText(Value) + '\n';
+        Amounts += TCnFigures::AmountText(Currency::FromScaled(-Value.Scaled())) + '\n';
+      }
+      Numbers += std::to_string(Lead * Power + 1) + '\n' + std::to_string(-Lead * Power * 10) + '\n';
+    }
+  }
+  EXPECT_EQ(Batch({"read"}, Batch({"amount"}, Amounts)), Amounts);
+  EXPECT_EQ(Batch({"read"}, Batch({"number"}, Numbers)), Numbers);
+}
+
 struct TAmountCase {
   const char* Text;
   std::int64_t Scaled;  // when Bad is -1
