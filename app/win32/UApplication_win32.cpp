@@ -1,8 +1,9 @@
-#include <windows.h>
+#include "UApplication.h"
 
 #include "TextEncoding.h"
-#include "UApplication.h"
 #include "UFrmMainLayout.h"
+
+#include <windows.h>
 
 std::u16string ExceptionMessageText(std::u16string_view Message) {
   std::u16string Text(Message);

@@ -11,6 +11,9 @@
 // Sizes follow the window's dots per inch (sizes x dpi / 96), also when the
 // window moves to a monitor of another text size.
 
+#include "SysTypes.h"
+#include "UFrmMainLayout.h"
+
 #include <windows.h>
 
 #include <array>
@@ -18,9 +21,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "SysTypes.h"
-#include "UFrmMainLayout.h"
 
 class TFrmMain {
  public:

@@ -1,3 +1,11 @@
+#include "UFrmMain.h"
+
+#include "TextEncoding.h"
+#include "UApplication.h"
+#include "UCnDigits.h"
+#include "UCommon.h"
+#include "UPictures.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -5,13 +13,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "TextEncoding.h"
-#include "UApplication.h"
-#include "UCnDigits.h"
-#include "UCommon.h"
-#include "UFrmMain.h"
-#include "UPictures.h"
 
 namespace {
 

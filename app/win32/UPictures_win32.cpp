@@ -1,9 +1,9 @@
+#include "UPictures.h"
+
 #include <wincodec.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "UPictures.h"
 
 namespace {
 

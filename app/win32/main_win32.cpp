@@ -1,11 +1,12 @@
 // daxie on Windows: COM for the pictures, the common controls, the main window
 // (whose creation event fills all four fields), the message loop.
-#include <commctrl.h>
-#include <objbase.h>
-#include <windows.h>
-
 #include "UApplication.h"
 #include "UFrmMain.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show) {
   const HRESULT Com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
