@@ -18,8 +18,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The narrow-text tests run under a GBK and a Latin-1 locale; Wine takes the
-# Windows programs' window and file names from zh_CN.UTF-8.
+# The narrow-text tests run under a GBK and a Latin-1 locale; the Windows
+# programs under zh_CN.UTF-8, from which Wine takes their window captions
+# and file names.
 have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
 for wanted_locale in zh_CN:GBK:zh_CN.GBK en_US:ISO-8859-1:en_US.ISO-8859-1 zh_CN:UTF-8:zh_CN.UTF-8; do
   IFS=: read -r input charmap name <<<"$wanted_locale"
