@@ -16,6 +16,7 @@ namespace {
 /// date) stays far below the capacity; an append beyond it is dropped.
 class TCnText {
  public:
+  static constexpr std::size_t kCapacity = 96;
   void Append(char16_t C) {
     if (Length < std::size(Chars)) Chars[Length++] = C;
   }
@@ -30,9 +31,25 @@ class TCnText {
   std::size_t Size() const { return Length; }
   std::u16string_view View() const { return {Chars, Length}; }
   std::string ToNarrow() const { return WideToNarrow(View()); }
+  /// The text in UTF-8 at Out, which holds at least 3 * Size() bytes; returns the byte count.
+  std::size_t ToUtf8(char* Out) const {
+    char* P = Out;
+    for (std::size_t I = 0; I < Length; ++I) {
+      // Every character of the tables lies in U+0800..U+FFFF, below the surrogates.
+      const char16_t C = Chars[I];
+      *P++ = static_cast<char>(0xE0 | (C >> 12));
+      *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+      *P++ = static_cast<char>(0x80 | (C & 0x3F));
+    }
+    return static_cast<std::size_t>(P - Out);
+  }
+  std::string ToUtf8() const {
+    char Buffer[3 * kCapacity];
+    return std::string(Buffer, ToUtf8(Buffer));
+  }
 
  private:
-  char16_t Chars[96];
+  char16_t Chars[kCapacity];
   std::size_t Length = 0;
 };
 
@@ -145,8 +162,8 @@ bool SpellDigits(std::string_view Text, TSink&& Sink) {
 }
 
 constexpr std::int64_t kMSecsPerDay = 86'400'000;
-constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
-constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+constexpr std::int64_t kFirstDay = -693'593;    // 0001-01-01
+constexpr std::int64_t kLastDay = 2'958'465;    // 9999-12-31
 constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
 
 /// Value as a whole count of milliseconds, rounded to the nearest. Values that
@@ -190,10 +207,10 @@ void AppendYear(TCnText& Out, bool DigitByDigitYear, std::uint16_t Year) {
   Out.Append(CnDateTimeChars[0]);  // 年
 }
 
-std::string SpellDate(bool Bank, bool DigitByDigitYear, TDateTime Value) {
+/// Composes the date of Value in Out; false when it has no date.
+bool ComposeDate(TCnText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
   const std::optional<TCnDate> Date = DecodeDate(Value);
-  if (!Date) return {};
-  TCnText Out;
+  if (!Date) return false;
   AppendYear(Out, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
@@ -203,7 +220,7 @@ std::string SpellDate(bool Bank, bool DigitByDigitYear, TDateTime Value) {
   if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(CnDigitChars[0]);
   AppendNumber(Out, false, false, Date->Day);
   Out.Append(CnDateTimeChars[2]);  // 日
-  return Out.ToNarrow();
+  return true;
 }
 
 }  // namespace
@@ -222,11 +239,13 @@ std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
 }
 
 std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
-  return SpellDate(false, DigitByDigitYear, Value);
+  TCnText Out;
+  return ComposeDate(Out, false, DigitByDigitYear, Value) ? Out.ToNarrow() : std::string();
 }
 
 std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
-  return SpellDate(true, DigitByDigitYear, Value);
+  TCnText Out;
+  return ComposeDate(Out, true, DigitByDigitYear, Value) ? Out.ToNarrow() : std::string();
 }
 
 // --- Times ---------------------------------------------------------------
@@ -251,13 +270,11 @@ std::optional<TCnTime> DecodeTime(TDateTime Value) {
                  static_cast<std::uint16_t>(Seconds % 60)};
 }
 
-}  // namespace
-
-std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
+/// Composes the time of day of Value in Out; false when it has none.
+bool ComposeTime(TCnText& Out, bool WithSeconds, TDateTime Value) {
   const std::optional<TCnTime> Time = DecodeTime(Value);
-  if (!Time) return {};
+  if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  TCnText Out;
   AppendNumber(Out, false, true, Time->Hour);
   Out.Append(CnDateTimeChars[3]);  // 时
   AppendNumber(Out, false, true, Time->Minute);
@@ -266,21 +283,29 @@ std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
     AppendNumber(Out, false, true, Time->Second);
     Out.Append(CnDateTimeChars[5]);  // 秒
   }
-  return Out.ToNarrow();
+  return true;
+}
+
+}  // namespace
+
+std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
+  TCnText Out;
+  return ComposeTime(Out, WithSeconds, Value) ? Out.ToNarrow() : std::string();
 }
 
 // --- Amounts -------------------------------------------------------------
 
-std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
+namespace {
+
+void ComposeCurrency(TCnText& Out, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
   const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
+  const std::uint64_t Fen = (M + 50) / 100;                // halves away from zero, on the exact value
   const auto Yuan = static_cast<std::int64_t>(Fen / 100);  // at most 922337203685477
   const auto Jiao = static_cast<std::size_t>(Fen / 10 % 10);
   const auto FenDigit = static_cast<std::size_t>(Fen % 10);
 
-  TCnText Out;
   if (C < 0) Out.Append(CnDigitChars[11]);  // 负, also when the amount comes to 0 fen
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, and 零 stands before the jiao when the yuan end in a 0 digit.
@@ -305,7 +330,76 @@ std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
   } else {
     Out.Append(CnMoneyChars[3]);  // 整
   }
+}
+
+/// Text's UTF-8 copied into Out: its length, or 0 when it does not fit.
+std::size_t CopyUtf8(std::span<char> Out, const TCnText& Text) {
+  char Buffer[3 * TCnText::kCapacity];
+  const std::size_t Length = Text.ToUtf8(Buffer);
+  if (Length > Out.size()) return 0;
+  std::memcpy(Out.data(), Buffer, Length);
+  return Length;
+}
+
+}  // namespace
+
+std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
+  TCnText Out;
+  ComposeCurrency(Out, Value);
   return Out.ToNarrow();
+}
+
+// --- UTF-8 ---------------------------------------------------------------
+
+std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  TCnText Out;
+  if (!AppendNumber(Out, UseLiang, ShortTens, Value)) return {};
+  return Out.ToUtf8();
+}
+
+std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
+  std::string Out;  // any length: three bytes per numeral
+  Out.reserve(3 * Text.size());
+  if (!SpellDigits(Text, [&Out](char16_t C) {
+        Out += static_cast<char>(0xE0 | (C >> 12));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+      }))
+    return {};
+  return Out;
+}
+
+std::string TCnDigits::DateToCnUpperUtf8(bool DigitByDigitYear, TDateTime Value) {
+  TCnText Out;
+  return ComposeDate(Out, false, DigitByDigitYear, Value) ? Out.ToUtf8() : std::string();
+}
+
+std::string TCnDigits::DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value) {
+  TCnText Out;
+  return ComposeDate(Out, true, DigitByDigitYear, Value) ? Out.ToUtf8() : std::string();
+}
+
+std::string TCnDigits::TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value) {
+  TCnText Out;
+  return ComposeTime(Out, WithSeconds, Value) ? Out.ToUtf8() : std::string();
+}
+
+std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
+  TCnText Out;
+  ComposeCurrency(Out, Value);
+  return Out.ToUtf8();
+}
+
+std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  TCnText Text;
+  if (!AppendNumber(Text, UseLiang, ShortTens, Value)) return 0;
+  return CopyUtf8(Out, Text);
+}
+
+std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
+  TCnText Text;
+  ComposeCurrency(Text, Value);
+  return CopyUtf8(Out, Text);
 }
 
 // --- The component -------------------------------------------------------
