@@ -64,6 +64,7 @@ class TFrmMain {
   HWND FHandle = nullptr;
   int FDpi = 96;
   bool FSettingPickers = false;                              // values set from code raise no change handler
+  HWND FFocus = nullptr;                                     // the control that had the focus when the window was left
   std::array<HWND, std::size(FrmMainControls)> FControls{};  // in the order of the layout
   std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight
   HBITMAP FHouse = nullptr, FBanner = nullptr;

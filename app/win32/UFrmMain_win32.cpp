@@ -422,6 +422,15 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
       }
       break;
     }
+    case WM_ACTIVATE:
+      // The focus stays with the control that had it when the window was left
+      // (a message box, another program); at first it is on the first control.
+      if (LOWORD(WParam) == WA_INACTIVE) {
+        if (const HWND Focus = GetFocus(); Focus != nullptr && IsChild(FHandle, Focus)) FFocus = Focus;
+      } else {
+        SetFocus(FFocus != nullptr && IsWindow(FFocus) ? FFocus : Control(FrmMainFocusControl(1)->Name));
+      }
+      return 0;
     case WM_DPICHANGED: {
       FDpi = HIWORD(WParam);
       ApplyLayout();
