@@ -1,16 +1,15 @@
 #pragma once
-// TFrmMain, the program's one window. It owns its controls (as Qt children) and
-// nothing else: between events all it knows is the two picker values and the
-// four field texts. Spelling is delegated to the converter (TCnDigits), the
+// TFrmMain, the program's one window on Qt, built from the window's layout
+// table (UFrmMainLayout.h). It owns its controls (as Qt children) and nothing
+// else: between events all it knows is the two picker values and the four
+// field texts. Spelling is delegated to the converter (TCnDigits), the
 // clipboard and the browser to TCommon; each handler creates the converter it
 // needs and releases it before it returns.
 
-#include "UFrmMainLayout.h"
-#include "UHomePage.h"
-
 #include <QWidget>
-
 #include <string_view>
+
+#include "UFrmMainLayout.h"
 
 class QDateEdit;
 class QDateTimeEdit;
@@ -22,10 +21,6 @@ template <class TBase>
 class TPicker;  // UDateTimePicker.h
 using TDatePicker = TPicker<QDateEdit>;
 using TTimePicker = TPicker<QDateTimeEdit>;
-
-/// Caption of TxtHome and the address its three links open, set when the
-/// program is built (CMake cache variable HomePageUrl).
-inline constexpr std::u16string_view HomePageUrl = DaxieHomePageUrl;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
