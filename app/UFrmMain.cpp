@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -189,6 +190,7 @@ void TFrmMain::CreateControls() {
   MakeLink(TxtHome, FrmMainLayout("TxtHome"), this);
   MakeLink(ImgHome, FrmMainLayout("ImgHome"), this);
   MakeLink(TxtRmb, FrmMainLayout("TxtRmb"), this);
+  for (QPushButton* Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4}) Button->installEventFilter(this);  // Enter
 
   // Screen readers name each field by its label.
   StaticText1->setBuddy(DateTimePicker1);
@@ -219,6 +221,16 @@ void TFrmMain::CreateControls() {
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  // Enter on a focused copy button clicks it, as Space does (and as on Windows).
+  if ((Watched == BtnCopy1 || Watched == BtnCopy2 || Watched == BtnCopy3 || Watched == BtnCopy4) &&
+      Event->type() == QEvent::KeyPress) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+        (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      static_cast<QPushButton*>(Watched)->click();
+      return true;
+    }
+  }
   // A click on a link is a left-button release over it, as with a button.
   if ((Watched == TxtHome || Watched == ImgHome || Watched == TxtRmb) && Event->type() == QEvent::MouseButtonRelease) {
     const auto* Mouse = static_cast<QMouseEvent*>(Event);
