@@ -40,6 +40,17 @@ QDateTime TDateTimeToDateTime(TDateTime Value) {
 TDateTime Now() { return DateTimeToTDateTime(QDateTime::currentDateTime()); }
 
 template <class TBase>
+TPicker<TBase>::TPicker(QWidget* Parent) : TBase(Parent) {
+  this->setTimeSpec(Qt::UTC);
+  // The month calendar's own range, from the first Gregorian day in Britain
+  // on; set again in UTC terms, which the change of zone above shifted.
+  this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
+                         QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+  this->setWrapping(true);
+  this->lineEdit()->installEventFilter(this);  // clicks into the parts
+}
+
+template <class TBase>
 void TPicker<TBase>::DropDown() {
   if (!this->calendarPopup() || this->isReadOnly()) return;
   // Qt opens the calendar on a press on the arrow of the picker's combo-box

@@ -35,15 +35,7 @@ TDateTime Now();
 template <class TBase>
 class TPicker : public TBase {
  public:
-  explicit TPicker(QWidget* Parent) : TBase(Parent) {
-    this->setTimeSpec(Qt::UTC);
-    // The month calendar's own range, from the first Gregorian day in Britain
-    // on; set again in UTC terms, which the change of zone above shifted.
-    this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
-                           QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
-    this->setWrapping(true);
-    this->lineEdit()->installEventFilter(this);  // clicks into the parts
-  }
+  explicit TPicker(QWidget* Parent);
 
   /// The value as TDateTime: its calendar date and its time of day.
   TDateTime DateTime() const { return DateTimeToTDateTime(this->dateTime()); }
