@@ -24,6 +24,7 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "UThreadEncoding.h"
 
 namespace {
 
@@ -134,6 +135,9 @@ void RestoreDefaultCursor() {
 TFrmMain::TFrmMain(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals.
+  UseNumeralEncoding();
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf16(FrmMainCaption));
   setAccessibleName(windowTitle());
