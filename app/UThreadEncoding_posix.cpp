@@ -1,5 +1,5 @@
-// The window's thread on POSIX systems: a thread locale (uselocale) that is
-// the process's own but for LC_CTYPE, which is UTF-8.
+// The window's thread on POSIX systems: a thread locale (uselocale), a copy of
+// the thread's own with LC_CTYPE, the character encoding, in UTF-8.
 #include <locale.h>
 
 #include <initializer_list>
