@@ -24,6 +24,7 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "UNumeralEdit.h"
 #include "UThreadEncoding.h"
 
 namespace {
@@ -34,8 +35,8 @@ QString FromUtf16(std::u16string_view Text) {
 
 // Control texts and converter texts meet through the platform layer's
 // conversion: the converter's narrow text is in the thread's locale encoding.
-void SetNarrowText(QLineEdit* Field, const std::string& Text) {
-  Field->setText(QString::fromStdU16String(NarrowToWide(Text)));
+void SetNarrowText(TNumeralEdit* Field, const std::string& Text) {
+  Field->SetWholeText(QString::fromStdU16String(NarrowToWide(Text)));
 }
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
@@ -89,9 +90,10 @@ QLabel* MakeText(QWidget* Parent, const TControlLayout& Layout) {
   return Text;
 }
 
-QLineEdit* MakeField(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
-  auto* Field = Place(new QLineEdit(Parent), Layout, AccessibleName);
-  Field->setReadOnly(true);  // selectable and copyable, not editable
+TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
+  auto* Field = Place(new TNumeralEdit(Parent), Layout, AccessibleName);
+  Field->SetLayoutFont(Field->font());  // a text too long for it is shown smaller
+  Field->setReadOnly(true);             // selectable and copyable, not editable
   return Field;
 }
 

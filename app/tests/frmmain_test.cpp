@@ -201,6 +201,10 @@ void FrmMainTest::layout_matchesTheTable() {
   QFETCH(int, FontPixels);
   QFETCH(bool, Bold);
   TFrmMain Window;
+  // Short texts, which the fields show in the layout's font (a long one is
+  // shown smaller: frmmain_text_fit_test.cpp).
+  Find<QDateEdit>(Window, "DateTimePicker1")->setDate(QDate(2024, 3, 5));
+  Find<QDateTimeEdit>(Window, "DateTimePicker2")->setTime(QTime(10, 10, 10));
   const QByteArray Name = QTest::currentDataTag();
   auto* Control = Find<QWidget>(Window, Name.constData());
   QCOMPARE(Control->parentWidget()->objectName(), Parent);
