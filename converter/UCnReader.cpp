@@ -63,6 +63,7 @@ constexpr TClassEntry kClassEntries[] = {
     {U'贰', {TKind::Digit, 2}},
     {U'貳', {TKind::Digit, 2}},
     {U'叁', {TKind::Digit, 3}},
+    {U'參', {TKind::Digit, 3}},
     {U'肆', {TKind::Digit, 4}},
     {U'伍', {TKind::Digit, 5}},
     {U'陆', {TKind::Digit, 6}},
@@ -90,6 +91,7 @@ constexpr TClassEntry kClassEntries[] = {
     {U'億', {TKind::Yi}},
     {U'兆', {TKind::Zhao}},
     {U'负', {TKind::Minus}},
+    {U'負', {TKind::Minus}},
     {U'元', {TKind::Yuan}},
     {U'圆', {TKind::Yuan}},
     {U'圓', {TKind::Yuan}},
@@ -495,7 +497,7 @@ TRead<T> Finish(std::optional<TFault> Fault, T Value, bool Narrow) {
 
 std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value) {
   std::size_t I = 0;
-  const bool Negative = !Text.empty() && Text[0] == U'负';
+  const bool Negative = !Text.empty() && Text.KindAt(0) == TKind::Minus;
   if (Negative) ++I;
   TNumberRules Rules;
   Rules.Liang = true;
@@ -514,7 +516,7 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value) {
 std::optional<TFault> ReadAmount(const TText& Text, Currency& Value) {
   std::size_t I = 0;
   if (Text.Chars.substr(0, 3) == U"人民币") I = 3;
-  const bool Negative = I < Text.size() && Text[I] == U'负';
+  const bool Negative = Text.KindAt(I) == TKind::Minus;
   if (Negative) ++I;
   const std::size_t NumberStart = I;
 

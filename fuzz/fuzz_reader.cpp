@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (!Narrow || !Gbk) {
           // The independent reader knows the simplified characters only.
           std::string Simplified(Text);
-          for (const auto& [Old, New] : {std::pair{"貳", "贰"}, {"陸", "陆"}, {"億", "亿"}, {"萬", "万"}})
+          for (const auto& [Old, New] :
+               {std::pair{"貳", "贰"}, {"參", "叁"}, {"陸", "陆"}, {"億", "亿"}, {"萬", "万"}, {"負", "负"}})
             for (std::size_t At; (At = Simplified.find(Old)) != std::string::npos;) Simplified.replace(At, 3, New);
           const auto Independent = cnreader::ReadNumber(Simplified);
           FUZZ_CHECK(Independent && *Independent == Read.Value(), What + " read as " + std::to_string(Read.Value()));
