@@ -2,7 +2,9 @@
 // the same values in the same run, side by side (Write/... and Read/...), and
 // the program ends with the ratio read/write of each pair. The ratio is the
 // point, not the nanoseconds: reading a text should take at most twice as long
-// as writing it. Narrow text under a UTF-8 locale, as the tests run.
+// as writing it. Narrow text under a UTF-8 locale, as the tests run. On a busy
+// machine, repeat and interleave the runs; the ratios then use the medians:
+//   cnreader_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <clocale>
@@ -141,8 +143,16 @@ class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& Runs) override {
     ConsoleReporter::ReportRuns(Runs);
-    for (const Run& R : Runs)
-      if (R.run_type == Run::RT_Iteration && !R.error_occurred) Times[R.benchmark_name()] = R.GetAdjustedCPUTime();
+    // One time per pair side: the median when the runs are repeated
+    // (--benchmark_repetitions), else the run itself.
+    for (const Run& R : Runs) {
+      if (R.error_occurred) continue;
+      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
+        Times[R.run_name.function_name] = R.GetAdjustedCPUTime();
+      } else if (R.run_type == Run::RT_Iteration && R.repetitions <= 1) {
+        Times[R.run_name.function_name] = R.GetAdjustedCPUTime();
+      }
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();

@@ -58,6 +58,7 @@ struct TClassEntry {
 
 /// Every character the texts may hold, and the numerals they must not.
 constexpr TClassEntry kClassEntries[] = {
+    {0, {}},  // id 0: a character of no class
     {U'零', {TKind::Digit, 0}},
     {U'壹', {TKind::Digit, 1}},
     {U'贰', {TKind::Digit, 2}},
@@ -115,27 +116,26 @@ constexpr TClassEntry kClassEntries[] = {
 struct TClassTable {
   static constexpr std::size_t kBlocks = 32;
   std::uint8_t Block[256] = {};         // block of C >> 8 -> row in Ids, 0 for none
-  std::uint8_t Ids[kBlocks][256] = {};  // -> 1 + index in kClassEntries, 0 for none
+  std::uint8_t Ids[kBlocks][256] = {};  // -> index in kClassEntries, 0 for none
 };
 
 constexpr TClassTable MakeClassTable() {
   TClassTable Table;
   std::size_t Rows = 1;
-  for (std::size_t I = 0; I < std::size(kClassEntries); ++I) {
+  for (std::size_t I = 1; I < std::size(kClassEntries); ++I) {
     const char32_t C = kClassEntries[I].C;
     std::uint8_t& Row = Table.Block[C >> 8];
     if (Row == 0) Row = static_cast<std::uint8_t>(Rows++);
-    Table.Ids[Row][C & 0xFF] = static_cast<std::uint8_t>(I + 1);
+    Table.Ids[Row][C & 0xFF] = static_cast<std::uint8_t>(I);
   }
   return Rows <= TClassTable::kBlocks ? Table : throw "too many blocks";
 }
 
 constexpr TClassTable kClassTable = MakeClassTable();
 
-TClass Classify(char32_t C) {
-  if (C > 0xFFFF) return {};
-  const std::uint8_t Id = kClassTable.Ids[kClassTable.Block[C >> 8]][C & 0xFF];
-  return Id == 0 ? TClass{} : kClassEntries[Id - 1].Class;
+/// The class of C, as an index in kClassEntries.
+inline std::uint8_t ClassId(char32_t C) {
+  return C > 0xFFFF ? 0 : kClassTable.Ids[kClassTable.Block[C >> 8]][C & 0xFF];
 }
 
 bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Zhao; }
@@ -199,35 +199,35 @@ class TCodePoints {
   TCodePoints& operator=(const TCodePoints&) = delete;
   void Push(char32_t C) {
     Chars[Size] = C;
-    Classes[Size++] = Classify(C);
+    Classes[Size++] = ClassId(C);
   }
   /// For a decoder that writes the characters and their classes itself, then sets their number.
   char32_t* CharData() { return Chars; }
-  TClass* ClassData() { return Classes; }
+  std::uint8_t* ClassData() { return Classes; }
   void SetSize(std::size_t N) { Size = N; }
   std::u32string_view View() const { return {Chars, Size}; }
-  const TClass* ClassData() const { return Classes; }
+  const std::uint8_t* ClassData() const { return Classes; }
 
  private:
-  static constexpr std::size_t kInline = 96;
+  static constexpr std::size_t kInline = 192;
   char32_t InlineChars[kInline];
-  TClass InlineClasses[kInline];
+  std::uint8_t InlineClasses[kInline];
   char32_t* Chars = InlineChars;
-  TClass* Classes = InlineClasses;
+  std::uint8_t* Classes = InlineClasses;
   std::size_t Size = 0;
   std::vector<char32_t> HeapChars;
-  std::vector<TClass> HeapClasses;
+  std::vector<std::uint8_t> HeapClasses;
 };
 
 /// The text as the readers see it: each character and its class; past the
 /// end, the class of no character.
 struct TText {
   std::u32string_view Chars;
-  const TClass* Classes;
+  const std::uint8_t* Classes;  // indexes in kClassEntries
   std::size_t size() const { return Chars.size(); }
   bool empty() const { return Chars.empty(); }
   char32_t operator[](std::size_t I) const { return Chars[I]; }
-  TClass ClassAt(std::size_t I) const { return I < Chars.size() ? Classes[I] : TClass{}; }
+  TClass ClassAt(std::size_t I) const { return kClassEntries[I < Chars.size() ? Classes[I] : 0].Class; }
   TKind KindAt(std::size_t I) const { return ClassAt(I).Kind; }
 };
 
@@ -235,7 +235,7 @@ void DecodeUtf8(std::string_view Text, TCodePoints& Out) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = P + Text.size();
   char32_t* const Chars = Out.CharData();
-  TClass* const Classes = Out.ClassData();
+  std::uint8_t* const Classes = Out.ClassData();
   std::size_t N = 0;
   while (P < End) {
     // The numerals are three bytes from U+1000 up (lead E1..EC, EE, EF): taken
@@ -251,7 +251,7 @@ void DecodeUtf8(std::string_view Text, TCodePoints& Out) {
       C = kBadByte | *P++;
     }
     Chars[N] = C;
-    Classes[N++] = Classify(C);
+    Classes[N++] = ClassId(C);
   }
   Out.SetSize(N);
 }
@@ -324,7 +324,10 @@ std::string DigitName(std::uint8_t Value) { return Name(U"零壹贰叁肆伍陆�
 /// first character that is none. Syntax faults are reported at once; the
 /// rules on places (零, 两, 兆) once the number is complete, the first in the
 /// text winning.
-std::optional<TFault> ReadNumber(const TText& Text, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
+std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
+  // A copy the compiler may keep in registers: the stores into D below could
+  // otherwise be taken to change the caller's text and force it to reload.
+  const TText Text = Given;
   TPlace D[24];
   int N = 0;
   int SectionStart = 0;         // first digit since the last group unit
