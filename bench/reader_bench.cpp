@@ -138,6 +138,33 @@ void ReadTime(benchmark::State& State) {
 BENCHMARK(WriteTime)->Name("Write/Time");
 BENCHMARK(ReadTime)->Name("Read/Time");
 
+// The same through the UTF-8 forms, which leave the locale alone.
+void WriteNumberUtf8(benchmark::State& State) {
+  const auto& V = Numbers();
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperUtf8(false, false, V[I++ & (kCount - 1)]));
+}
+void ReadNumberUtf8(benchmark::State& State) {
+  const auto T = Texts([](std::size_t I) { return TCnDigits::NumberToCnUpperUtf8(false, false, Numbers()[I]); });
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnReader::CnUpperToNumberUtf8(T[I++ & (kCount - 1)]));
+}
+BENCHMARK(WriteNumberUtf8)->Name("Write/NumberUtf8");
+BENCHMARK(ReadNumberUtf8)->Name("Read/NumberUtf8");
+
+void WriteAmountUtf8(benchmark::State& State) {
+  const auto& V = Amounts();
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperUtf8(V[I++ & (kCount - 1)]));
+}
+void ReadAmountUtf8(benchmark::State& State) {
+  const auto T = Texts([](std::size_t I) { return TCnDigits::CurrencyToCnUpperUtf8(Amounts()[I]); });
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnReader::CnUpperToCurrencyUtf8(T[I++ & (kCount - 1)]));
+}
+BENCHMARK(WriteAmountUtf8)->Name("Write/AmountUtf8");
+BENCHMARK(ReadAmountUtf8)->Name("Read/AmountUtf8");
+
 /// The console report, and at the end the ratio read/write of every pair.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TextEncoding.h"
+#include "UCnDigits.h"
 #include "Utf8Char.h"
 
 // The reader works on the text's code points. It first decodes the whole text
@@ -241,9 +242,9 @@ void DecodeUtf8(std::string_view Text, TCodePoints& Out) {
     // The numerals are three bytes from U+1000 up (lead E1..EC, EE, EF): taken
     // at once; everything else through the full check.
     char32_t C = 0;
-    if (End - P >= 3 && P[0] >= 0xE1 && P[0] != 0xED && P[0] <= 0xEF && (P[1] & 0xC0) == 0x80 &&
-        (P[2] & 0xC0) == 0x80) {
-      C = static_cast<char32_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu));
+    if (End - P >= 3 && (P[0] & 0xF0) == 0xE0 && (P[1] & 0xC0) == 0x80 && (P[2] & 0xC0) == 0x80 &&
+        (C = static_cast<char32_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu))) >= 0x800 &&
+        (C < 0xD800 || C > 0xDFFF)) {
       P += 3;
     } else if (const std::size_t Length = DecodeUtf8Char(P, static_cast<std::size_t>(End - P), C); Length != 0) {
       P += Length;
@@ -339,6 +340,8 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   bool ZeroPending = false;
   std::size_t ZeroIndex = 0;
   bool LastUnitless = false;  // the last numeral was a digit still without its unit
+  bool Empty = true;
+  bool HasUnit = false;
   Out = TNumber{};
 
   std::size_t I = Start;
@@ -346,7 +349,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
     const char32_t C = Text[I];
     const TClass Class = Text.ClassAt(I);
     if (!IsNumeral(Class.Kind)) break;
-    Out.Empty = false;
+    Empty = false;
     if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
       if (Class.Everyday ? !Rules.Everyday : !Rules.Financial && !Class.Liang) {
         if (Rules.StyleNote != nullptr) return Fault(I, Name(C) + " " + Rules.StyleNote);
@@ -354,9 +357,8 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
                             (Class.Kind == TKind::Ten ? std::string("拾") : DigitName(Class.Digit)) + ")");
       }
     }
-    const TKind Next = I + 1 < Text.size() ? Text.ClassAt(I + 1).Kind : TKind::Unknown;
-
     if (Class.Kind == TKind::Digit && Class.Digit == 0) {  // 零
+      const TKind Next = Text.KindAt(I + 1);
       if (LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and 零");
       if (ZeroPending) return Fault(I, "two 零 in a row");
       if (IsUnit(Next) && !(Next == TKind::Ten && Rules.ShortTens && N > 0))
@@ -382,7 +384,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
       continue;
     }
 
-    Out.HasUnit = true;
+    HasUnit = true;
     if (Class.Kind == TKind::Ten || Class.Kind == TKind::Hundred || Class.Kind == TKind::Thousand) {
       const int Place = Class.Kind == TKind::Ten ? 1 : Class.Kind == TKind::Hundred ? 2 : 3;
       if (!LastUnitless) {
@@ -430,7 +432,9 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
     }
   }
   Out.End = I;
-  if (Out.Empty) return std::nullopt;
+  Out.Empty = Empty;
+  Out.HasUnit = HasUnit;
+  if (Empty) return std::nullopt;
   if (N == 0) return std::nullopt;  // 零 alone
 
   // The place rules, the first fault in the text winning.
@@ -582,6 +586,7 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value) {
     const std::size_t FenIndex = I;
     if (auto F = TakeDigit(TKind::Fen, Fen)) return F;
     if (Jiao == 0 && Fen == 0) {
+      if (ZeroBeforeJiao && I == Text.size()) return Fault(ZeroIndex, "零 may not end an amount");
       if (ZeroBeforeJiao) return Fault(ZeroIndex, "零 may not stand before " + Name(Text[I]) + " here");
       return Misplaced(Text, I, "角 or 分 expected after 元");
     }
@@ -778,12 +783,155 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
   return Finish(std::move(F), Value, Narrow && !Utf8);
 }
 
+// --- The texts as they are written --------------------------------------------
+//
+// Most texts read are exactly what the converter writes. For those a quick
+// pass over the UTF-8 bytes takes the digits and units at face value, the
+// value found is spelled again, and a text equal to that spelling is its
+// value: the full reading gives every spelling back its value (the round-trip
+// tests hold it to that), so the quick pass can only agree with it. Any other
+// text, and the spellings the full reading refuses (a 兆 without its 万亿
+// group), go the full way.
+
+/// The class of the three-byte UTF-8 character at P (which has three bytes
+/// left), or 0 when it is none of the reader's.
+inline const TClass& ClassOfUtf8(const unsigned char* P) {
+  if ((P[0] & 0xF0) != 0xE0 || (P[1] & 0xC0) != 0x80 || (P[2] & 0xC0) != 0x80) return kClassEntries[0].Class;
+  return kClassEntries[ClassId(static_cast<char32_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)))]
+      .Class;
+}
+
+/// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
+/// text may give a wrong value, never undefined behaviour); stops at the first
+/// character that is no numeral. Liang and BareTen tell which options the
+/// spelling to compare with needs.
+std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
+  // Locals only in the loop: a store to a bool the caller holds could
+  // otherwise be taken to change the cursor.
+  const unsigned char* P = Cursor;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
+  bool HaveDigit = false;
+  for (; End - P >= 3; P += 3) {
+    const TClass& Class = ClassOfUtf8(P);
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Digit = Class.Digit;
+        HaveDigit = Class.Digit != 0;
+        Liang = Liang || Class.Liang;
+        continue;
+      case TKind::Ten:
+      case TKind::Hundred:
+      case TKind::Thousand: {
+        const std::uint64_t Unit = Class.Kind == TKind::Ten ? 10 : Class.Kind == TKind::Hundred ? 100 : 1000;
+        if (!HaveDigit) BareTen = true, Digit = 1;
+        Section += Digit * Unit;
+        Digit = 0;
+        HaveDigit = false;
+        continue;
+      }
+      case TKind::Wan:
+        Wan += (Section + Digit) * 10'000;
+        Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      case TKind::Yi:
+        Yi += (Wan + Section + Digit) * 100'000'000;
+        Wan = Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      case TKind::Zhao:
+        Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
+        Yi = Wan = Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      default:
+        break;
+    }
+    break;
+  }
+  Cursor = P;
+  SawLiang = SawLiang || Liang;
+  SawBareTen = SawBareTen || BareTen;
+  return Zhao + Yi + Wan + Section + Digit;
+}
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
+  if (P != End || M > 8'000'000'000'000'000'000u) return std::nullopt;
+  if (M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0) return std::nullopt;  // 兆 alone
+  const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
+}
+
+std::optional<Currency> QuickAmount(std::string_view Text) {
+  if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Fen = FaceValue(P, End, Liang, BareTen);  // the yuan first, if there are any
+  if (Liang || BareTen || End - P < 3) return std::nullopt;
+  if (ClassOfUtf8(P).Kind == TKind::Yuan) {
+    if (Fen > 922'337'203'685'477u) return std::nullopt;
+    Fen *= 100;
+    P += 3;
+  } else {
+    // No yuan: what was read is the jiao or fen digit, read again below.
+    Fen = 0;
+    P = Begin + (Negative ? 3 : 0);
+  }
+  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
+  for (; End - P >= 6; P += 6) {
+    const TClass& First = ClassOfUtf8(P);
+    if (First.Kind == TKind::Digit && First.Digit == 0) {
+      P -= 3;  // 零 alone: one character
+      continue;
+    }
+    const TKind Unit = ClassOfUtf8(P + 3).Kind;
+    if (First.Kind != TKind::Digit || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;
+    Fen += First.Digit * (Unit == TKind::Jiao ? 10u : 1u);
+  }
+  const std::uint64_t Scaled = Fen * 100;
+  if (Scaled > static_cast<std::uint64_t>(INT64_MAX) || (Negative && Fen == 0)) return std::nullopt;
+  const Currency Value =
+      Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Spelled, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
+}
+
 }  // namespace
 
+// The full reading without the quick pass, for the tests that hold the two to
+// the same answers. Not part of the interface.
+namespace cnreader_internal {
+TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text) {
+  return Read<std::int64_t>(Text, false, ReadWholeNumber);
+}
+TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text) {
+  return Read<Currency>(Text, false, ReadAmount);
+}
+}  // namespace cnreader_internal
+
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumber(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToNumberUtf8(Text);
   return Read<std::int64_t>(Text, true, ReadWholeNumber);
 }
 TCnReadResult<Currency> TCnReader::CnUpperToCurrency(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToCurrencyUtf8(Text);
   return Read<Currency>(Text, true, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDate(std::string_view Text) {
@@ -794,9 +942,11 @@ TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTime(std::string_view Text) {
 }
 
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumberUtf8(std::string_view Text) {
+  if (const auto Value = QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
   return Read<std::int64_t>(Text, false, ReadWholeNumber);
 }
 TCnReadResult<Currency> TCnReader::CnUpperToCurrencyUtf8(std::string_view Text) {
+  if (const auto Value = QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
   return Read<Currency>(Text, false, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {

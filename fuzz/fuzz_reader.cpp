@@ -18,7 +18,25 @@
 #include "UCnDigits.h"
 #include "UCnReader.h"
 
+// The full reading without the quick pass for texts as written (UCnReader.cpp).
+namespace cnreader_internal {
+TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
+TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
+}  // namespace cnreader_internal
+
 namespace {
+
+/// The quick pass must give exactly the answer of the full reading.
+template <class T>
+void CheckSameAnswer(const TCnReadResult<T>& Quick, const TCnReadResult<T>& Full, const std::string& What) {
+  FUZZ_CHECK(Quick.Ok() == Full.Ok(), What + ": the quick pass and the full reading disagree");
+  if (Quick) {
+    FUZZ_CHECK(Quick.Value() == Full.Value(), What + ": the quick pass reads another value");
+  } else {
+    FUZZ_CHECK(Quick.Error().Position == Full.Error().Position && Quick.Error().Message == Full.Error().Message,
+               What + ": the quick pass refuses otherwise");
+  }
+}
 
 std::size_t CountChars(std::string_view Text, bool Narrow) {
   if (!Narrow) {
@@ -80,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     switch (Options & 3) {
       case 0: {
         const auto Read = Narrow ? TCnReader::CnUpperToNumber(Text) : TCnReader::CnUpperToNumberUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
         if (!Narrow || !Gbk) {
           // The independent reader knows the simplified characters only.
@@ -93,17 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
         Canonical = CanonicalNumber(Read.Value());
         const auto Back = TCnReader::CnUpperToNumberUtf8(Canonical);
-        Again = Back && Back.Value() == Read.Value();
+        const auto BackInFull = cnreader_internal::CnUpperToNumberFullUtf8(Canonical);
+        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value();
         break;
       }
       case 1: {
         const auto Read = Narrow ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
         FUZZ_CHECK(Read.Value().Scaled() % 100 == 0, What + ": not a whole fen");
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
         Canonical = TCnDigits::CurrencyToCnUpper(Read.Value());
         const auto Back = TCnReader::CnUpperToCurrencyUtf8(Canonical);
-        Again = Back && Back.Value() == Read.Value();
+        const auto BackInFull = cnreader_internal::CnUpperToCurrencyFullUtf8(Canonical);
+        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value();
         break;
       }
       case 2: {
