@@ -112,32 +112,22 @@ constexpr TClassEntry kClassEntries[] = {
     {U'千', {TKind::Foreign}},
 };
 
-/// The class of every BMP character in two steps: its block of 256 (most
-/// blocks hold none of the characters), then its place in the block.
+/// The class of every BMP character, as an index in kClassEntries (0 for none).
 struct TClassTable {
-  static constexpr std::size_t kBlocks = 32;
-  std::uint8_t Block[256] = {};         // block of C >> 8 -> row in Ids, 0 for none
-  std::uint8_t Ids[kBlocks][256] = {};  // -> index in kClassEntries, 0 for none
+  std::uint8_t Ids[0x10000] = {};
 };
 
 constexpr TClassTable MakeClassTable() {
   TClassTable Table;
-  std::size_t Rows = 1;
-  for (std::size_t I = 1; I < std::size(kClassEntries); ++I) {
-    const char32_t C = kClassEntries[I].C;
-    std::uint8_t& Row = Table.Block[C >> 8];
-    if (Row == 0) Row = static_cast<std::uint8_t>(Rows++);
-    Table.Ids[Row][C & 0xFF] = static_cast<std::uint8_t>(I);
-  }
-  return Rows <= TClassTable::kBlocks ? Table : throw "too many blocks";
+  for (std::size_t I = 1; I < std::size(kClassEntries); ++I)
+    Table.Ids[kClassEntries[I].C] = static_cast<std::uint8_t>(I);
+  return Table;
 }
 
 constexpr TClassTable kClassTable = MakeClassTable();
 
 /// The class of C, as an index in kClassEntries.
-inline std::uint8_t ClassId(char32_t C) {
-  return C > 0xFFFF ? 0 : kClassTable.Ids[kClassTable.Block[C >> 8]][C & 0xFF];
-}
+inline std::uint8_t ClassId(char32_t C) { return C > 0xFFFF ? 0 : kClassTable.Ids[C]; }
 
 bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Zhao; }
 bool IsUnit(TKind K) { return K >= TKind::Ten && K <= TKind::Zhao; }
@@ -794,11 +784,10 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
 // group), go the full way.
 
 /// The class of the three-byte UTF-8 character at P (which has three bytes
-/// left), or 0 when it is none of the reader's.
+/// left). The bytes are not checked: bytes that are no such character give
+/// some class, and the comparison with the spelling refuses the text anyway.
 inline const TClass& ClassOfUtf8(const unsigned char* P) {
-  if ((P[0] & 0xF0) != 0xE0 || (P[1] & 0xC0) != 0x80 || (P[2] & 0xC0) != 0x80) return kClassEntries[0].Class;
-  return kClassEntries[ClassId(static_cast<char32_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)))]
-      .Class;
+  return kClassEntries[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]].Class;
 }
 
 /// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
