@@ -473,7 +473,7 @@ std::optional<TFault> ReadWholeNumber(std::u32string_view Text, std::int64_t& Va
   Rules.ShortTens = true;
   TNumber Number;
   if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
-  if (Number.Empty) return Misplaced(Text, I, Text.empty() ? "no number" : "a number expected");
+  if (Number.Empty) return Misplaced(Text, I, "a number expected");
   if (Number.End < Text.size()) return Misplaced(Text, Number.End, "a whole number holds numerals only");
   if (Negative && Number.Magnitude == 0) return Fault(1, "负 may not stand before 零");
   constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
@@ -515,7 +515,7 @@ std::optional<TFault> ReadAmount(std::u32string_view Text, Currency& Value) {
       return Misplaced(Text, Number.End, "an amount is written with 元, 角 or 分");
     return Fault(Number.End, "an amount needs 元, 角 or 分");
   } else {
-    return Fault(Number.End, Text.empty() ? "no amount" : "an amount needs 元, 角 or 分");
+    return Fault(Number.End, "an amount needs 元, 角 or 分");
   }
 
   // After 元: 整 alone, or the jiao and the fen.
@@ -595,10 +595,13 @@ std::optional<TFault> ReadDatePart(std::u32string_view Text, std::size_t& I, TKi
   if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind)) {
     Out.Marked = true;
     ++I;
+    if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind))
+      return Fault(I, "two 零 in a row");
   }
   TNumber Number;
   if (auto F = ReadNumber(Text, I, TNumberRules{}, Number)) return F;
   const char* What = Mark == TKind::Month ? "月 expected after the month" : "日 expected after the day";
+  if (Number.Empty && KindAt(I).Kind == Mark) return Fault(I, Name(Text[I]) + " needs a number before it");
   if (Number.Empty) return Misplaced(Text, I, What);
   if (KindAt(Number.End).Kind != Mark) return Misplaced(Text, Number.End, What);
   const int Limit = Mark == TKind::Month ? 12 : 31;
@@ -616,7 +619,7 @@ std::optional<TFault> ReadDateText(std::u32string_view Text, TCnDate& Value) {
   std::size_t End = 0;
   bool Units = false;
   for (; End < Text.size() && IsNumeral(KindAt(End).Kind); ++End) Units = Units || IsUnit(KindAt(End).Kind);
-  if (End == 0) return Misplaced(Text, 0, Text.empty() ? "no date" : "a date begins with its year");
+  if (End == 0) return Misplaced(Text, 0, "a date begins with its year");
   int Year = 0;
   if (!Units && End > 1) {
     for (; I < End; ++I) {
@@ -706,7 +709,8 @@ std::optional<TFault> ReadTimeText(std::u32string_view Text, TCnTimeOfDay& Value
     if (Count == 2 && I == Text.size()) break;  // no seconds
     TNumber Number;
     if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
-    if (Number.Empty) return Misplaced(Text, I, Text.empty() ? "no time" : Expected[Count]);
+    if (Number.Empty && KindAt(I) == Marks[Count]) return Fault(I, Name(Text[I]) + " needs a number before it");
+    if (Number.Empty) return Misplaced(Text, I, Expected[Count]);
     if (KindAt(Number.End) != Marks[Count]) {
       if (Count == 0 && (KindAt(Number.End) == TKind::Hour || KindAt(Number.End) == TKind::HourDot))
         return Fault(Number.End, Name(Text[Number.End]) + " " + Rules.StyleNote);
@@ -735,7 +739,8 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
     DecodeNarrow(Text, Points);
   }
   T Value{};
-  std::optional<TFault> F = Reader(Points.View(), Value);
+  std::optional<TFault> F =
+      Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty")) : Reader(Points.View(), Value);
   return Finish(std::move(F), Value, Narrow && !Utf8);
 }
 

@@ -32,7 +32,7 @@ echo "deb_test: built $(basename "$deb")"
 
 # Its dependencies name the Debian runtime packages it needs.
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins fonts-wqy-microhei; do
+for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei; do
   grep -q "$want" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 
