@@ -316,6 +316,32 @@ TEST_F(FrmMainWin32, AKeyInAPickerRespellsOnlyItsOwnFields) {
   EXPECT_TRUE(Text(C("TxtDate1")) != Date1);
 }
 
+// F4 and Alt+Down on the date picker drop its calendar down; again, they close it.
+TEST_F(FrmMainWin32, AltDownOrF4OpensTheCalendar) {
+  const HWND Picker = C("DateTimePicker1");
+  const auto Open = [&] {
+    const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Picker, DTM_GETMONTHCAL, 0, 0));
+    return Calendar != nullptr && IsWindowVisible(Calendar);
+  };
+  ASSERT_FALSE(Open());
+  SetFocus(Picker);
+  MSG F4{Picker, WM_KEYDOWN, VK_F4, 1, 0, {}};
+  EXPECT_TRUE(Form.PreTranslateMessage(F4));
+  Pump();
+  EXPECT_TRUE(Open()) << "F4";
+  EXPECT_TRUE(Form.PreTranslateMessage(F4));  // and again: closed
+  Pump();
+  EXPECT_FALSE(Open());
+  SetFocus(Picker);
+  MSG AltDown{Picker, WM_SYSKEYDOWN, VK_DOWN, 1 | (1 << 29), 0, {}};  // bit 29: Alt is down
+  EXPECT_TRUE(Form.PreTranslateMessage(AltDown));
+  Pump();
+  EXPECT_TRUE(Open()) << "Alt+Down";
+  EXPECT_TRUE(Form.PreTranslateMessage(AltDown));  // and again: closed
+  Pump();
+  EXPECT_FALSE(Open());
+}
+
 TEST_F(FrmMainWin32, EachCopyButtonCopiesItsOwnFieldAndSaysSo) {
   const std::pair<const char*, const char*> Pairs[] = {
       {"BtnCopy1", "TxtDate1"}, {"BtnCopy2", "TxtDate2"}, {"BtnCopy3", "TxtTime1"}, {"BtnCopy4", "TxtTime2"}};
