@@ -206,6 +206,10 @@ TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
 
 TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   const HWND W = Form.Handle();
+  // The run at another text size says which (DAXIE_EXPECT_DPI), so it cannot quietly run at 96.
+  if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
+    EXPECT_EQ(GetDpiForWindow(W), static_cast<UINT>(std::atoi(Dpi)));
+  }
   EXPECT_TRUE(Text(W) == FrmMainCaption) << Utf8(Text(W));
   RECT Client;
   GetClientRect(W, &Client);
