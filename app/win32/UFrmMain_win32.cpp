@@ -312,15 +312,16 @@ void TFrmMain::ApplyLayout() {
     }
     if (Layout.Kind == TControlKind::Picture) {
       const bool House = Layout.Picture == "house";
-      const wchar_t* Resource = House ? L"HOUSE" : L"BANNER";
-      if (!Layout.Stretch) {  // the control takes the picture's size
-        const SIZE Size = PictureSize(Resource);
-        Width = Scale(Size.cx);
-        Height = Scale(Size.cy);
-      }
       const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
       HBITMAP& Picture = House ? FHouse : FBanner;
-      Picture = LoadPictureBitmap(Resource, Width, Height, Back);
+      // A stretched picture fills its control; any other gives the control its size.
+      Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Layout.Stretch ? SIZE{Width, Height} : SIZE{0, 0}, FDpi,
+                                  Back);
+      BITMAP Info{};
+      if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0) {
+        Width = Info.bmWidth;
+        Height = Info.bmHeight;
+      }
       SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
     }
     if (Layout.Kind == TControlKind::DatePicker)
