@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,8 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "UNumeralEdit.h"
+#include "UThreadEncoding.h"
 
 namespace {
 
@@ -32,8 +35,8 @@ QString FromUtf16(std::u16string_view Text) {
 
 // Control texts and converter texts meet through the platform layer's
 // conversion: the converter's narrow text is in the thread's locale encoding.
-void SetNarrowText(QLineEdit* Field, const std::string& Text) {
-  Field->setText(QString::fromStdU16String(NarrowToWide(Text)));
+void SetNarrowText(TNumeralEdit* Field, const std::string& Text) {
+  Field->SetWholeText(QString::fromStdU16String(NarrowToWide(Text)));
 }
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
@@ -87,9 +90,10 @@ QLabel* MakeText(QWidget* Parent, const TControlLayout& Layout) {
   return Text;
 }
 
-QLineEdit* MakeField(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
-  auto* Field = Place(new QLineEdit(Parent), Layout, AccessibleName);
-  Field->setReadOnly(true);  // selectable and copyable, not editable
+TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
+  auto* Field = Place(new TNumeralEdit(Parent), Layout, AccessibleName);
+  Field->SetLayoutFont(Field->font());  // a text too long for it is shown smaller
+  Field->setReadOnly(true);             // selectable and copyable, not editable
   return Field;
 }
 
@@ -133,6 +137,9 @@ void RestoreDefaultCursor() {
 TFrmMain::TFrmMain(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals.
+  UseNumeralEncoding();
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf16(FrmMainCaption));
   setAccessibleName(windowTitle());
@@ -189,6 +196,7 @@ void TFrmMain::CreateControls() {
   MakeLink(TxtHome, FrmMainLayout("TxtHome"), this);
   MakeLink(ImgHome, FrmMainLayout("ImgHome"), this);
   MakeLink(TxtRmb, FrmMainLayout("TxtRmb"), this);
+  for (QPushButton* Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4}) Button->installEventFilter(this);  // Enter
 
   // Screen readers name each field by its label.
   StaticText1->setBuddy(DateTimePicker1);
@@ -219,6 +227,16 @@ void TFrmMain::CreateControls() {
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  // Enter on a focused copy button clicks it, as Space does (and as on Windows).
+  if ((Watched == BtnCopy1 || Watched == BtnCopy2 || Watched == BtnCopy3 || Watched == BtnCopy4) &&
+      Event->type() == QEvent::KeyPress) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+        (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      static_cast<QPushButton*>(Watched)->click();
+      return true;
+    }
+  }
   // A click on a link is a left-button release over it, as with a button.
   if ((Watched == TxtHome || Watched == ImgHome || Watched == TxtRmb) && Event->type() == QEvent::MouseButtonRelease) {
     const auto* Mouse = static_cast<QMouseEvent*>(Event);

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TNumeralEdit;  // UNumeralEdit.h
 template <class TBase>
 class TPicker;  // UDateTimePicker.h
 using TDatePicker = TPicker<QDateEdit>;
@@ -58,12 +59,12 @@ class TFrmMain : public QWidget {
   QLabel* StaticText2;
   QLabel* StaticText5;
   QLabel* StaticText6;
-  QLineEdit* TxtDate1;
-  QLineEdit* TxtDate2;
+  TNumeralEdit* TxtDate1;
+  TNumeralEdit* TxtDate2;
   QFrame* Panel1;
   QLabel* StaticText4;
-  QLineEdit* TxtTime2;
-  QLineEdit* TxtTime1;
+  TNumeralEdit* TxtTime2;
+  TNumeralEdit* TxtTime1;
   QLabel* StaticText7;
   QLabel* StaticText8;
   QLabel* Image1;

@@ -1,12 +1,16 @@
 // daxie: the application object, its title and top-level error handler, the
-// main window (whose creation event fills all four fields), the event loop.
-#include "UApplication.h"
-#include "UFrmMain.h"
-
+// command line (--help and --version, which end the program before any
+// window), the main window (whose creation event fills all four fields), the
+// event loop.
 #include <QIcon>
+
+#include "UApplication.h"
+#include "UCommandLine.h"
+#include "UFrmMain.h"
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);
+  if (const std::optional<int> Exit = ReadCommandLine(Application.arguments())) return *Exit;  // --help, --version
   QIcon Icon(QStringLiteral(":/calendar-48.png"));
   Icon.addFile(QStringLiteral(":/calendar-32.png"));
   Application.setWindowIcon(Icon);
