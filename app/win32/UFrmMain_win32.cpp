@@ -277,8 +277,7 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
   Font.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
   Font.lfCharSet = DEFAULT_CHARSET;
   Font.lfQuality = DEFAULT_QUALITY;
-  std::wstring Face;
-  wcsncpy(Font.lfFaceName, W(FrmMainFontName, Face), LF_FACESIZE - 1);
+  std::copy_n(FrmMainFontName.begin(), std::min<std::size_t>(FrmMainFontName.size(), LF_FACESIZE - 1), Font.lfFaceName);
   const HFONT Made = CreateFontIndirectW(&Font);
   FFonts.emplace(Key, Made);
   return Made;

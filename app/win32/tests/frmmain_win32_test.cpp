@@ -16,6 +16,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
