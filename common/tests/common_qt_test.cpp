@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QStringList>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -99,6 +101,38 @@ TEST(ShellSeam, OpenUrlSwallowsEveryFailure) {
   EXPECT_EQ(Fake.Opened, std::vector<std::string>{"www.example.com"});
 }
 
+/// The desktop's side of OpenUrl: a handler for a URL scheme receives the
+/// address exactly as the desktop would be given it.
+class TUrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QUrl> Opened;
+
+ public slots:
+  void Open(const QUrl& Url) { Opened.push_back(Url); }
+};
+
+TEST_F(QtClipboard, OpenUrlHandsTheDesktopAWebAddress) {
+  // An address without a scheme is a web address, as the Windows shell reads
+  // it, not a file path relative to nowhere.
+  const struct {
+    const char* Address;
+    const char* Reached;
+  } kCases[] = {
+      {"www.example.com", "http://www.example.com"},
+      {"https://example.org/daxie", "https://example.org/daxie"},
+      {"example.org/a b", "http://example.org/a%20b"},
+  };
+  TUrlCatcher Catcher;
+  for (const char* Scheme : {"http", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Catcher, "Open");
+  for (const auto& Case : kCases) TCommon::OpenUrl(Case.Address);
+  for (const char* Scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
+  ASSERT_EQ(Catcher.Opened.size(), std::size(kCases));
+  for (std::size_t I = 0; I < std::size(kCases); ++I)
+    EXPECT_EQ(Catcher.Opened[I].toString(QUrl::FullyEncoded).toStdString(), kCases[I].Reached) << kCases[I].Address;
+}
+
 TEST_F(QtClipboard, OpenUrlWithNoBrowserReturnsQuietly) {
   // The offscreen platform has no desktop services: nothing can open the page.
   EXPECT_NO_THROW(TCommon::OpenUrl("www.example.com"));
@@ -106,3 +140,5 @@ TEST_F(QtClipboard, OpenUrlWithNoBrowserReturnsQuietly) {
 }
 
 }  // namespace
+
+#include "common_qt_test.moc"
