@@ -1,15 +1,14 @@
 // X11: the owner of the CLIPBOARD selection, asked of the X server over Qt's
 // own connection. A window is this program's when its id lies in the range
 // of ids the server gave our connection.
-#include "UClipboardOwner.h"
-
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
+
+#include "UClipboardOwner.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ std::optional<bool> ClipboardOwnedHere() {
       xcb_intern_atom_reply(Connection, xcb_intern_atom(Connection, 0, 9, "CLIPBOARD"), nullptr), &std::free);
   if (!Atom) return false;
   const TReply<xcb_get_selection_owner_reply_t> Owner(
-      xcb_get_selection_owner_reply(Connection, xcb_get_selection_owner(Connection, Atom->atom), nullptr),
-      &std::free);
+      xcb_get_selection_owner_reply(Connection, xcb_get_selection_owner(Connection, Atom->atom), nullptr), &std::free);
   if (!Owner || Owner->owner == XCB_NONE) return false;
   const xcb_setup_t* Setup = xcb_get_setup(Connection);
   return (Owner->owner & ~Setup->resource_id_mask) == Setup->resource_id_base;

@@ -1,15 +1,15 @@
 // TCommon on the platforms Qt serves (X11, Wayland, macOS): the clipboard is
 // QClipboard's clipboard mode (not X11's mouse selection) and the address goes
 // to QDesktopServices as a URL, never through a shell command line.
-#include "TextEncoding.h"
-#include "UClipboardOwner.h"
-#include "UCommonServices.h"
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QString>
 #include <QUrl>
+
+#include "TextEncoding.h"
+#include "UClipboardOwner.h"
+#include "UCommonServices.h"
 
 namespace {
 

@@ -1,14 +1,6 @@
 // TCommon on its Qt backend, run on Qt's offscreen platform (its clipboard lives
 // in the process), and the shared rules behind the test seam: the busy
 // clipboard's error and the swallowed failures of OpenUrl.
-#include "UCommon.h"
-#include "UCommonServices.h"
-
-#include "FakeShell.h"
-
-#include "TextEncoding.h"
-#include "ThreadLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -18,9 +10,14 @@
 #include <QMimeData>
 #include <QStringList>
 #include <QUrl>
-
 #include <string>
 #include <vector>
+
+#include "FakeShell.h"
+#include "TextEncoding.h"
+#include "ThreadLocale.h"
+#include "UCommon.h"
+#include "UCommonServices.h"
 
 namespace {
 
@@ -36,13 +33,12 @@ class QtClipboard : public testing::Test {
 };
 
 TEST_F(QtClipboard, HoldsExactlyTheTextAndNothingElse) {
-  const char16_t* const Texts[] = {u"贰零壹贰年零壹拾月贰拾捌日", u"拾贰时叁拾分肆拾伍秒",
-                                   u" 拾 \n", u"", u"abc"};
+  const char16_t* const Texts[] = {u"贰零壹贰年零壹拾月贰拾捌日", u"拾贰时叁拾分肆拾伍秒", u" 拾 \n", u"", u"abc"};
   for (const char16_t* Text : Texts) {
     SCOPED_TRACE(QString::fromUtf16(Text).toStdString());
     QImage Picture(8, 8, QImage::Format_RGB32);
     Picture.fill(Qt::red);
-    Clipboard.setImage(Picture);  // another program's picture
+    Clipboard.setImage(Picture);            // another program's picture
     for (int Copy = 0; Copy < 2; ++Copy) {  // the same text twice is still one text
       TCommon::CopyToClipboard(Narrow(Text));
       const QMimeData* Data = Clipboard.mimeData();
@@ -70,7 +66,6 @@ TEST(NoApplication, HasNoClipboardToOpen) {
     EXPECT_STREQ(E.what(), "Cannot open clipboard");
   }
 }
-
 
 TEST(ShellSeam, BusyClipboardRaisesAndKeepsItsContent) {
   TFakeShell Fake;
@@ -125,7 +120,8 @@ TEST_F(QtClipboard, OpenUrlHandsTheDesktopAWebAddress) {
       {"example.org/a b", "http://example.org/a%20b"},
   };
   TUrlCatcher Catcher;
-  for (const char* Scheme : {"http", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Catcher, "Open");
+  for (const char* Scheme : {"http", "https"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Catcher, "Open");
   for (const auto& Case : kCases) TCommon::OpenUrl(Case.Address);
   for (const char* Scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
   ASSERT_EQ(Catcher.Opened.size(), std::size(kCases));

@@ -3,8 +3,6 @@
 // would. What another program pastes is read by a second xclip, so the
 // answer comes from the X server's selection owner, not from Qt's own idea of
 // who owns the clipboard.
-#include "UCommon.h"
-
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -14,8 +12,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <string>
+
+#include "UCommon.h"
 
 namespace {
 
@@ -31,36 +30,40 @@ class X11Clipboard : public testing::Test {
     }
   }
 
-  /// Runs a process while serving our own events, so that a paste from our
-  /// clipboard is answered.
-  static QString Run(const QStringList& Arguments, const QByteArray& Input = {}) {
-    QProcess Process;
-    Process.start(QStringLiteral("xclip"), Arguments);
-    if (!Process.waitForStarted(5000)) return QStringLiteral("<xclip did not start>");
-    Process.write(Input);
-    Process.closeWriteChannel();
-    const QDeadlineTimer Deadline(10000);
-    while (Process.state() != QProcess::NotRunning && !Deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      Process.waitForFinished(10);
+  /// What another program pastes. While we may own the clipboard our events
+  /// are served, so that our side answers the paste.
+  static std::string Pasted(bool ServeOurEvents = true, int Milliseconds = 10000) {
+    QProcess Paste;
+    Paste.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!Paste.waitForStarted(5000)) return "<xclip did not start>";
+    const QDeadlineTimer Deadline(Milliseconds);
+    while (Paste.state() != QProcess::NotRunning && !Deadline.hasExpired()) {
+      if (ServeOurEvents) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      Paste.waitForFinished(10);
     }
-    return QString::fromUtf8(Process.readAllStandardOutput());
+    if (Paste.state() != QProcess::NotRunning) {  // nobody answered
+      Paste.kill();
+      Paste.waitForFinished(5000);
+      return "<no answer>";
+    }
+    return Paste.readAllStandardOutput().toStdString();
   }
 
-  /// What another program pastes.
-  static std::string Pasted() {
-    return Run({QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}).toStdString();
-  }
-
-  /// xclip takes the clipboard with Text and holds it until someone takes it back.
+  /// xclip takes the clipboard with Text and holds it until someone takes it
+  /// back. Our events wait meanwhile, so that we learn nothing of its claim (no
+  /// newer server time) before the next copy: the X server then refuses ours.
   void OtherProgramTakes(const QByteArray& Text) {
-    Holder.start(QStringLiteral("xclip"),
-                 {QStringLiteral("-i"), QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    Holder.start(QStringLiteral("xclip"), {QStringLiteral("-i"), QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                           QStringLiteral("clipboard")});
     ASSERT_TRUE(Holder.waitForStarted(5000));
     Holder.write(Text);
+    Holder.waitForBytesWritten(5000);  // written now, with no event loop running
     Holder.closeWriteChannel();
     const QDeadlineTimer Deadline(10000);
-    while (Pasted() != Text.toStdString()) ASSERT_FALSE(Deadline.hasExpired()) << "xclip never took the clipboard";
+    // Until it has, the paste asks us, and we do not answer.
+    while (Pasted(false, 200) != Text.toStdString())
+      ASSERT_FALSE(Deadline.hasExpired()) << "xclip never took the clipboard";
   }
 
   int Argc = 1;
@@ -93,6 +96,10 @@ TEST_F(X11Clipboard, ACopyReportsSuccessOnlyWhenTheClipboardHoldsItsText) {
   } else {
     EXPECT_EQ(Now, "theirs") << "reported as failed, yet the clipboard changed";
   }
+  // Once our events are served (as the window serves them before the user
+  // clicks again), the next copy takes the clipboard.
+  TCommon::CopyToClipboard("贰零壹贰年");
+  EXPECT_EQ(Pasted(), "贰零壹贰年");
 }
 
 }  // namespace
