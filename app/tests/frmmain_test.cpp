@@ -19,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFile>
 #include <QFontInfo>
@@ -126,6 +127,8 @@ class FrmMainTest : public QObject {
   void banner_decodesToAColourPicture();
   void jpeg_refusesWhatIsNotAJpeg();
   void dateTime_countsDaysFrom18991230();
+  // The application-wide cursor.
+  void dateChange_restoresTheDefaultCursor();
 };
 
 void FrmMainTest::initTestCase() {
@@ -584,6 +587,26 @@ void FrmMainTest::dateTime_countsDaysFrom18991230() {
   QCOMPARE(TDateTimeToDateTime(1.0 - 0.4 / 86'400'000), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
   QVERIFY(!TDateTimeToDateTime(std::numeric_limits<double>::quiet_NaN()).isValid());
   QVERIFY(!TDateTimeToDateTime(std::numeric_limits<double>::infinity()).isValid());
+}
+
+// The date handler puts the application-wide cursor back to the arrow, however
+// many override cursors are set; the time handler leaves it alone.
+void FrmMainTest::dateChange_restoresTheDefaultCursor() {
+  TFrmMain Window;
+  Window.show();
+  auto* Date = Find<QDateEdit>(Window, "DateTimePicker1");
+  auto* Time = Find<QDateTimeEdit>(Window, "DateTimePicker2");
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  Time->setCurrentSection(QDateTimeEdit::SecondSection);
+  Time->stepBy(1);
+  QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+  QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  Date->setCurrentSection(QDateTimeEdit::DaySection);
+  Date->stepBy(1);
+  const bool Cleared = QGuiApplication::overrideCursor() == nullptr;
+  while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+  QVERIFY(Cleared);
 }
 
 QTEST_MAIN(FrmMainTest)
