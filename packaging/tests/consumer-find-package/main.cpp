@@ -10,6 +10,7 @@ static_assert(consumer::OwnClassesHeader == 1, "the project's own Classes.h");
 #error "daxie's generic header names are on the include path"
 #endif
 
-#include "../consumer.h"
+// The shared checks need the library declared first.
+#include "../consumer.h"  // IWYU pragma: keep
 
 int main() { return SpellAndCheck(); }
