@@ -40,6 +40,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${CMAKE_CURRENT_BINARY
 daxie_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian daxie_debian_changelog)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
   DESTINATION ${DAXIE_DOC_DIR} COMPONENT Runtime)
+# Lintian's findings that do not apply to this package, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME} COMPONENT Runtime)
 # The libraries the program links (Qt 6 Widgets, ICU, libjpeg-turbo, the C++
 # runtime) are found by dpkg-shlibdeps, with the versions this build needs.
 # What it loads or uses without linking is named here: the X11/Wayland platform
