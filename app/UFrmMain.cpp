@@ -6,6 +6,8 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "ULayoutFonts.h"
+#include "UPngImage.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -39,12 +41,11 @@ void SetNarrowText(QLineEdit* Field, const std::string& Text) {
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
 
-/// "MS Sans Serif" where it exists, else a face that shows the Chinese texts.
+/// The layout's font at PixelHeight: "MS Sans Serif" where the system has it,
+/// else a face that shows the Chinese texts (ULayoutFonts.h).
 QFont LayoutFont(int PixelHeight, bool Bold = false) {
   QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-                    QStringLiteral("SimSun")});
+  Font.setFamilies(LayoutFontFamilies());
   Font.setPixelSize(PixelHeight);
   Font.setBold(Bold);
   return Font;
@@ -123,7 +124,7 @@ TFrmMain::TFrmMain(QWidget* Parent)
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(QStringLiteral("楠舟日期大写转换器 V1.0"));
   setAccessibleName(windowTitle());
-  setWindowIcon(QIcon(QStringLiteral(":/calendar-32.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/calendar-32.png")))));
   setFont(LayoutFont(11));
   setFixedSize(600, 397);  // the client area; no resizing, no maximising
   CreateControls();
@@ -142,7 +143,7 @@ void TFrmMain::CreateControls() {
   TxtHome = MakeText(this, "TxtHome", Home, {61, 370, 134, 20}, Plain);
   TxtHome->setAccessibleName(QStringLiteral("主页 ") + Home);
   ImgHome = MakePicture(this, "ImgHome", QStringLiteral("主页"), {25, 356, 32, 32},
-                        QPixmap(QStringLiteral(":/house-32.png")));
+                        QPixmap::fromImage(ReadPng(QStringLiteral(":/house-32.png"))));
   ImgHome->resize(ImgHome->pixmap().size());  // the control takes the picture's size
   StaticText3 = MakeText(this, "StaticText3", QStringLiteral("如果感觉好用，请推荐给您身边的朋友们！"),
                          {352, 372, 232, 17}, Form);

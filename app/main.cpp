@@ -2,13 +2,16 @@
 // main window (whose creation event fills all four fields), the event loop.
 #include "UApplication.h"
 #include "UFrmMain.h"
+#include "UPngImage.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);
-  QIcon Icon(QStringLiteral(":/calendar-48.png"));
-  Icon.addFile(QStringLiteral(":/calendar-32.png"));
+  QIcon Icon;
+  for (const QString& Path : {QStringLiteral(":/calendar-48.png"), QStringLiteral(":/calendar-32.png")})
+    Icon.addPixmap(QPixmap::fromImage(ReadPng(Path)));
   Application.setWindowIcon(Icon);
 
   TFrmMain FrmMain;
