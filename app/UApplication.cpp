@@ -1,8 +1,11 @@
 #include "UApplication.h"
 
-#include "TextEncoding.h"
-
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
+
+#include "TextEncoding.h"
 
 QString ExceptionMessageText(const QString& Message) {
   if (!Message.isEmpty() && Message.back() > u'.') return Message + u'.';
@@ -11,8 +14,8 @@ QString ExceptionMessageText(const QString& Message) {
 
 void ShowException(std::string_view Message) {
   QMessageBox Box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
-                  ExceptionMessageText(QString::fromStdU16String(NarrowToWide(Message))),
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  ExceptionMessageText(QString::fromStdU16String(NarrowToWide(Message))), QMessageBox::Ok,
+                  QApplication::activeWindow());
   Box.exec();
 }
 
@@ -23,6 +26,16 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
   // The name of the installed desktop entry, by which the desktop (on Wayland,
   // only by this) gives the window the menu entry's name and icon.
   setDesktopFileName(QStringLiteral(DAXIE_APP_ID));
+  setApplicationVersion(QStringLiteral(DAXIE_VERSION));
+  // The window is Chinese whatever the desktop's language, and so are Qt's
+  // own texts in it: message-box buttons, the fields' context menu, the
+  // calendar's month and day names.
+  const QLocale Chinese(QLocale::Chinese, QLocale::China);
+  QLocale::setDefault(Chinese);
+  auto* QtTexts = new QTranslator(this);
+  if (QtTexts->load(Chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(QtTexts);
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {

@@ -6,12 +6,10 @@
 
 #include <QApplication>
 #include <QString>
-
 #include <exception>
 #include <string_view>
 
-/// Names the application on the desktop and captions its error box.
-inline constexpr char16_t ApplicationTitle[] = u"桐岫大写转换器";
+#include "UFrmMainLayout.h"
 
 /// The error box's text: Message with a full stop added when its last character
 /// sorts after "." ("Cannot open clipboard" -> "Cannot open clipboard.").

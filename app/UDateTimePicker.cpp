@@ -1,5 +1,12 @@
 #include "UDateTimePicker.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -26,8 +33,74 @@ QDateTime TDateTimeToDateTime(TDateTime Value) {
     Msecs = 0;
     Day += 1;
   }
-  return QDateTime(QDate::fromJulianDay(DayZero + Day),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(Msecs)), Qt::UTC);
+  return QDateTime(QDate::fromJulianDay(DayZero + Day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(Msecs)),
+                   Qt::UTC);
 }
 
 TDateTime Now() { return DateTimeToTDateTime(QDateTime::currentDateTime()); }
+
+template <class TBase>
+TPicker<TBase>::TPicker(QWidget* Parent) : TBase(Parent) {
+  this->setTimeSpec(Qt::UTC);
+  // The month calendar's own range, from the first Gregorian day in Britain
+  // on; set again in UTC terms, which the change of zone above shifted.
+  this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
+                         QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+  this->setWrapping(true);
+  this->lineEdit()->installEventFilter(this);  // clicks into the parts
+}
+
+template <class TBase>
+void TPicker<TBase>::DropDown() {
+  if (!this->calendarPopup() || this->isReadOnly()) return;
+  // Qt opens the calendar on a press on the arrow of the picker's combo-box
+  // look and offers no call for it; the press is given where that arrow is.
+  QStyleOptionComboBox Option;
+  Option.initFrom(this);
+  Option.editable = true;
+  Option.subControls = QStyle::SC_All;
+  const QRect Arrow = this->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, this);
+  const QPointF At = Arrow.center();
+  QMouseEvent Press(QEvent::MouseButtonPress, At, this->mapToGlobal(At), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &Press);
+}
+
+template <class TBase>
+void TPicker<TBase>::SelectPart(int Index) {
+  this->setCurrentSectionIndex(Index);
+  this->setSelectedSection(this->sectionAt(Index));
+}
+
+template <class TBase>
+void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
+  const Qt::KeyboardModifiers Modifiers = Event->modifiers() & ~Qt::KeypadModifier;
+  const int Key = Event->key();
+  if (this->calendarPopup() &&
+      ((Key == Qt::Key_F4 && Modifiers == Qt::NoModifier) || (Key == Qt::Key_Down && Modifiers == Qt::AltModifier))) {
+    DropDown();
+    Event->accept();
+    return;
+  }
+  if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Modifiers == Qt::NoModifier && this->sectionCount() > 0) {
+    const int Count = this->sectionCount();
+    const int Step = Key == Qt::Key_Right ? 1 : Count - 1;
+    SelectPart((std::max(this->currentSectionIndex(), 0) + Step) % Count);
+    Event->accept();
+    return;
+  }
+  TBase::keyPressEvent(Event);
+}
+
+template <class TBase>
+bool TPicker<TBase>::eventFilter(QObject* Watched, QEvent* Event) {
+  // The press has put the cursor into a part; on the release that part is
+  // selected whole (the line edit's own release handling keeps a selection).
+  if (Watched == this->lineEdit() && Event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton && this->currentSectionIndex() >= 0)
+    SelectPart(this->currentSectionIndex());
+  return TBase::eventFilter(Watched, Event);
+}
+
+template class TPicker<QDateEdit>;
+template class TPicker<QDateTimeEdit>;

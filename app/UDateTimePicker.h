@@ -6,16 +6,22 @@
 //   user's changes do (typing, the arrows, the wheel, the drop-down calendar);
 // - Tab leaves the picker for the next control, as on every other control,
 //   instead of stepping through the year, month and day parts;
+// - Left and Right move between the parts (year, month, day; hour, minute,
+//   second), from the last part round to the first and back, each part
+//   selected whole, so that digits typed replace it; a click into a part
+//   selects it likewise;
+// - F4 and Alt+Down open the date picker's drop-down calendar (Alt+Down
+//   does not lower the day);
 // - the arrows wrap within a part (day 31 -> 1, second 59 -> 0);
 // - the value is a plain wall-clock date and time, as TDateTime is: the editor
 //   keeps it in UTC terms, so no daylight-saving gap or zone shifts it.
-
-#include "SysTypes.h"
 
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QSignalBlocker>
+
+#include "SysTypes.h"
 
 /// A date and time as its fields read -> TDateTime (days since 1899-12-30, the
 /// time of day as the fraction). Value's time zone is not consulted.
@@ -29,14 +35,7 @@ TDateTime Now();
 template <class TBase>
 class TPicker : public TBase {
  public:
-  explicit TPicker(QWidget* Parent) : TBase(Parent) {
-    this->setTimeSpec(Qt::UTC);
-    // The month calendar's own range, from the first Gregorian day in Britain
-    // on; set again in UTC terms, which the change of zone above shifted.
-    this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
-                           QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
-    this->setWrapping(true);
-  }
+  explicit TPicker(QWidget* Parent);
 
   /// The value as TDateTime: its calendar date and its time of day.
   TDateTime DateTime() const { return DateTimeToTDateTime(this->dateTime()); }
@@ -47,9 +46,21 @@ class TPicker : public TBase {
     this->setDateTime(TDateTimeToDateTime(Value));
   }
 
+  /// Opens the drop-down calendar, as a click on the picker's arrow does;
+  /// nothing for a picker without one.
+  void DropDown();
+
  protected:
   bool focusNextPrevChild(bool Next) override { return QWidget::focusNextPrevChild(Next); }
+  void keyPressEvent(QKeyEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void SelectPart(int Index);
 };
+
+extern template class TPicker<QDateEdit>;
+extern template class TPicker<QDateTimeEdit>;
 
 /// DateTimePicker1: a date picker with a drop-down month calendar.
 using TDatePicker = TPicker<QDateEdit>;

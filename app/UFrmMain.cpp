@@ -1,14 +1,5 @@
 #include "UFrmMain.h"
 
-#include "TextEncoding.h"
-#include "UApplication.h"
-#include "UCnDigits.h"
-#include "UCommon.h"
-#include "UDateTimePicker.h"
-#include "UJpegImage.h"
-#include "ULayoutFonts.h"
-#include "UPngImage.h"
-
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
@@ -16,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,9 +15,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-
 #include <memory>
 #include <string>
+
+#include "TextEncoding.h"
+#include "UApplication.h"
+#include "UCnDigits.h"
+#include "UCommon.h"
+#include "UDateTimePicker.h"
+#include "UJpegImage.h"
+#include "ULayoutFonts.h"
+#include "UNumeralEdit.h"
+#include "UPngImage.h"
+#include "UThreadEncoding.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ QString FromUtf16(std::u16string_view Text) {
 
 // Control texts and converter texts meet through the platform layer's
 // conversion: the converter's narrow text is in the thread's locale encoding.
-void SetNarrowText(QLineEdit* Field, const std::string& Text) {
-  Field->setText(QString::fromStdU16String(NarrowToWide(Text)));
+void SetNarrowText(TNumeralEdit* Field, const std::string& Text) {
+  Field->SetWholeText(QString::fromStdU16String(NarrowToWide(Text)));
 }
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
@@ -51,57 +53,74 @@ QFont LayoutFont(int PixelHeight, bool Bold = false) {
   return Font;
 }
 
+QRect BoundsOf(const TControlLayout& Layout) {
+  return {Layout.Bounds.Left, Layout.Bounds.Top, Layout.Bounds.Width, Layout.Bounds.Height};
+}
+
+/// Name and place from the layout; the layout's font where it is not the
+/// form's own (the control then inherits the window's font).
 template <class TControl>
-TControl* Place(TControl* Control, const char* Name, const QString& AccessibleName, QRect Bounds) {
-  Control->setObjectName(QString::fromLatin1(Name));
+TControl* Place(TControl* Control, const TControlLayout& Layout, const QString& AccessibleName) {
+  Control->setObjectName(QString::fromLatin1(Layout.Name.data(), static_cast<qsizetype>(Layout.Name.size())));
   Control->setAccessibleName(AccessibleName);
-  Control->setGeometry(Bounds);
+  Control->setGeometry(BoundsOf(Layout));
+  if (Layout.FontHeight != FrmMainFontHeight || Layout.Bold)
+    Control->setFont(LayoutFont(Layout.FontHeight, Layout.Bold));
   return Control;
 }
 
-QFrame* MakePanel(QWidget* Parent, const char* Name, const QString& AccessibleName, QRect Bounds) {
-  auto* Panel = Place(new QFrame(Parent), Name, AccessibleName, Bounds);
+QFrame* MakePanel(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
+  auto* Panel = Place(new QFrame(Parent), Layout, AccessibleName);
   Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);  // a raised 1-pixel bevel
   Panel->setLineWidth(1);
+  if (Layout.Colour == TControlColour::White) {
+    Panel->setAutoFillBackground(true);
+    QPalette White = Panel->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    Panel->setPalette(White);
+  }
   return Panel;
 }
 
 /// A static text: sized to its caption (never narrower than the layout gives
 /// it), on its parent's background.
-QLabel* MakeText(QWidget* Parent, const char* Name, const QString& Caption, QRect Bounds,
-                 const QFont& Font) {
-  auto* Text = Place(new QLabel(Caption, Parent), Name, Caption, Bounds);
-  Text->setFont(Font);
+QLabel* MakeText(QWidget* Parent, const TControlLayout& Layout) {
+  const QString Caption = FromUtf16(Layout.Caption);
+  auto* Text = Place(new QLabel(Caption, Parent), Layout, Caption);
   Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Text->resize(std::max(Bounds.width(), Text->sizeHint().width()), Bounds.height());
+  Text->resize(std::max(Layout.Bounds.Width, Text->sizeHint().width()), Layout.Bounds.Height);
   return Text;
 }
 
-QLineEdit* MakeField(QWidget* Parent, const char* Name, const QString& AccessibleName, QRect Bounds) {
-  auto* Field = Place(new QLineEdit(Parent), Name, AccessibleName, Bounds);
-  Field->setFont(LayoutFont(13));
-  Field->setReadOnly(true);  // selectable and copyable, not editable
+TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
+  auto* Field = Place(new TNumeralEdit(Parent), Layout, AccessibleName);
+  Field->SetLayoutFont(Field->font());  // a text too long for it is shown smaller
+  Field->setReadOnly(true);             // selectable and copyable, not editable
   return Field;
 }
 
-QPushButton* MakeCopyButton(QWidget* Parent, const char* Name, const QString& AccessibleName, QRect Bounds) {
-  auto* Button = Place(new QPushButton(QStringLiteral("复制"), Parent), Name, AccessibleName, Bounds);
+QPushButton* MakeCopyButton(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName) {
+  auto* Button = Place(new QPushButton(FromUtf16(Layout.Caption), Parent), Layout, AccessibleName);
   Button->setAutoDefault(false);
   return Button;
 }
 
-QLabel* MakePicture(QWidget* Parent, const char* Name, const QString& AccessibleName, QRect Bounds,
+QLabel* MakePicture(QWidget* Parent, const TControlLayout& Layout, const QString& AccessibleName,
                     const QPixmap& Picture) {
-  auto* Image = Place(new QLabel(Parent), Name, AccessibleName, Bounds);
+  auto* Image = Place(new QLabel(Parent), Layout, AccessibleName);
   Image->setPixmap(Picture);
+  Image->setScaledContents(Layout.Stretch);  // the banner stretched to the control
   return Image;
 }
 
-void MakeLink(QWidget* Link, QObject* Handler) {
-  QPalette Blue = Link->palette();
-  Blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  Link->setPalette(Blue);
-  Link->setCursor(Qt::PointingHandCursor);
+/// A link: the layout's colour and cursor, and a click that runs its handler.
+void MakeLink(QWidget* Link, const TControlLayout& Layout, QObject* Handler) {
+  if (Layout.FontColour == TControlColour::Blue) {
+    QPalette Blue = Link->palette();
+    Blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Link->setPalette(Blue);
+  }
+  if (Layout.Cursor == TControlCursor::HandPoint) Link->setCursor(Qt::PointingHandCursor);
   Link->installEventFilter(Handler);
 }
 
@@ -119,14 +138,16 @@ void RestoreDefaultCursor() {
 
 TFrmMain::TFrmMain(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals.
+  UseNumeralEncoding();
   setObjectName(QStringLiteral("FrmMain"));
-  setWindowTitle(QStringLiteral("楠舟日期大写转换器 V1.0"));
+  setWindowTitle(FromUtf16(FrmMainCaption));
   setAccessibleName(windowTitle());
   setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/calendar-32.png")))));
-  setFont(LayoutFont(11));
-  setFixedSize(600, 397);  // the client area; no resizing, no maximising
+  setFont(LayoutFont(FrmMainFontHeight));
+  setFixedSize(FrmMainClientWidth, FrmMainClientHeight);  // the client area; no resizing, no maximising
   CreateControls();
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
     move(Screen->availableGeometry().center() - rect().center());
@@ -134,61 +155,50 @@ TFrmMain::TFrmMain(QWidget* Parent)
 }
 
 void TFrmMain::CreateControls() {
-  const QFont Form = LayoutFont(11);
-  const QFont Plain = LayoutFont(13);
-  const QFont Bold = LayoutFont(13, true);
   const QString Home = FromUtf16(HomePageUrl);
 
-  Panel2 = MakePanel(this, "Panel2", QStringLiteral("日期和时间"), {0, 0, 600, 348});
-  TxtHome = MakeText(this, "TxtHome", Home, {61, 370, 134, 20}, Plain);
+  Panel2 = MakePanel(this, FrmMainLayout("Panel2"), QStringLiteral("日期和时间"));
+  TxtHome = MakeText(this, FrmMainLayout("TxtHome"));
   TxtHome->setAccessibleName(QStringLiteral("主页 ") + Home);
-  ImgHome = MakePicture(this, "ImgHome", QStringLiteral("主页"), {25, 356, 32, 32},
+  ImgHome = MakePicture(this, FrmMainLayout("ImgHome"), QStringLiteral("主页"),
                         QPixmap::fromImage(ReadPng(QStringLiteral(":/house-32.png"))));
   ImgHome->resize(ImgHome->pixmap().size());  // the control takes the picture's size
-  StaticText3 = MakeText(this, "StaticText3", QStringLiteral("如果感觉好用，请推荐给您身边的朋友们！"),
-                         {352, 372, 232, 17}, Form);
+  StaticText3 = MakeText(this, FrmMainLayout("StaticText3"));
 
-  DateTimePicker1 = Place(new TDatePicker(Panel2), "DateTimePicker1", QStringLiteral("日期"), {100, 100, 131, 24});
-  DateTimePicker1->setFont(Plain);
+  DateTimePicker1 = Place(new TDatePicker(Panel2), FrmMainLayout("DateTimePicker1"), QStringLiteral("日期"));
   DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy 年MM 月dd 日"));
-  DateTimePicker2 = Place(new TTimePicker(Panel2), "DateTimePicker2", QStringLiteral("时间"), {100, 227, 121, 24});
-  DateTimePicker2->setFont(Plain);
+  DateTimePicker1->setDisplayFormat(FromUtf16(FrmMainLayout("DateTimePicker1").Caption));
+  DateTimePicker2 = Place(new TTimePicker(Panel2), FrmMainLayout("DateTimePicker2"), QStringLiteral("时间"));
   DateTimePicker2->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  DateTimePicker2->setDisplayFormat(QStringLiteral("HH 时mm 分ss 秒"));
+  DateTimePicker2->setDisplayFormat(FromUtf16(FrmMainLayout("DateTimePicker2").Caption));
 
-  StaticText1 = MakeText(Panel2, "StaticText1", QStringLiteral("日期："), {28, 102, 43, 20}, Bold);
-  StaticText2 = MakeText(Panel2, "StaticText2", QStringLiteral("时间："), {28, 230, 43, 20}, Bold);
-  StaticText5 = MakeText(Panel2, "StaticText5", QStringLiteral("普通格式："), {28, 139, 64, 20}, Plain);
-  StaticText6 = MakeText(Panel2, "StaticText6", QStringLiteral("银行格式："), {28, 176, 64, 20}, Plain);
-  TxtDate1 = MakeField(Panel2, "TxtDate1", QStringLiteral("日期，普通格式"), {100, 137, 200, 24});
-  TxtDate2 = MakeField(Panel2, "TxtDate2", QStringLiteral("日期，银行格式"), {100, 174, 200, 24});
+  StaticText1 = MakeText(Panel2, FrmMainLayout("StaticText1"));
+  StaticText2 = MakeText(Panel2, FrmMainLayout("StaticText2"));
+  StaticText5 = MakeText(Panel2, FrmMainLayout("StaticText5"));
+  StaticText6 = MakeText(Panel2, FrmMainLayout("StaticText6"));
+  TxtDate1 = MakeField(Panel2, FrmMainLayout("TxtDate1"), QStringLiteral("日期，普通格式"));
+  TxtDate2 = MakeField(Panel2, FrmMainLayout("TxtDate2"), QStringLiteral("日期，银行格式"));
 
-  Panel1 = MakePanel(Panel2, "Panel1", QStringLiteral("标题"), {1, 1, 598, 73});
-  Panel1->setAutoFillBackground(true);
-  QPalette White = Panel1->palette();
-  White.setColor(QPalette::Window, Qt::white);
-  Panel1->setPalette(White);
+  Panel1 = MakePanel(Panel2, FrmMainLayout("Panel1"), QStringLiteral("标题"));
 
-  StaticText4 = MakeText(Panel2, "StaticText4", QStringLiteral("格式二："), {28, 304, 52, 20}, Plain);
-  TxtTime2 = MakeField(Panel2, "TxtTime2", QStringLiteral("时间，格式二"), {100, 301, 200, 24});
-  TxtTime1 = MakeField(Panel2, "TxtTime1", QStringLiteral("时间，格式一"), {100, 264, 200, 24});
-  StaticText7 = MakeText(Panel2, "StaticText7", QStringLiteral("格式一："), {28, 267, 52, 20}, Plain);
-  StaticText8 = MakeText(Panel1, "StaticText8", QStringLiteral("欢迎使用楠舟日期大写转换器"), {24, 16, 407, 41},
-                         LayoutFont(32, true));
-  Image1 = MakePicture(Panel1, "Image1", QStringLiteral("日历"), {492, 1, 105, 71}, BannerPicture());
-  Image1->setScaledContents(true);  // the 100 x 73 picture stretched to the control
+  StaticText4 = MakeText(Panel2, FrmMainLayout("StaticText4"));
+  TxtTime2 = MakeField(Panel2, FrmMainLayout("TxtTime2"), QStringLiteral("时间，格式二"));
+  TxtTime1 = MakeField(Panel2, FrmMainLayout("TxtTime1"), QStringLiteral("时间，格式一"));
+  StaticText7 = MakeText(Panel2, FrmMainLayout("StaticText7"));
+  StaticText8 = MakeText(Panel1, FrmMainLayout("StaticText8"));
+  Image1 = MakePicture(Panel1, FrmMainLayout("Image1"), QStringLiteral("日历"), BannerPicture());
 
-  BtnCopy1 = MakeCopyButton(Panel2, "BtnCopy1", QStringLiteral("复制普通格式日期"), {315, 137, 75, 25});
-  BtnCopy2 = MakeCopyButton(Panel2, "BtnCopy2", QStringLiteral("复制银行格式日期"), {315, 174, 75, 25});
-  BtnCopy3 = MakeCopyButton(Panel2, "BtnCopy3", QStringLiteral("复制格式一时间"), {315, 262, 75, 25});
-  BtnCopy4 = MakeCopyButton(Panel2, "BtnCopy4", QStringLiteral("复制格式二时间"), {315, 302, 75, 25});
-  StaticText10 = MakeText(Panel2, "StaticText10", QStringLiteral("推荐："), {415, 304, 42, 20}, Plain);
-  TxtRmb = MakeText(Panel2, "TxtRmb", QStringLiteral("楠舟人民币大写转换器"), {450, 304, 124, 20}, Plain);
+  BtnCopy1 = MakeCopyButton(Panel2, FrmMainLayout("BtnCopy1"), QStringLiteral("复制普通格式日期"));
+  BtnCopy2 = MakeCopyButton(Panel2, FrmMainLayout("BtnCopy2"), QStringLiteral("复制银行格式日期"));
+  BtnCopy3 = MakeCopyButton(Panel2, FrmMainLayout("BtnCopy3"), QStringLiteral("复制格式一时间"));
+  BtnCopy4 = MakeCopyButton(Panel2, FrmMainLayout("BtnCopy4"), QStringLiteral("复制格式二时间"));
+  StaticText10 = MakeText(Panel2, FrmMainLayout("StaticText10"));
+  TxtRmb = MakeText(Panel2, FrmMainLayout("TxtRmb"));
 
-  MakeLink(TxtHome, this);
-  MakeLink(ImgHome, this);
-  MakeLink(TxtRmb, this);
+  MakeLink(TxtHome, FrmMainLayout("TxtHome"), this);
+  MakeLink(ImgHome, FrmMainLayout("ImgHome"), this);
+  MakeLink(TxtRmb, FrmMainLayout("TxtRmb"), this);
+  for (QPushButton* Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4}) Button->installEventFilter(this);  // Enter
 
   // Screen readers name each field by its label.
   StaticText1->setBuddy(DateTimePicker1);
@@ -198,9 +208,12 @@ void TFrmMain::CreateControls() {
   StaticText7->setBuddy(TxtTime1);
   StaticText4->setBuddy(TxtTime2);
 
-  // Focus order 1 to 10, then back to 1.
-  QWidget* const FocusOrder[] = {DateTimePicker1, TxtDate1, TxtDate2, DateTimePicker2, TxtTime1,
-                                 TxtTime2,        BtnCopy1, BtnCopy2, BtnCopy3,        BtnCopy4};
+  // Focus order 1 to 10 as the layout numbers it, then back to 1.
+  QWidget* FocusOrder[FrmMainFocusCount] = {};
+  for (int Order = 1; Order <= FrmMainFocusCount; ++Order) {
+    const std::string_view Name = FrmMainFocusControl(Order)->Name;
+    FocusOrder[Order - 1] = findChild<QWidget*>(QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
+  }
   for (std::size_t I = 1; I < std::size(FocusOrder); ++I) setTabOrder(FocusOrder[I - 1], FocusOrder[I]);
   setTabOrder(FocusOrder[std::size(FocusOrder) - 1], FocusOrder[0]);
 
@@ -216,9 +229,18 @@ void TFrmMain::CreateControls() {
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  // Enter on a focused copy button clicks it, as Space does (and as on Windows).
+  if ((Watched == BtnCopy1 || Watched == BtnCopy2 || Watched == BtnCopy3 || Watched == BtnCopy4) &&
+      Event->type() == QEvent::KeyPress) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+        (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      static_cast<QPushButton*>(Watched)->click();
+      return true;
+    }
+  }
   // A click on a link is a left-button release over it, as with a button.
-  if ((Watched == TxtHome || Watched == ImgHome || Watched == TxtRmb) &&
-      Event->type() == QEvent::MouseButtonRelease) {
+  if ((Watched == TxtHome || Watched == ImgHome || Watched == TxtRmb) && Event->type() == QEvent::MouseButtonRelease) {
     const auto* Mouse = static_cast<QMouseEvent*>(Event);
     const auto* Link = static_cast<QWidget*>(Watched);
     if (Mouse->button() == Qt::LeftButton && Link->rect().contains(Mouse->position().toPoint())) {
@@ -263,8 +285,8 @@ void TFrmMain::BtnCopy42Click() { CopyField(TxtTime2); }
 
 void TFrmMain::CopyField(const QLineEdit* Field) {
   TCommon::CopyToClipboard(NarrowText(Field));  // a busy clipboard ends the handler here: no success box
-  QMessageBox Box(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("恭喜，复制成功！"),
-                  QMessageBox::Ok, this);
+  QMessageBox Box(QMessageBox::Information, FromUtf16(CopiedBoxCaption), FromUtf16(CopiedBoxText), QMessageBox::Ok,
+                  this);
   Box.exec();
 }
 

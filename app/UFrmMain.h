@@ -1,16 +1,15 @@
 #pragma once
-// TFrmMain, the program's one window. It owns its controls (as Qt children) and
-// nothing else: between events all it knows is the two picker values and the
-// four field texts. Spelling is delegated to the converter (TCnDigits), the
+// TFrmMain, the program's one window on Qt, built from the window's layout
+// table (UFrmMainLayout.h). It owns its controls (as Qt children) and nothing
+// else: between events all it knows is the two picker values and the four
+// field texts. Spelling is delegated to the converter (TCnDigits), the
 // clipboard and the browser to TCommon; each handler creates the converter it
 // needs and releases it before it returns.
 
-#include "UFrmMainLayout.h"
-#include "UHomePage.h"
-
 #include <QWidget>
-
 #include <string_view>
+
+#include "UFrmMainLayout.h"
 
 class QDateEdit;
 class QDateTimeEdit;
@@ -18,14 +17,11 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TNumeralEdit;  // UNumeralEdit.h
 template <class TBase>
 class TPicker;  // UDateTimePicker.h
 using TDatePicker = TPicker<QDateEdit>;
 using TTimePicker = TPicker<QDateTimeEdit>;
-
-/// Caption of TxtHome and the address its three links open, set when the
-/// program is built (CMake cache variable HomePageUrl).
-inline constexpr std::u16string_view HomePageUrl = DaxieHomePageUrl;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
@@ -63,12 +59,12 @@ class TFrmMain : public QWidget {
   QLabel* StaticText2;
   QLabel* StaticText5;
   QLabel* StaticText6;
-  QLineEdit* TxtDate1;
-  QLineEdit* TxtDate2;
+  TNumeralEdit* TxtDate1;
+  TNumeralEdit* TxtDate2;
   QFrame* Panel1;
   QLabel* StaticText4;
-  QLineEdit* TxtTime2;
-  QLineEdit* TxtTime1;
+  TNumeralEdit* TxtTime2;
+  TNumeralEdit* TxtTime1;
   QLabel* StaticText7;
   QLabel* StaticText8;
   QLabel* Image1;

@@ -1,7 +1,7 @@
 # The Debian package of the window program: `cpack --preset release` (or
 # `cmake --workflow --preset package`) writes build/release/daxie_<version>-1_<arch>.deb.
-# It holds the Runtime component only (program, desktop entry, icons,
-# AppStream file); the library's headers and CMake package are for
+# It holds the Runtime component only (program, command-line tool and its
+# manual page, desktop entry, icons, AppStream file); the library's headers and CMake package are for
 # developers, who install them with `cmake --install`.
 set(CPACK_PACKAGE_NAME daxie)
 set(CPACK_PACKAGE_VENDOR "The daxie developers")
@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "daxie writes a date and a time of day in Chinese financial numerals, the
 numerals used on cheques and bills (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿兆),
-in a normal and a bank-cheque style, each with a copy button.")
+in a normal and a bank-cheque style, each with a copy button. The command
+cndigits writes and reads numbers, dates, times and money amounts in these
+numerals from a terminal or a batch job.")
 
 # What Debian asks of every package in /usr/share/doc/daxie: the copyright
 # file in the machine-readable format (with the licence), and the Debian
@@ -43,12 +45,13 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/
 # Lintian's findings that do not apply to this package, each with its reason.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME} COMPONENT Runtime)
+
 # The libraries the program links (Qt 6 Widgets, ICU, libjpeg-turbo, the C++
 # runtime) are found by dpkg-shlibdeps, with the versions this build needs.
 # What it loads or uses without linking is named here: the X11/Wayland platform
 # plugins of Qt, and a font that has the Chinese characters.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

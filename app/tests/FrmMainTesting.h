@@ -3,15 +3,15 @@
 // what each said, the fake clipboard and browser (FakeShell.h), and a lookup
 // of a control by its name.
 
-#include "FakeShell.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
 #include <vector>
+
+#include "FakeShell.h"
 
 // Closes every message box as soon as it is shown, with the keyboard as a
 // user would, and remembers what it said.
@@ -21,6 +21,7 @@ class TBoxCloser {
     QString Title, Text;
     QMessageBox::Icon Icon;
     int Buttons;
+    QString ButtonText;  // the first button's
   };
   std::vector<TBox> Seen;
 
@@ -29,7 +30,9 @@ class TBoxCloser {
     QObject::connect(&Timer, &QTimer::timeout, [this] {
       auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (Box == nullptr) return;
-      Seen.push_back({Box->windowTitle(), Box->text(), Box->icon(), static_cast<int>(Box->buttons().size())});
+      const QList<QAbstractButton*> Buttons = Box->buttons();
+      Seen.push_back({Box->windowTitle(), Box->text(), Box->icon(), static_cast<int>(Buttons.size()),
+                      Buttons.isEmpty() ? QString() : Buttons.front()->text()});
       QTest::keyClick(Box, Qt::Key_Return);
     });
     Timer.start();

@@ -8,16 +8,19 @@
 #include "UCommonServices.h"
 #include "UFrmMain.h"
 #include "UJpegImage.h"
+#include "UThreadEncoding.h"
 #ifndef Q_MOC_RUN  // moc of Qt 6.4 cannot read the C++20 library headers these include
+#include "CnNumeralReader.h"
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 #include "UDateTimePicker.h"
-#include "CnNumeralReader.h"
 #endif
 
+#include <langinfo.h>
+
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QCursor>
 #include <QDateEdit>
@@ -33,20 +36,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-#include <langinfo.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
-
 
 namespace {
 
 QString Q(const char16_t* Text) { return QString::fromUtf16(Text); }
 QString FromNarrow(const std::string& Text) { return QString::fromStdU16String(NarrowToWide(Text)); }
-
 
 // Types a date into the picker's year, month and day parts.
 void TypeDate(QDateEdit* Picker, QDate Date) {
@@ -127,6 +126,7 @@ class FrmMainTest : public QObject {
   void banner_decodesToAColourPicture();
   void jpeg_refusesWhatIsNotAJpeg();
   void dateTime_countsDaysFrom18991230();
+  void narrowText_holdsTheNumeralsOnTheWindowsThreadOnly();
   // The application-wide cursor.
   void dateChange_restoresTheDefaultCursor();
 };
@@ -204,6 +204,10 @@ void FrmMainTest::layout_matchesTheTable() {
   QFETCH(int, FontPixels);
   QFETCH(bool, Bold);
   TFrmMain Window;
+  // Short texts, which the fields show in the layout's font (a long one is
+  // shown smaller: frmmain_text_fit_test.cpp).
+  Find<QDateEdit>(Window, "DateTimePicker1")->setDate(QDate(2024, 3, 5));
+  Find<QDateTimeEdit>(Window, "DateTimePicker2")->setTime(QTime(10, 10, 10));
   const QByteArray Name = QTest::currentDataTag();
   auto* Control = Find<QWidget>(Window, Name.constData());
   QCOMPARE(Control->parentWidget()->objectName(), Parent);
@@ -264,8 +268,8 @@ void FrmMainTest::fonts_showTheChineseTexts() {
     const QRawFont Face = QRawFont::fromFont(Control->font());
     for (const QChar C : Text)
       QVERIFY2(C.unicode() < 0x80 || Face.supportsCharacter(C),
-               qPrintable(Control->objectName() + QStringLiteral(": no glyph for ") + C +
-                         QStringLiteral(" in ") + QFontInfo(Control->font()).family()));
+               qPrintable(Control->objectName() + QStringLiteral(": no glyph for ") + C + QStringLiteral(" in ") +
+                          QFontInfo(Control->font()).family()));
   }
 }
 
@@ -273,9 +277,9 @@ void FrmMainTest::focusOrder_runsOneToTenAndBack() {
   TFrmMain Window;
   Window.show();
   QVERIFY(QTest::qWaitForWindowActive(&Window));
-  const char* const Order[] = {"DateTimePicker1", "TxtDate1", "TxtDate2", "DateTimePicker2", "TxtTime1",
-                               "TxtTime2",        "BtnCopy1", "BtnCopy2", "BtnCopy3",        "BtnCopy4",
-                               "DateTimePicker1"};
+  const char* const Order[] = {"DateTimePicker1", "TxtDate1", "TxtDate2",       "DateTimePicker2",
+                               "TxtTime1",        "TxtTime2", "BtnCopy1",       "BtnCopy2",
+                               "BtnCopy3",        "BtnCopy4", "DateTimePicker1"};
   Find<QWidget>(Window, Order[0])->setFocus();
   for (std::size_t I = 1; I < std::size(Order); ++I) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -387,7 +391,7 @@ void FrmMainTest::dateCalendar_choosingADayRespells() {
   QTRY_VERIFY(Calendar->isVisible());
   QWidget* Days = QApplication::focusWidget();
   QVERIFY(Days != nullptr && Calendar->isAncestorOf(Days));
-  QTest::keyClick(Days, Qt::Key_Right);  // the next day ...
+  QTest::keyClick(Days, Qt::Key_Right);   // the next day ...
   QTest::keyClick(Days, Qt::Key_Return);  // ... chosen
   QTRY_VERIFY(!Calendar->isVisible());
   QCOMPARE(Picker->date(), QDate(2012, 10, 28));
@@ -587,6 +591,37 @@ void FrmMainTest::dateTime_countsDaysFrom18991230() {
   QCOMPARE(TDateTimeToDateTime(1.0 - 0.4 / 86'400'000), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
   QVERIFY(!TDateTimeToDateTime(std::numeric_limits<double>::quiet_NaN()).isValid());
   QVERIFY(!TDateTimeToDateTime(std::numeric_limits<double>::infinity()).isValid());
+}
+
+void FrmMainTest::narrowText_holdsTheNumeralsOnTheWindowsThreadOnly() {
+  // Under a locale whose encoding lacks the numerals (the suite's Latin-1
+  // run) the window moves its own thread to UTF-8; under UTF-8 and GBK it
+  // keeps the locale's encoding.
+  const QByteArray Locale = qgetenv("DAXIE_EXPECT_CODESET").isEmpty() ? "UTF-8" : qgetenv("DAXIE_EXPECT_CODESET");
+  const bool Lacking = Locale == "ISO-8859-1";
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(NarrowTextHoldsNumerals());
+  QCOMPARE(QByteArray(nl_langinfo(CODESET)), Lacking ? QByteArray("UTF-8") : Locale);
+  TypeDate(Find<QDateEdit>(Window, "DateTimePicker1"), QDate(1987, 11, 25));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtDate1")->text(), Q(u"壹仟玖佰捌拾柒年壹拾壹月贰拾伍日"));
+  TypeTime(Find<QDateTimeEdit>(Window, "DateTimePicker2"), QTime(23, 59, 58));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtTime2")->text(), Q(u"二十三点五十九分五十八秒"));
+  TBoxCloser Boxes;
+  QTest::mouseClick(Find<QPushButton>(Window, "BtnCopy2"), Qt::LeftButton);
+  QCOMPARE(QGuiApplication::clipboard()->text(), Q(u"壹玖捌柒年壹拾壹月贰拾伍日"));
+  QCOMPARE(Boxes.Seen.size(), std::size_t{1});
+
+  // Any other thread keeps the locale's encoding, and the converter its
+  // documented behaviour there: one substitution byte for each numeral.
+  QByteArray OtherCodeset;
+  std::string OtherDate;
+  std::thread([&] {
+    OtherCodeset = nl_langinfo(CODESET);
+    OtherDate = TCnDigits::DateToCnBank(true, 41210.0);  // 2012-10-28
+  }).join();
+  QCOMPARE(OtherCodeset, Locale);
+  if (Lacking) QCOMPARE(OtherDate, std::string(13, '\x1a'));
 }
 
 // The date handler puts the application-wide cursor back to the arrow, however

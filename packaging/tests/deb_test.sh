@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, end to end, as a user meets it: builds the release
 # package, installs it with apt (which resolves and fetches its dependencies),
-# checks where its files went, starts the installed program under Xvfb, copies
+# checks where its files went, runs the installed cndigits once, starts the
+# installed program under Xvfb, copies
 # the bank-style date with a click on its copy button, closes the success box
 # with the keyboard, reads the clipboard back from another process, and
 # removes the package again. scripts/test.sh runs it; it installs a package,
@@ -36,7 +37,7 @@ if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian warns about the package (abo
 
 # Its dependencies name the Debian runtime packages it needs.
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins fonts-wqy-microhei; do
+for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei; do
   grep -q "$want" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 
@@ -77,6 +78,11 @@ for doc in copyright changelog.Debian.gz; do
 done
 grep -q '^License: Expat' /usr/share/doc/daxie/copyright || fail "the copyright file names no MIT (Expat) licence"
 zcat /usr/share/man/man1/daxie.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie.1"
+# The command-line tool on the PATH, with its manual page.
+dpkg -L daxie | grep -qx /usr/bin/cndigits && [ -x /usr/bin/cndigits ] || fail "no program /usr/bin/cndigits"
+dpkg -L daxie | grep -qx /usr/share/man/man1/cndigits.1.gz || fail "no manual page cndigits.1.gz"
+spelled=$(/usr/bin/cndigits amount 1234.56) || fail "the installed cndigits failed"
+[ "$spelled" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "the installed cndigits spelled 1234.56 as '$spelled'"
 
 # 3. Start the installed program under a real X server and copy a field.
 # The oracle: today's date in the bank style, written out here by its rules
@@ -140,5 +146,5 @@ echo "deb_test: the installed daxie copied $clip"
 # 4. Remove it: nothing of the program is left.
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q daxie >/dev/null
 installed=0
-[ ! -e /usr/bin/daxie ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
+[ ! -e /usr/bin/daxie ] && [ ! -e /usr/bin/cndigits ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
 echo "deb_test: package installed, run, copied and removed"

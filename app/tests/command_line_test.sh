@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The real program's command line, on Qt's offscreen platform: --help and
+# --version print and end the program (a program that opened its window
+# instead would still be running when the time limit ends it); an unknown
+# option or an argument gives a message naming it and exit status 2.
+#
+# command_line_test.sh <daxie> <version>
+set -uo pipefail
+daxie=$1 version=$2
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+
+# run <expected status> <arguments...>: the program's output in $out and $err.
+run() {
+  local expected=$1
+  shift
+  timeout 10 "$daxie" "$@" >"$out" 2>"$err"
+  local status=$?
+  if [ "$status" = 124 ]; then
+    echo "FAIL: daxie $*: still running after 10 s (a window opened?)" >&2
+    failures=$((failures + 1))
+    return 1
+  fi
+  if [ "$status" != "$expected" ]; then
+    echo "FAIL: daxie $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
+    failures=$((failures + 1))
+    return 1
+  fi
+}
+
+# expect <file> <grep pattern> <what>
+expect() {
+  if ! grep -q -e "$2" "$1"; then
+    echo "FAIL: $3: no '$2' in: $(cat "$1")" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+for option in --help -h; do
+  if run 0 "$option"; then
+    expect "$out" '--help' "daxie $option"
+    expect "$out" '--version' "daxie $option"
+    expect "$out" '^用法：' "daxie $option"
+    # Nothing on the error stream but what Qt itself may say about the session.
+    if grep -v -q '^QStandardPaths:' "$err"; then
+      echo "FAIL: daxie $option wrote to stderr: $(cat "$err")" >&2
+      failures=$((failures + 1))
+    fi
+  fi
+done
+if run 0 --help-all; then expect "$out" '-platform' "daxie --help-all"; fi
+for option in --version -v; do
+  if run 0 "$option"; then
+    [ "$(cat "$out")" = "桐岫大写转换器 $version" ] ||
+      { echo "FAIL: daxie $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
+  fi
+done
+# Qt's own options are Qt's, not unknown ones.
+if run 0 -platform offscreen --version; then expect "$out" "$version" "daxie -platform offscreen --version"; fi
+
+for args in "--frobnicate" "-x" "--version=2" "today"; do
+  # shellcheck disable=SC2086
+  if run 2 $args; then
+    name=${args#-}
+    name=${name#-}
+    name=${name%%=*}
+    expect "$err" "“-*$name”" "daxie $args"
+    expect "$err" 'daxie --help' "daxie $args"
+    [ -s "$out" ] && { echo "FAIL: daxie $args wrote to stdout: $(cat "$out")" >&2; failures=$((failures + 1)); }
+  fi
+done
+
+[ "$failures" = 0 ] && echo "command line: all cases passed"
+exit $((failures > 0))
