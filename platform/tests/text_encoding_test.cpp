@@ -97,7 +97,7 @@ TEST(TextEncoding, OneThreadSwitchingBetweenCodesetsWritesEachInTurn) {
     const auto [Gbk, GbkE9] = InLocale("zh_CN.GBK", u"壹\u00E9");
     EXPECT_EQ(Gbk.substr(0, 2), "\xD2\xBC");  // 壹 in GBK
     EXPECT_NE(GbkE9, u"\u00E9");              // a lone GBK lead byte, not Latin-1
-    const auto [Latin1, Latin1E9] = InLocale("en_US.ISO-8859-1", u"\u00E9a");
+    const auto [Latin1, Latin1E9] = InLocale("de_DE.ISO-8859-1", u"\u00E9a");
     EXPECT_EQ(Latin1,
               "\xE9"
               "a");
