@@ -24,7 +24,9 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "ULayoutFonts.h"
 #include "UNumeralEdit.h"
+#include "UPngImage.h"
 #include "UThreadEncoding.h"
 
 namespace {
@@ -41,11 +43,11 @@ void SetNarrowText(TNumeralEdit* Field, const std::string& Text) {
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
 
-/// "MS Sans Serif" where it exists, else a face that shows the Chinese texts.
+/// The layout's font at PixelHeight: "MS Sans Serif" where the system has it,
+/// else a face that shows the Chinese texts (ULayoutFonts.h).
 QFont LayoutFont(int PixelHeight, bool Bold = false) {
   QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+  Font.setFamilies(LayoutFontFamilies());
   Font.setPixelSize(PixelHeight);
   Font.setBold(Bold);
   return Font;
@@ -143,7 +145,7 @@ TFrmMain::TFrmMain(QWidget* Parent)
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf16(FrmMainCaption));
   setAccessibleName(windowTitle());
-  setWindowIcon(QIcon(QStringLiteral(":/calendar-32.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/calendar-32.png")))));
   setFont(LayoutFont(FrmMainFontHeight));
   setFixedSize(FrmMainClientWidth, FrmMainClientHeight);  // the client area; no resizing, no maximising
   CreateControls();
@@ -158,8 +160,8 @@ void TFrmMain::CreateControls() {
   Panel2 = MakePanel(this, FrmMainLayout("Panel2"), QStringLiteral("日期和时间"));
   TxtHome = MakeText(this, FrmMainLayout("TxtHome"));
   TxtHome->setAccessibleName(QStringLiteral("主页 ") + Home);
-  ImgHome =
-      MakePicture(this, FrmMainLayout("ImgHome"), QStringLiteral("主页"), QPixmap(QStringLiteral(":/house-32.png")));
+  ImgHome = MakePicture(this, FrmMainLayout("ImgHome"), QStringLiteral("主页"),
+                        QPixmap::fromImage(ReadPng(QStringLiteral(":/house-32.png"))));
   ImgHome->resize(ImgHome->pixmap().size());  // the control takes the picture's size
   StaticText3 = MakeText(this, FrmMainLayout("StaticText3"));
 
