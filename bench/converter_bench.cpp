@@ -1,6 +1,11 @@
 // Spelling speed. The reference is ICU's rule-based speller for "zh" with the
 // financial rule set, spelling the same values in the same run; compare the
 // NumberToCnUpper and IcuSpellout lines (the ratio is the point, not the ns).
+// The narrow forms run under C.UTF-8; the ...Utf8 and ...To lines are the
+// locale-free forms on the same values, the ...Gbk lines the narrow forms
+// under a GBK thread locale (when zh_CN.GBK is installed).
+// bench/compare_base.sh runs these beside the same benchmarks of an earlier commit.
+#include "TextEncoding.h"
 #include "UCnDigits.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +13,7 @@
 #include <unicode/unistr.h>
 
 #include <clocale>
+#include <locale.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -41,6 +47,50 @@ void NumberToCnUpper(benchmark::State& State) {
   }
 }
 BENCHMARK(NumberToCnUpper);
+
+void NumberToCnUpperUtf8(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperUtf8(false, false, V[I++ & (kValueCount - 1)]));
+  }
+}
+BENCHMARK(NumberToCnUpperUtf8);
+
+void NumberToCnUpperTo(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  char Out[TCnDigits::CnMaxUtf8Bytes];
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperTo(Out, false, false, V[I++ & (kValueCount - 1)]));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(NumberToCnUpperTo);
+
+/// What the narrow forms pay once per call to learn the thread's encoding.
+void ThreadNarrowEncodingLookup(benchmark::State& State) {
+  for (auto _ : State) benchmark::DoNotOptimize(ThreadNarrowEncoding());
+}
+BENCHMARK(ThreadNarrowEncodingLookup);
+
+/// The narrow form under a GBK thread locale: composed in UTF-16 and converted by ICU.
+void NumberToCnUpperGbk(benchmark::State& State) {
+  locale_t Gbk = newlocale(LC_ALL_MASK, "zh_CN.GBK", nullptr);
+  if (Gbk == nullptr) {
+    State.SkipWithError("no zh_CN.GBK locale");
+    return;
+  }
+  const locale_t Previous = uselocale(Gbk);
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ & (kValueCount - 1)]));
+  }
+  uselocale(Previous);
+  freelocale(Gbk);
+}
+BENCHMARK(NumberToCnUpperGbk);
 
 void IcuSpellout(benchmark::State& State) {
   UErrorCode Status = U_ZERO_ERROR;
@@ -91,16 +141,30 @@ void TimeToCnUpper(benchmark::State& State) {
 }
 BENCHMARK(TimeToCnUpper);
 
+/// Amounts of up to twelve whole digits with four decimals, both signs.
+Currency Amount(std::size_t I) { return Currency::FromScaled(Values()[I % kValueCount] % 10'000'000'000'000'000); }
+
 void CurrencyToCnUpper(benchmark::State& State) {
-  // Amounts of up to twelve whole digits with four decimals, both signs.
-  const auto& V = Values();
   std::size_t I = 0;
-  for (auto _ : State) {
-    const std::int64_t C = V[I++ % V.size()] % 10'000'000'000'000'000;
-    benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpper(Currency::FromScaled(C)));
-  }
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpper(Amount(I++)));
 }
 BENCHMARK(CurrencyToCnUpper);
+
+void CurrencyToCnUpperUtf8(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperUtf8(Amount(I++)));
+}
+BENCHMARK(CurrencyToCnUpperUtf8);
+
+void CurrencyToCnUpperTo(benchmark::State& State) {
+  std::size_t I = 0;
+  char Out[TCnDigits::CnMaxUtf8Bytes];
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperTo(Out, Amount(I++)));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(CurrencyToCnUpperTo);
 
 /// The main window's second time style: a time of day through the TimeAliasText list.
 void ApplyAliasTime(benchmark::State& State) {

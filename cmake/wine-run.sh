@@ -7,21 +7,31 @@
 # use, once and quietly; a lock keeps tests that start together from making it
 # twice. Mono and Gecko are left out: nothing here needs .NET or a web view.
 # Wine's browser launcher is disabled, so no test ever opens a real browser
-# (an address handed to the shell opens nothing).
+# (an address handed to the shell opens nothing), and so is its menu builder,
+# so no shortcut a program makes reaches the Linux desktop.
 set -eu
 prefix=$1
 shift
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winebrowser.exe=d}"
-if [ ! -f "$prefix/.daxie-ready" ]; then
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winebrowser.exe=d;winemenubuilder.exe=d}"
+# Windows shown under Xvfb, which has no window manager: Wine draws their
+# frames itself (Managed = N; otherwise it waits about 2 s on every window
+# that closes), with the caption buttons' glyphs from Wine's own marlett.ttf,
+# which Debian's Wine does not find by itself (package fonts-wine).
+ready="$prefix/.daxie-ready-2"
+if [ ! -f "$ready" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/.daxie-ready" ]; then
+    if [ ! -f "$ready" ]; then
       wineboot --init >/dev/null 2>&1
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+        cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
+      fi
       wineserver --wait
-      touch "$prefix/.daxie-ready"
+      touch "$ready"
     fi
   ) 9>"$prefix.lock"
 fi

@@ -3,6 +3,7 @@
 #include "TextEncoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -11,30 +12,53 @@
 
 namespace {
 
-/// A spelled text under construction: UTF-16 characters on the stack. The
-/// longest spelling (a 19-digit number with its units and zero words, or a
-/// date) stays far below the capacity; an append beyond it is dropped.
-class TCnText {
- public:
-  void Append(char16_t C) {
-    if (Length < std::size(Chars)) Chars[Length++] = C;
-  }
-  /// Appends Count characters of Source, which must hold at least kChunk.
-  static constexpr std::size_t kChunk = 8;
-  void AppendChunk(const char16_t* Source, std::size_t Count) {
-    if (Length + kChunk > std::size(Chars)) return;
-    std::memcpy(Chars + Length, Source, kChunk * sizeof(char16_t));  // a fixed-size copy; only Count count
-    Length += Count;
-  }
-  void Replace(std::size_t Index, char16_t C) { Chars[Index] = C; }
-  std::size_t Size() const { return Length; }
-  std::u16string_view View() const { return {Chars, Length}; }
-  std::string ToNarrow() const { return WideToNarrow(View()); }
+// --- Characters and group spellings --------------------------------------
 
- private:
-  char16_t Chars[96];
-  std::size_t Length = 0;
+/// True when every character of Table takes three bytes in UTF-8: it lies in
+/// U+0800..U+FFFF and is not a surrogate.
+constexpr bool TakesThreeUtf8Bytes(std::u16string_view Table) {
+  for (const char16_t C : Table)
+    if (C < 0x800 || (C >= 0xD800 && C <= 0xDFFF)) return false;
+  return true;
+}
+// So a text composed in UTF-8 has three bytes for each character, and 两 can
+// take the place of 贰 byte for byte.
+static_assert(TakesThreeUtf8Bytes(CnDigitChars) && TakesThreeUtf8Bytes(CnUnitChars) &&
+              TakesThreeUtf8Bytes(CnMoneyChars) && TakesThreeUtf8Bytes(CnDateTimeChars));
+
+/// Byte K (0, 1 or 2) of the three-byte UTF-8 form of C.
+constexpr std::size_t Utf8Byte(char16_t C, std::size_t K) {
+  return K == 0 ? 0xE0u | (C >> 12u) : 0x80u | ((C >> (6u * (2 - K))) & 0x3Fu);
+}
+
+/// A character of the tables in both forms: UTF-16, and UTF-8 padded to four
+/// bytes so that it is appended with one fixed-size copy.
+struct TCnChar {
+  char16_t Wide;
+  char Utf8[4];
 };
+
+template <std::size_t N>
+struct TCnChars {
+  TCnChar Chars[N];
+  constexpr const TCnChar& operator[](std::size_t I) const { return Chars[I]; }
+};
+
+template <std::size_t N>
+constexpr TCnChars<N> InBothForms(std::u16string_view Table) {
+  TCnChars<N> Out{};
+  for (std::size_t I = 0; I < N; ++I) {
+    Out.Chars[I].Wide = Table[I];
+    for (std::size_t K = 0; K < 3; ++K) Out.Chars[I].Utf8[K] = static_cast<char>(Utf8Byte(Table[I], K));
+  }
+  return Out;
+}
+
+// The four tables in both forms, indexed as the tables are.
+constexpr auto kDigitChars = InBothForms<CnDigitChars.size()>(CnDigitChars);
+constexpr auto kUnitChars = InBothForms<CnUnitChars.size()>(CnUnitChars);
+constexpr auto kMoneyChars = InBothForms<CnMoneyChars.size()>(CnMoneyChars);
+constexpr auto kDateTimeChars = InBothForms<CnDateTimeChars.size()>(CnDateTimeChars);
 
 constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
 
@@ -68,21 +92,157 @@ constexpr TCnGroup SpellGroup(int Value, bool ShortTens) {
   return Out;
 }
 
-struct TCnGroupTable {
-  TCnGroup Groups[2][10000];  // [ShortTens][value of the group]
+/// A group spelling in UTF-8, in three words so that it is appended with one
+/// fixed-size copy: bytes 0..20 hold at most 7 characters of three bytes (the
+/// rest zeros), byte 23 the length in bytes. Words rather than bytes keep its
+/// derivation cheap for the compiler.
+struct TCnGroupUtf8 {
+  std::uint64_t Words[3];
 };
 
-constexpr TCnGroupTable MakeGroupTable() {
-  TCnGroupTable Table{};
-  for (int V = 0; V < 10000; ++V) {
-    Table.Groups[0][V] = SpellGroup(V, false);
-    Table.Groups[1][V] = SpellGroup(V, true);
-  }
-  return Table;
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+constexpr std::size_t kGroupLengthByte = 23;
+
+/// Byte K of a TCnGroupUtf8, wherever the machine keeps it in its word.
+constexpr std::uint64_t GroupByte(const TCnGroupUtf8& Group, std::size_t K) {
+  const std::size_t Shift = 8 * (std::endian::native == std::endian::little ? K % 8 : 7 - K % 8);
+  return (Group.Words[K / 8] >> Shift) & 0xFF;
 }
 
-/// Every group spelling, fixed at build time.
-constexpr TCnGroupTable kGroupTable = MakeGroupTable();
+/// Group in UTF-8: its characters' bytes laid out in order from the first
+/// byte of the first word.
+constexpr TCnGroupUtf8 InUtf8(const TCnGroup& Group) {
+  std::uint64_t Bits[3] = {};  // the bytes in order, least significant first
+  for (std::size_t I = 0; I < Group.Length; ++I) {
+    const std::uint64_t C = Group.Chars[I];
+    const std::uint64_t Three = (0xE0 | C >> 12) | (0x80 | (C >> 6 & 0x3F)) << 8 | (0x80 | (C & 0x3F)) << 16;
+    const std::size_t Bit = 24 * I;
+    Bits[Bit / 64] |= Three << (Bit % 64);
+    if (Bit % 64 > 40) Bits[Bit / 64 + 1] |= Three >> (64 - Bit % 64);
+  }
+  Bits[2] |= static_cast<std::uint64_t>(3 * Group.Length) << (8 * (kGroupLengthByte % 8));
+  TCnGroupUtf8 Out{};
+  for (std::size_t W = 0; W < 3; ++W) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Out.Words[W] = Bits[W];
+    } else {
+      for (std::size_t K = 0; K < 8; ++K) Out.Words[W] |= (Bits[W] >> (8 * K) & 0xFF) << (8 * (7 - K));
+    }
+  }
+  return Out;
+}
+
+struct TCnGroupTables {
+  TCnGroup Wide[2][10000];      // [ShortTens][value of the group]
+  TCnGroupUtf8 Utf8[2][10000];  // the same spellings in UTF-8
+};
+
+/// Every group spelling, and its UTF-8 form encoded from it, so the two can
+/// never disagree.
+constexpr TCnGroupTables MakeGroupTables() {
+  TCnGroupTables Tables{};
+  for (std::size_t S = 0; S < 2; ++S) {
+    for (int V = 0; V < 10000; ++V) {
+      const TCnGroup Group = SpellGroup(V, S == 1);
+      Tables.Wide[S][V] = Group;
+      Tables.Utf8[S][V] = InUtf8(Group);
+    }
+  }
+  return Tables;
+}
+
+/// Fixed at build time.
+constexpr TCnGroupTables kGroupTables = MakeGroupTables();
+
+// --- Texts under construction --------------------------------------------
+
+// A spelled text is composed on the stack, in UTF-16 (TCnText16, for a narrow
+// encoding other than UTF-8) or straight in UTF-8 (TCnText8). Both take the
+// same appends, so every spelling rule below is written once for both. The
+// longest spelling (a 19-digit number with its units and zero words, or a
+// date) stays far below the capacity; an append beyond it is dropped.
+
+class TCnText16 {
+ public:
+  static constexpr std::size_t kCapacity = 96;
+  void Append(const TCnChar& C) {
+    if (Length < kCapacity) Chars[Length++] = C.Wide;
+  }
+  /// The spelling of the group Value (1..9999), from the group table.
+  void AppendGroup(bool ShortTens, int Value) {
+    const TCnGroup& Group = kGroupTables.Wide[ShortTens ? 1 : 0][Value];
+    if (Length + std::size(Group.Chars) > kCapacity) return;
+    std::memcpy(Chars + Length, Group.Chars, sizeof Group.Chars);  // a fixed-size copy; only Length count
+    Length += Group.Length;
+  }
+  /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
+  void Replace(std::size_t At, const TCnChar& C) { Chars[At] = C.Wide; }
+  std::size_t Size() const { return Length; }
+  std::u16string_view View() const { return {Chars, Length}; }
+
+ private:
+  char16_t Chars[kCapacity];
+  std::size_t Length = 0;
+};
+
+class TCnText8 {
+ public:
+  static constexpr std::size_t kCapacity = 3 * TCnText16::kCapacity;
+  void Append(const TCnChar& C) {
+    if (Length + sizeof C.Utf8 > kCapacity) return;
+    std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);  // the pad byte is overwritten next or not counted
+    Length += 3;
+  }
+  void AppendGroup(bool ShortTens, int Value) {
+    const TCnGroupUtf8& Group = kGroupTables.Utf8[ShortTens ? 1 : 0][Value];
+    if (Length + sizeof Group.Words > kCapacity) return;
+    std::memcpy(Bytes + Length, Group.Words, sizeof Group.Words);  // a fixed-size copy; only its length counts
+    Length += GroupByte(Group, kGroupLengthByte);
+  }
+  void Replace(std::size_t At, const TCnChar& C) { std::memcpy(Bytes + At, C.Utf8, 3); }
+  std::size_t Size() const { return Length; }
+  std::string String() const { return std::string(Bytes, Length); }
+  /// Copies the text into Out: its length, or 0 when Out is too small.
+  std::size_t CopyTo(std::span<char> Out) const {
+    if (Length == 0 || Length > Out.size()) return 0;
+    std::memcpy(Out.data(), Bytes, Length);
+    return Length;
+  }
+
+ private:
+  char Bytes[kCapacity];
+  std::size_t Length = 0;
+};
+
+/// Compose(Text) composes a spelling into Text and says whether there was one.
+/// The narrow text of the calling thread's locale: composed straight in UTF-8
+/// under a UTF-8 locale, otherwise in UTF-16 and converted; the locale is
+/// looked up once. Empty text when there is no spelling.
+template <class TCompose>
+std::string SpellNarrow(TCompose&& Compose) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
+  if (Encoding.Utf8) {
+    TCnText8 Text;
+    return Compose(Text) ? Text.String() : std::string();
+  }
+  TCnText16 Text;
+  return Compose(Text) ? WideToNarrow(Text.View(), Encoding) : std::string();
+}
+
+template <class TCompose>
+std::string SpellUtf8(TCompose&& Compose) {
+  TCnText8 Text;
+  return Compose(Text) ? Text.String() : std::string();
+}
+
+template <class TCompose>
+std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
+  TCnText8 Text;
+  return Compose(Text) ? Text.CopyTo(Out) : 0;
+}
+
+// --- Whole numbers -------------------------------------------------------
 
 /// Appends the spelling of Value; false (and nothing appended) beyond the limit.
 ///
@@ -93,15 +253,22 @@ constexpr TCnGroupTable kGroupTable = MakeGroupTable();
 /// has been written, since its first digit then follows a zero and does not
 /// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
 /// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
-bool AppendNumber(TCnText& Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
+template <class TText>
+bool AppendNumber(TText& Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
   // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
   if (M > kNumberLimit) return false;
 
-  const std::size_t Start = Out.Size();
-  if (Value < 0) Out.Append(CnDigitChars[11]);  // 负
+  if (Value < 0) Out.Append(kDigitChars[11]);  // 负
   if (M == 0) {
-    Out.Append(CnDigitChars[0]);
+    Out.Append(kDigitChars[0]);
+    return true;
+  }
+  const std::size_t First = Out.Size();  // where the first digit goes
+  if (M < 10000) {
+    // One group (dates, times and most amounts): its spelling is the number's.
+    Out.AppendGroup(ShortTens, static_cast<int>(M));
+    if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
     return true;
   }
 
@@ -110,22 +277,20 @@ bool AppendNumber(TCnText& Out, bool UseLiang, bool ShortTens, std::int64_t Valu
   int Top = -1;
   for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) Groups[++Top] = static_cast<int>(Rest % 10000);
 
-  static constexpr char16_t kGroupUnit[5] = {0, CnUnitChars[4], CnUnitChars[8], CnUnitChars[12], CnUnitChars[16]};
-  const auto& Spellings = kGroupTable.Groups[ShortTens ? 1 : 0];
+  static constexpr TCnChar kGroupUnit[5] = {{}, kUnitChars[4], kUnitChars[8], kUnitChars[12], kUnitChars[16]};
   for (int K = Top; K >= 0; --K) {
     const int G = Groups[K];
     if (G == 0) {
       if (K == 2 && Top >= 3 && Groups[3] != 0) Out.Append(kGroupUnit[2]);  // 亿 after a 万亿 group
       continue;
     }
-    if (K < Top && G < 1000) Out.Append(CnDigitChars[0]);
-    const TCnGroup& Spelled = Spellings[G];
-    Out.AppendChunk(Spelled.Chars, Spelled.Length);
+    if (K < Top && G < 1000) Out.Append(kDigitChars[0]);
+    Out.AppendGroup(ShortTens, G);
     if (K > 0) Out.Append(kGroupUnit[K]);
   }
 
   // 两 replaces the 贰 of the thousands place of 2000..2999 only.
-  if (UseLiang && M / 1000 == 2) Out.Replace(Start + (Value < 0 ? 1 : 0), CnDigitChars[10]);
+  if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
   return true;
 }
 
@@ -134,9 +299,9 @@ template <class TSink>
 bool SpellDigits(std::string_view Text, TSink&& Sink) {
   for (const char Byte : Text) {
     if (Byte >= '0' && Byte <= '9') {
-      Sink(CnDigitChars[static_cast<std::size_t>(Byte - '0')]);
+      Sink(kDigitChars[static_cast<std::size_t>(Byte - '0')]);
     } else if (Byte == '.') {
-      Sink(CnUnitChars[0]);  // 点
+      Sink(kUnitChars[0]);  // 点
     } else {
       return false;
     }
@@ -144,9 +309,11 @@ bool SpellDigits(std::string_view Text, TSink&& Sink) {
   return true;
 }
 
+// --- Dates ---------------------------------------------------------------
+
 constexpr std::int64_t kMSecsPerDay = 86'400'000;
-constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
-constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+constexpr std::int64_t kFirstDay = -693'593;    // 0001-01-01
+constexpr std::int64_t kLastDay = 2'958'465;    // 9999-12-31
 constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
 
 /// Value as a whole count of milliseconds, rounded to the nearest. Values that
@@ -181,57 +348,41 @@ std::optional<TCnDate> DecodeDate(TDateTime Value) {
                  static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
 }
 
-void AppendYear(TCnText& Out, bool DigitByDigitYear, std::uint16_t Year) {
+template <class TText>
+void AppendYear(TText& Out, bool DigitByDigitYear, unsigned Year) {
   if (DigitByDigitYear) {
-    SpellDigits(std::to_string(Year), [&Out](char16_t C) { Out.Append(C); });
+    // One numeral per decimal digit, without leading zeros: 2012 贰零壹贰, 999 玖玖玖, 0 零.
+    std::size_t Digits[5];
+    std::size_t Count = 0;
+    do {
+      Digits[Count++] = Year % 10;
+      Year /= 10;
+    } while (Year != 0);
+    while (Count > 0) Out.Append(kDigitChars[Digits[--Count]]);
   } else {
     AppendNumber(Out, true, false, Year);
   }
-  Out.Append(CnDateTimeChars[0]);  // 年
+  Out.Append(kDateTimeChars[0]);  // 年
 }
 
-std::string SpellDate(bool Bank, bool DigitByDigitYear, TDateTime Value) {
+/// Composes the date of Value in Out; false when it has no date.
+template <class TText>
+bool ComposeDate(TText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
   const std::optional<TCnDate> Date = DecodeDate(Value);
-  if (!Date) return {};
-  TCnText Out;
+  if (!Date) return false;
   AppendYear(Out, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(CnDigitChars[0]);
+  if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(kDigitChars[0]);
   AppendNumber(Out, false, false, Date->Month);
-  Out.Append(CnDateTimeChars[1]);  // 月
-  if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(CnDigitChars[0]);
+  Out.Append(kDateTimeChars[1]);  // 月
+  if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(kDigitChars[0]);
   AppendNumber(Out, false, false, Date->Day);
-  Out.Append(CnDateTimeChars[2]);  // 日
-  return Out.ToNarrow();
-}
-
-}  // namespace
-
-std::string TCnDigits::NumberToCnUpper(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  TCnText Out;
-  if (!AppendNumber(Out, UseLiang, ShortTens, Value)) return {};
-  return Out.ToNarrow();
-}
-
-std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
-  std::u16string Out;  // any length: one numeral per byte
-  Out.reserve(Text.size());
-  if (!SpellDigits(Text, [&Out](char16_t C) { Out += C; })) return {};
-  return WideToNarrow(Out);
-}
-
-std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
-  return SpellDate(false, DigitByDigitYear, Value);
-}
-
-std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
-  return SpellDate(true, DigitByDigitYear, Value);
+  Out.Append(kDateTimeChars[2]);  // 日
+  return true;
 }
 
 // --- Times ---------------------------------------------------------------
-
-namespace {
 
 struct TCnTime {
   std::uint16_t Hour = 0, Minute = 0, Second = 0;
@@ -251,61 +402,133 @@ std::optional<TCnTime> DecodeTime(TDateTime Value) {
                  static_cast<std::uint16_t>(Seconds % 60)};
 }
 
-}  // namespace
-
-std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
+/// Composes the time of day of Value in Out; false when it has none.
+template <class TText>
+bool ComposeTime(TText& Out, bool WithSeconds, TDateTime Value) {
   const std::optional<TCnTime> Time = DecodeTime(Value);
-  if (!Time) return {};
+  if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  TCnText Out;
   AppendNumber(Out, false, true, Time->Hour);
-  Out.Append(CnDateTimeChars[3]);  // 时
+  Out.Append(kDateTimeChars[3]);  // 时
   AppendNumber(Out, false, true, Time->Minute);
-  Out.Append(CnDateTimeChars[4]);  // 分
+  Out.Append(kDateTimeChars[4]);  // 分
   if (WithSeconds) {
     AppendNumber(Out, false, true, Time->Second);
-    Out.Append(CnDateTimeChars[5]);  // 秒
+    Out.Append(kDateTimeChars[5]);  // 秒
   }
-  return Out.ToNarrow();
+  return true;
 }
 
 // --- Amounts -------------------------------------------------------------
 
-std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
+/// Composes the amount Value in Out; every amount has a spelling.
+template <class TText>
+bool ComposeCurrency(TText& Out, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
   const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
+  const std::uint64_t Fen = (M + 50) / 100;                // halves away from zero, on the exact value
   const auto Yuan = static_cast<std::int64_t>(Fen / 100);  // at most 922337203685477
   const auto Jiao = static_cast<std::size_t>(Fen / 10 % 10);
   const auto FenDigit = static_cast<std::size_t>(Fen % 10);
 
-  TCnText Out;
-  if (C < 0) Out.Append(CnDigitChars[11]);  // 负, also when the amount comes to 0 fen
+  if (C < 0) Out.Append(kDigitChars[11]);  // 负, also when the amount comes to 0 fen
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, and 零 stands before the jiao when the yuan end in a 0 digit.
   if (Yuan > 0 || (Jiao == 0 && FenDigit == 0)) {
     AppendNumber(Out, false, false, Yuan);
-    Out.Append(CnMoneyChars[0]);  // 元
-    if (Yuan > 0 && Yuan % 10 == 0 && Jiao != 0) Out.Append(CnDigitChars[0]);
+    Out.Append(kMoneyChars[0]);  // 元
+    if (Yuan > 0 && Yuan % 10 == 0 && Jiao != 0) Out.Append(kDigitChars[0]);
   }
   if (Jiao != 0) {
-    Out.Append(CnDigitChars[Jiao]);
-    Out.Append(CnMoneyChars[1]);  // 角
+    Out.Append(kDigitChars[Jiao]);
+    Out.Append(kMoneyChars[1]);  // 角
     if (FenDigit == 0) {
-      Out.Append(CnMoneyChars[3]);  // 整
+      Out.Append(kMoneyChars[3]);  // 整
     } else {
-      Out.Append(CnDigitChars[FenDigit]);
-      Out.Append(CnMoneyChars[2]);  // 分
+      Out.Append(kDigitChars[FenDigit]);
+      Out.Append(kMoneyChars[2]);  // 分
     }
   } else if (FenDigit != 0) {
-    if (Yuan > 0) Out.Append(CnDigitChars[0]);
-    Out.Append(CnDigitChars[FenDigit]);
-    Out.Append(CnMoneyChars[2]);  // 分
+    if (Yuan > 0) Out.Append(kDigitChars[0]);
+    Out.Append(kDigitChars[FenDigit]);
+    Out.Append(kMoneyChars[2]);  // 分
   } else {
-    Out.Append(CnMoneyChars[3]);  // 整
+    Out.Append(kMoneyChars[3]);  // 整
   }
-  return Out.ToNarrow();
+  return true;
+}
+
+}  // namespace
+
+// --- The spelling operations ---------------------------------------------
+
+std::string TCnDigits::NumberToCnUpper(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
+  if (Encoding.Utf8) return DigitsToCnUpperUtf8(Text);
+  std::u16string Out;  // any length: one numeral per byte
+  Out.reserve(Text.size());
+  if (!SpellDigits(Text, [&Out](const TCnChar& C) { Out += C.Wide; })) return {};
+  return WideToNarrow(Out, Encoding);
+}
+
+std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
+  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, Value); });
+}
+
+std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
+  std::string Out(3 * Text.size(), '\0');  // any length: three bytes per numeral
+  char* P = Out.data();
+  const bool Spelled = SpellDigits(Text, [&P](const TCnChar& C) {
+    std::memcpy(P, C.Utf8, 3);
+    P += 3;
+  });
+  if (!Spelled) return {};
+  return Out;
+}
+
+std::string TCnDigits::DateToCnUpperUtf8(bool DigitByDigitYear, TDateTime Value) {
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value) {
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value) {
+  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, Value); });
+}
+
+std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, UseLiang, ShortTens, Value); });
+}
+
+std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
+  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, Value); });
 }
 
 // --- The component -------------------------------------------------------

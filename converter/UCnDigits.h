@@ -15,8 +15,10 @@
 #include "Classes.h"
 #include "SysTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,25 @@ class TCnDigits : public TComponent {
   /// closed by 整 when no fen follow, led by 负 when Value is below 0:
   /// 壹仟贰佰叁拾肆元伍角陆分, 壹拾元零伍角整, 伍分, 负零元整 for -0.001.
   static std::string CurrencyToCnUpper(Currency Value);
+
+  /// The operations above with the same options, rules and empty texts, but
+  /// UTF-8 (in a std::string) whatever the thread's locale. DigitsToCnUpperUtf8
+  /// reads Text byte by byte as DigitsToCnUpper does.
+  static std::string NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value);
+  static std::string DigitsToCnUpperUtf8(std::string_view Text);
+  static std::string DateToCnUpperUtf8(bool DigitByDigitYear, TDateTime Value);
+  static std::string DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value);
+  static std::string TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value);
+  static std::string CurrencyToCnUpperUtf8(Currency Value);
+
+  /// NumberToCnUpperUtf8 / CurrencyToCnUpperUtf8 written into Out, without
+  /// allocating: the number of bytes written, or 0 when Value cannot be spelled
+  /// or Out is too small (nothing is ever written past Out; its content is then
+  /// unspecified). No terminating NUL.
+  static std::size_t NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value);
+  static std::size_t CurrencyToCnUpperTo(std::span<char> Out, Currency Value);
+  /// Bytes that always suffice for any NumberToCnUpperTo / CurrencyToCnUpperTo result.
+  static constexpr std::size_t CnMaxUtf8Bytes = 192;
 
   /// Text with each character that is a name in the alias list replaced by its
   /// value (possibly empty); other characters, and bytes that do not decode in

@@ -1,7 +1,7 @@
 # The Debian package of the window program: `cpack --preset release` (or
 # `cmake --workflow --preset package`) writes build/release/daxie_<version>-1_<arch>.deb.
-# It holds the Runtime component only (program, desktop entry, icons,
-# AppStream file); the library's headers and CMake package are for
+# It holds the Runtime component only (program, command-line tool and its
+# manual page, desktop entry, icons, AppStream file); the library's headers and CMake package are for
 # developers, who install them with `cmake --install`.
 set(CPACK_PACKAGE_NAME daxie)
 set(CPACK_PACKAGE_VENDOR "The daxie developers")
@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "daxie writes a date and a time of day in Chinese financial numerals, the
 numerals used on cheques and bills (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿),
-in a normal and a bank-cheque style, each with a copy button.")
+in a normal and a bank-cheque style, each with a copy button. The command
+cndigits writes and reads numbers, dates, times and money amounts in these
+numerals from a terminal or a batch job.")
 # The libraries the program links (Qt 6 Widgets, ICU, libjpeg-turbo, the C++
 # runtime) are found by dpkg-shlibdeps, with the versions this build needs.
 # What it loads or uses without linking is named here: the X11/Wayland platform

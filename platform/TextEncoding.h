@@ -8,13 +8,26 @@
 // which ASCII could not serve. Windows: the thread's ANSI code page (936 on
 // Chinese-language systems, two bytes for every numeral character).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 /// UTF-16 -> narrow text. A character the encoding lacks becomes that
 /// conversion's replacement character; an unpaired surrogate likewise.
+struct TNarrowEncoding {
+  bool Utf8 = true;           ///< UTF-8: the text needs no conversion from UTF-8
+  std::uintptr_t Handle = 0;  ///< the system's own: an ICU converter (POSIX), a code page (Windows)
+};
+
+/// The encoding of the calling thread's locale, as of now.
+TNarrowEncoding ThreadNarrowEncoding();
+
+/// UTF-16 -> narrow text. A character the encoding lacks becomes that
+/// conversion's replacement character; an unpaired surrogate likewise.
 std::string WideToNarrow(std::u16string_view Text);
+/// The same, in an encoding looked up before on this thread.
+std::string WideToNarrow(std::u16string_view Text, const TNarrowEncoding& Encoding);
 
 /// Narrow text -> UTF-16. Bytes that do not decode become U+FFFD.
 std::u16string NarrowToWide(std::string_view Text);

@@ -166,16 +166,21 @@ UConverter* ConverterFor(const char* Codeset) {
 
 }  // namespace
 
-bool NarrowIsUtf8() {
-  const char* Codeset = ThreadCodeset();
-  return IsUtf8Codeset(Codeset) || ConverterFor(Codeset) == nullptr;
-}
-
-std::string WideToNarrow(std::u16string_view Text) {
+TNarrowEncoding ThreadNarrowEncoding() {
   const char* Codeset = ThreadCodeset();
   UConverter* Cnv = IsUtf8Codeset(Codeset) ? nullptr : ConverterFor(Codeset);
-  if (Cnv == nullptr) return WideToUtf8(Text);  // UTF-8, or a codeset ICU does not know
+  // UTF-8 also for a codeset that ICU does not know.
+  return TNarrowEncoding{Cnv == nullptr, reinterpret_cast<std::uintptr_t>(Cnv)};
+}
+
+bool NarrowIsUtf8() { return ThreadNarrowEncoding().Utf8; }
+
+std::string WideToNarrow(std::u16string_view Text) { return WideToNarrow(Text, ThreadNarrowEncoding()); }
+
+std::string WideToNarrow(std::u16string_view Text, const TNarrowEncoding& Encoding) {
+  if (Encoding.Utf8) return WideToUtf8(Text);
   if (Text.empty()) return {};
+  auto* Cnv = reinterpret_cast<UConverter*>(Encoding.Handle);
 
   const auto Capacity = (Text.size() + 10) * static_cast<std::size_t>(ucnv_getMaxCharSize(Cnv));
   std::string Out(Capacity, '\0');
@@ -255,8 +260,8 @@ void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TN
       Visit(Context, TNarrowChar{{P, 1}, {}});
       ++P;
     } else {
-      Visit(Context, TNarrowChar{{P, static_cast<std::size_t>(Next - P)},
-                                 {Units, PutUtf16(static_cast<char32_t>(C), Units)}});
+      Visit(Context,
+            TNarrowChar{{P, static_cast<std::size_t>(Next - P)}, {Units, PutUtf16(static_cast<char32_t>(C), Units)}});
       P = Next;
     }
   }

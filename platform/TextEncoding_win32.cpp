@@ -9,15 +9,32 @@
 
 #include <climits>
 
-std::string WideToNarrow(std::u16string_view Text) {
+namespace {
+
+/// Converts Text into the code page Page (a code page number, or CP_THREAD_ACP).
+std::string WideToCodePage(std::u16string_view Text, UINT Page) {
   if (Text.empty() || Text.size() > INT_MAX) return {};
   const auto* Wide = reinterpret_cast<const wchar_t*>(Text.data());
   const int WideLength = static_cast<int>(Text.size());
-  const int Length = WideCharToMultiByte(CP_THREAD_ACP, 0, Wide, WideLength, nullptr, 0, nullptr, nullptr);
+  const int Length = WideCharToMultiByte(Page, 0, Wide, WideLength, nullptr, 0, nullptr, nullptr);
   if (Length <= 0) return {};
   std::string Out(static_cast<std::size_t>(Length), '\0');
-  WideCharToMultiByte(CP_THREAD_ACP, 0, Wide, WideLength, Out.data(), Length, nullptr, nullptr);
+  WideCharToMultiByte(Page, 0, Wide, WideLength, Out.data(), Length, nullptr, nullptr);
   return Out;
+}
+
+}  // namespace
+
+TNarrowEncoding ThreadNarrowEncoding() {
+  CPINFOEXW Info{};
+  if (!GetCPInfoExW(CP_THREAD_ACP, 0, &Info)) return TNarrowEncoding{false, CP_THREAD_ACP};
+  return TNarrowEncoding{Info.CodePage == CP_UTF8, Info.CodePage};
+}
+
+std::string WideToNarrow(std::u16string_view Text) { return WideToCodePage(Text, CP_THREAD_ACP); }
+
+std::string WideToNarrow(std::u16string_view Text, const TNarrowEncoding& Encoding) {
+  return WideToCodePage(Text, static_cast<UINT>(Encoding.Handle));
 }
 
 std::u16string NarrowToWide(std::string_view Text) {
@@ -30,10 +47,7 @@ std::u16string NarrowToWide(std::string_view Text) {
   return Out;
 }
 
-bool NarrowIsUtf8() {
-  CPINFOEXW Info{};
-  return GetCPInfoExW(CP_THREAD_ACP, 0, &Info) && Info.CodePage == CP_UTF8;
-}
+bool NarrowIsUtf8() { return ThreadNarrowEncoding().Utf8; }
 
 void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context) {
   CPINFOEXW Info{};

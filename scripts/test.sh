@@ -16,7 +16,9 @@ cmake --build --preset mingw
 # The Wine prefix is build/mingw/wine (cmake/wine-run.sh); its wineserver is
 # stopped before the X server goes, whatever the tests did. A test that fails
 # is run once more, since Wine itself has been seen to fail a program's start
-# once; a fault in our code fails both times.
+# once; a fault in our code fails both times. The run also makes the Windows
+# installer and zip and installs, starts and uninstalls the installer in a
+# prefix and X server of its own (packaging/windows/tests/, about 30 s).
 xvfb-run --auto-servernum sh -c \
   'ctest --preset mingw --parallel "$(nproc)" --repeat until-pass:2; status=$?; WINEPREFIX="$PWD/build/mingw/wine" wineserver -k 2>/dev/null; exit $status'
 

@@ -4,12 +4,16 @@
 //   clipboard_probe picture               leaves only a picture (CF_BITMAP)
 //   clipboard_probe hold HELD RELEASE     opens the clipboard for its window, sets event
 //                                         HELD, keeps it open until event RELEASE
+//   clipboard_probe holdwhile FILE        opens the clipboard for its window, prints "held",
+//                                         keeps it open while FILE exists (for a shell script)
+//   clipboard_probe boxes                 prints each message box on the desktop, one a line
+//                                         in UTF-8: its caption, then its texts, after "|"
 // Exit code 0, or 3 when the clipboard cannot be opened.
 #include <windows.h>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -72,6 +76,37 @@ int Hold(const char* Held, const char* Release) {
   return 0;
 }
 
+int HoldWhile(const char* File) {
+  HWND Window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  if (Window == nullptr) return 1;
+  if (!OpenClipboard(Window)) return kCannotOpen;
+  std::printf("held\n");
+  std::fflush(stdout);
+  for (int Waited = 0; Waited < 600 && GetFileAttributesA(File) != INVALID_FILE_ATTRIBUTES; ++Waited) Sleep(50);
+  CloseClipboard();
+  DestroyWindow(Window);
+  return 0;
+}
+
+std::string Utf8Text(HWND Window) {
+  wchar_t Wide[1024] = {};
+  const int Length = GetWindowTextW(Window, Wide, 1024);
+  char Narrow[4096] = {};
+  const int Size = WideCharToMultiByte(CP_UTF8, 0, Wide, Length, Narrow, sizeof Narrow, nullptr, nullptr);
+  return std::string(Narrow, static_cast<std::size_t>(Size > 0 ? Size : 0));
+}
+
+BOOL CALLBACK PrintBox(HWND Window, LPARAM) {
+  char Class[64] = {};
+  GetClassNameA(Window, Class, sizeof Class);
+  if (std::strcmp(Class, "#32770") != 0 || !IsWindowVisible(Window)) return TRUE;
+  std::string Line = Utf8Text(Window);
+  for (HWND Child = GetWindow(Window, GW_CHILD); Child != nullptr; Child = GetWindow(Child, GW_HWNDNEXT))
+    Line += "|" + Utf8Text(Child);
+  std::printf("%s\n", Line.c_str());
+  return TRUE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +115,8 @@ int main(int argc, char** argv) {
   if (Mode == "read") return Read();
   if (Mode == "picture") return Picture();
   if (Mode == "hold" && argc == 4) return Hold(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: clipboard_probe read | picture | hold HELD RELEASE\n");
+  if (Mode == "holdwhile" && argc == 3) return HoldWhile(argv[2]);
+  if (Mode == "boxes") return EnumWindows(PrintBox, 0) ? 0 : 1;
+  std::fprintf(stderr, "usage: clipboard_probe read | picture | hold HELD RELEASE | holdwhile FILE | boxes\n");
   return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "CnNumeralReader.h"
 #include "TsvTable.h"
+#include "Utf8Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,19 @@ Currency ParseAmount(const std::string& Text) {
 }
 
 TEST(CurrencyToCnUpper, WorkedExamples) {
-  for (const auto& Row : LoadTsv(kAmounts, 2)) {
+  const auto Rows = LoadTsv(kAmounts, 2);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(kAmounts));
     EXPECT_EQ(TCnDigits::CurrencyToCnUpper(ParseAmount(Row[0])), Row[1]);
   }
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(kAmounts));
+      const Currency Value = ParseAmount(Row[0]);
+      EXPECT_EQ(TCnDigits::CurrencyToCnUpperUtf8(Value), Row[1]);
+      EXPECT_EQ(WrittenTo([&](std::span<char> Out) { return TCnDigits::CurrencyToCnUpperTo(Out, Value); }), Row[1]);
+    }
+  });
 }
 
 TEST(CurrencyToCnUpper, BothEndsOfTheCurrencyRange) {

@@ -2,6 +2,7 @@
 
 #include "TestDates.h"
 #include "TsvTable.h"
+#include "Utf8Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,17 @@ const std::string kData = DAXIE_TEST_DATA;
 
 TEST(DigitsToCnUpper, Table) {
   const std::string File = kData + "/digits.tsv";
-  for (const auto& Row : LoadTsv(File, 2)) {
+  const auto Rows = LoadTsv(File, 2);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(File));
     EXPECT_EQ(TCnDigits::DigitsToCnUpper(UnescapeCell(Row[0])), Row[1]);
   }
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(File));
+      EXPECT_EQ(TCnDigits::DigitsToCnUpperUtf8(UnescapeCell(Row[0])), Row[1]);
+    }
+  });
 }
 
 TEST(DigitsToCnUpper, StopsAtTheGivenLengthAndTakesAnyLength) {
@@ -31,11 +39,15 @@ TEST(DigitsToCnUpper, StopsAtTheGivenLengthAndTakesAnyLength) {
   for (int I = 0; I < 1000; ++I) Expected += "柒";
   EXPECT_EQ(TCnDigits::DigitsToCnUpper(Long), Expected);
   EXPECT_EQ(TCnDigits::DigitsToCnUpper(Long + "-"), "");
+  EXPECT_EQ(TCnDigits::DigitsToCnUpperUtf8(std::string_view(Buffer.data(), 2)), "壹贰");
+  EXPECT_EQ(TCnDigits::DigitsToCnUpperUtf8(Long), Expected);
+  EXPECT_EQ(TCnDigits::DigitsToCnUpperUtf8(Long + "-"), "");
 }
 
 TEST(DateToCnUpper, WorkedExamplesInAllFourForms) {
   const std::string File = kData + "/dates.tsv";
-  for (const auto& Row : LoadTsv(File, 5)) {
+  const auto Rows = LoadTsv(File, 5);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(File));
     const TDateTime Date = DateTimeOfIso(Row[0]);
     EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1]);
@@ -43,11 +55,22 @@ TEST(DateToCnUpper, WorkedExamplesInAllFourForms) {
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Row[3]);
     EXPECT_EQ(TCnDigits::DateToCnBank(false, Date), Row[4]);
   }
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(File));
+      const TDateTime Date = DateTimeOfIso(Row[0]);
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(false, Date), Row[1]);
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(true, Date), Row[2]);
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(true, Date), Row[3]);
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(false, Date), Row[4]);
+    }
+  });
 }
 
 TEST(DateToCnUpper, YearTexts) {
   const std::string File = kData + "/years.tsv";
-  for (const auto& Row : LoadTsv(File, 3)) {
+  const auto Rows = LoadTsv(File, 3);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(File));
     const TDateTime Date = DateTimeOf(std::stoi(Row[0]), 3, 5);
     EXPECT_EQ(TCnDigits::DateToCnUpper(false, Date), Row[1] + "年叁月伍日");
@@ -56,20 +79,39 @@ TEST(DateToCnUpper, YearTexts) {
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date), Row[2] + "年叁月零伍日");
     EXPECT_EQ(TCnDigits::DateToCnBank(true, Date).find("两"), std::string::npos);
   }
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(File));
+      const TDateTime Date = DateTimeOf(std::stoi(Row[0]), 3, 5);
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(false, Date), Row[1] + "年叁月伍日");
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(true, Date), Row[2] + "年叁月伍日");
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(false, Date), Row[1] + "年叁月零伍日");
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(true, Date), Row[2] + "年叁月零伍日");
+    }
+  });
+}
+
+/// The month_day.tsv rows through DateToCnUpper and DateToCnBank, or through their UTF-8 forms.
+void CheckMonthsAndDays(const std::vector<TTsvRow>& Rows, const std::string& File,
+                        std::string (*Upper)(bool, TDateTime), std::string (*Bank)(bool, TDateTime)) {
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.Where(File));
+    const unsigned N = static_cast<unsigned>(std::stoi(Row[0]));
+    if (Row[1] != "(none)") {
+      EXPECT_EQ(Upper(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[1] + "壹拾伍日");
+      EXPECT_EQ(Bank(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[2] + "壹拾伍日");
+    }
+    EXPECT_EQ(Upper(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[3]);
+    EXPECT_EQ(Bank(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[4]);
+  }
 }
 
 TEST(DateToCnBank, MonthsAndDaysInBothStyles) {
   const std::string File = kData + "/month_day.tsv";
-  for (const auto& Row : LoadTsv(File, 5)) {
-    SCOPED_TRACE(Row.Where(File));
-    const unsigned N = static_cast<unsigned>(std::stoi(Row[0]));
-    if (Row[1] != "(none)") {
-      EXPECT_EQ(TCnDigits::DateToCnUpper(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[1] + "壹拾伍日");
-      EXPECT_EQ(TCnDigits::DateToCnBank(true, DateTimeOf(2023, N, 15)), "贰零贰叁年" + Row[2] + "壹拾伍日");
-    }
-    EXPECT_EQ(TCnDigits::DateToCnUpper(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[3]);
-    EXPECT_EQ(TCnDigits::DateToCnBank(true, DateTimeOf(2023, 3, N)), "贰零贰叁年叁月" + Row[4]);
-  }
+  const auto Rows = LoadTsv(File, 5);
+  CheckMonthsAndDays(Rows, File, &TCnDigits::DateToCnUpper, &TCnDigits::DateToCnBank);
+  UnderEveryThreadLocale(
+      [&] { CheckMonthsAndDays(Rows, File, &TCnDigits::DateToCnUpperUtf8, &TCnDigits::DateToCnBankUtf8); });
 }
 
 TEST(DateToCnUpper, OnlyTheCalendarDateCounts) {
@@ -95,6 +137,8 @@ TEST(DateToCnUpper, BeforeYearOneEverythingIsZero) {
     for (const bool DigitByDigit : {false, true}) {
       EXPECT_EQ(TCnDigits::DateToCnUpper(DigitByDigit, Value), "零年零月零日");
       EXPECT_EQ(TCnDigits::DateToCnBank(DigitByDigit, Value), "零年零零月零零日");
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(DigitByDigit, Value), "零年零月零日");
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(DigitByDigit, Value), "零年零零月零零日");
     }
   }
   EXPECT_EQ(TCnDigits::DateToCnUpper(true, First - 0.5), "壹年壹月壹日");  // still day -693593, toward zero
@@ -110,6 +154,8 @@ TEST(DateToCnUpper, NoDateAfterYear9999OrForNonNumbers) {
     for (const bool DigitByDigit : {false, true}) {
       EXPECT_EQ(TCnDigits::DateToCnUpper(DigitByDigit, Value), "");
       EXPECT_EQ(TCnDigits::DateToCnBank(DigitByDigit, Value), "");
+      EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(DigitByDigit, Value), "");
+      EXPECT_EQ(TCnDigits::DateToCnBankUtf8(DigitByDigit, Value), "");
     }
   }
 }

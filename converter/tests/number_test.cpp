@@ -2,6 +2,7 @@
 
 #include "CnNumeralReader.h"
 #include "TsvTable.h"
+#include "Utf8Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ namespace {
 const std::string kNumbers = DAXIE_TEST_DATA "/numbers.tsv";
 
 TEST(NumberToCnUpper, WorkedExamples) {
-  for (const auto& Row : LoadTsv(kNumbers, 4)) {
+  const auto Rows = LoadTsv(kNumbers, 4);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(kNumbers));
     const std::int64_t Value = std::stoll(Row[0]);
     const std::string& Plain = Row[1];
@@ -24,19 +26,47 @@ TEST(NumberToCnUpper, WorkedExamples) {
     EXPECT_EQ(TCnDigits::NumberToCnUpper(false, true, Value), Short);
     EXPECT_EQ(TCnDigits::NumberToCnUpper(true, false, Value), Liang);
   }
+  // The UTF-8 and buffer forms, from the same rows, whatever the thread's locale.
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(kNumbers));
+      const std::int64_t Value = std::stoll(Row[0]);
+      const std::string& Plain = Row[1];
+      for (const bool ShortTens : {false, true}) {
+        for (const bool UseLiang : {false, true}) {
+          if (ShortTens && UseLiang) continue;  // the table has no column for both
+          const std::string& Expected = ShortTens  ? (Row[2] == "same" ? Plain : Row[2])
+                                        : UseLiang ? (Row[3] == "same" ? Plain : Row[3])
+                                                   : Plain;
+          EXPECT_EQ(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value), Expected);
+          EXPECT_EQ(WrittenTo([&](std::span<char> Out) {
+                      return TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, Value);
+                    }),
+                    Expected);
+        }
+      }
+    }
+  });
 }
 
 TEST(NumberToCnUpper, BothOptionsTogether) {
   EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, 2010), "两仟零拾");
   EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, -2010), "负两仟零拾");
   EXPECT_EQ(TCnDigits::NumberToCnUpper(true, true, 0), "零");
+  EXPECT_EQ(TCnDigits::NumberToCnUpperUtf8(true, true, -2010), "负两仟零拾");
 }
 
 TEST(NumberToCnUpper, EverythingBeyondTheLimitIsEmpty) {
   constexpr std::int64_t kLimit = 8'000'000'000'000'000'000;
-  for (const std::int64_t Value : {kLimit + 1, kLimit + 12345, INT64_MAX - 1, INT64_MAX, -kLimit - 1, INT64_MIN + 1, INT64_MIN})
+  for (const std::int64_t Value :
+       {kLimit + 1, kLimit + 12345, INT64_MAX - 1, INT64_MAX, -kLimit - 1, INT64_MIN + 1, INT64_MIN})
     for (const bool Liang : {false, true})
-      for (const bool Short : {false, true}) EXPECT_EQ(TCnDigits::NumberToCnUpper(Liang, Short, Value), "") << Value;
+      for (const bool Short : {false, true}) {
+        EXPECT_EQ(TCnDigits::NumberToCnUpper(Liang, Short, Value), "") << Value;
+        EXPECT_EQ(TCnDigits::NumberToCnUpperUtf8(Liang, Short, Value), "") << Value;
+        char Buffer[TCnDigits::CnMaxUtf8Bytes];
+        EXPECT_EQ(TCnDigits::NumberToCnUpperTo(Buffer, Liang, Short, Value), 0u) << Value;
+      }
 }
 
 // A value whose digits are each zero half of the time, so that runs of zeros,
@@ -93,7 +123,7 @@ TEST(NumberToCnUpper, IndependentReaderReadsBackEveryMagnitude) {
 // (which the reader above would read past) is caught too.
 std::string SpellByPlaces(bool UseLiang, bool ShortTens, std::int64_t Value) {
   static const char* const kDigit[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
-  static const char* const kUnit[] = {"", "拾", "佰", "仟", "万", "拾", "佰", "仟", "亿", "拾",
+  static const char* const kUnit[] = {"",   "拾", "佰", "仟", "万", "拾", "佰", "仟", "亿", "拾",
                                       "佰", "仟", "万", "拾", "佰", "仟", "兆", "拾", "佰", "仟"};
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
   if (M > 8'000'000'000'000'000'000ULL) return "";
@@ -127,10 +157,18 @@ TEST(NumberToCnUpper, MatchesThePlaceByPlaceWalk) {
       std::int64_t Value = ZeroRichValue(Random, Digits);
       if (Digits == 19) Value %= 8'000'000'000'000'000'001;
       if (I % 2) Value = -Value;
-      for (const bool UseLiang : {false, true})
-        for (const bool ShortTens : {false, true})
-          ASSERT_EQ(TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value), SpellByPlaces(UseLiang, ShortTens, Value))
+      for (const bool UseLiang : {false, true}) {
+        for (const bool ShortTens : {false, true}) {
+          const std::string Expected = SpellByPlaces(UseLiang, ShortTens, Value);
+          ASSERT_EQ(TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value), Expected)
               << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+          ASSERT_EQ(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value), Expected)
+              << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+          char Buffer[TCnDigits::CnMaxUtf8Bytes];
+          ASSERT_EQ(std::string(Buffer, TCnDigits::NumberToCnUpperTo(Buffer, UseLiang, ShortTens, Value)), Expected)
+              << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+        }
+      }
     }
   }
 }
@@ -140,9 +178,10 @@ TEST(NumberToCnUpper, ShortTensDropsOnlyALeadingOrZeroLedOne) {
     std::int64_t Value;
     const char* Text;
   } const kCases[] = {
-      {10, "拾"},          {19, "拾玖"},         {110, "壹佰壹拾"},       {1010, "壹仟零拾"},
-      {100000, "拾万"},    {1100000, "壹佰壹拾万"}, {10010, "壹万零拾"}, {1000000000, "拾亿"},
-      {1010000000, "拾亿壹仟万"}, {20, "贰拾"},
+      {10, "拾"},          {19, "拾玖"},         {110, "壹佰壹拾"},
+      {1010, "壹仟零拾"},  {100000, "拾万"},     {1100000, "壹佰壹拾万"},
+      {10010, "壹万零拾"}, {1000000000, "拾亿"}, {1010000000, "拾亿壹仟万"},
+      {20, "贰拾"},
   };
   for (const auto& C : kCases) EXPECT_EQ(TCnDigits::NumberToCnUpper(false, true, C.Value), C.Text) << C.Value;
 }

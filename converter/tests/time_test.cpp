@@ -2,6 +2,7 @@
 
 #include "CnNumeralReader.h"
 #include "TsvTable.h"
+#include "Utf8Forms.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,22 @@ TEST(TimeToCnUpper, WorkedExamples) {
   List.SetCommaText(kTimeAliasText);
   TCnDigits Converter;
   Converter.SetAlias(&List);
-  for (const auto& Row : LoadTsv(kTimes, 4)) {
+  const auto Rows = LoadTsv(kTimes, 4);
+  for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.Where(kTimes));
     const TDateTime Value = k20121028 + ParseClock(Row[0]);
     EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), Row[1]);
     EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), Row[2]);
     EXPECT_EQ(Converter.ApplyAlias(TCnDigits::TimeToCnUpper(true, Value)), Row[3]);
   }
+  UnderEveryThreadLocale([&] {
+    for (const auto& Row : Rows) {
+      SCOPED_TRACE(Row.Where(kTimes));
+      const TDateTime Value = k20121028 + ParseClock(Row[0]);
+      EXPECT_EQ(TCnDigits::TimeToCnUpperUtf8(true, Value), Row[1]);
+      EXPECT_EQ(TCnDigits::TimeToCnUpperUtf8(false, Value), Row[2]);
+    }
+  });
 }
 
 struct TReadTime {
@@ -106,6 +116,8 @@ TEST(TimeToCnUpper, NoTimeOutsideTheRangeOrForNonNumbers) {
     SCOPED_TRACE(Value);
     EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), "");
     EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), "");
+    EXPECT_EQ(TCnDigits::TimeToCnUpperUtf8(true, Value), "");
+    EXPECT_EQ(TCnDigits::TimeToCnUpperUtf8(false, Value), "");
   }
   EXPECT_EQ(TCnDigits::TimeToCnUpper(true, k99991231 + (86399 + 0.999) / kSecondsPerDay), "贰拾叁时伍拾玖分伍拾玖秒");
   EXPECT_EQ(TCnDigits::TimeToCnUpper(true, k00010101), "零时零分零秒");

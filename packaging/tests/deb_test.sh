@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, end to end, as a user meets it: builds the release
 # package, installs it with apt (which resolves and fetches its dependencies),
-# checks where its files went, starts the installed program under Xvfb, copies
+# checks where its files went, runs the installed cndigits once, starts the
+# installed program under Xvfb, copies
 # the bank-style date with a click on its copy button, closes the success box
 # with the keyboard, reads the clipboard back from another process, and
 # removes the package again. scripts/test.sh runs it; it installs a package,
@@ -66,6 +67,11 @@ done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
 [ -f "/usr/share/metainfo/$icon.metainfo.xml" ] || fail "no AppStream file for $icon"
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = daxie ] || fail "the desktop entry does not start daxie"
+# The command-line tool on the PATH, with its manual page.
+dpkg -L daxie | grep -qx /usr/bin/cndigits && [ -x /usr/bin/cndigits ] || fail "no program /usr/bin/cndigits"
+dpkg -L daxie | grep -qx /usr/share/man/man1/cndigits.1.gz || fail "no manual page cndigits.1.gz"
+spelled=$(/usr/bin/cndigits amount 1234.56) || fail "the installed cndigits failed"
+[ "$spelled" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "the installed cndigits spelled 1234.56 as '$spelled'"
 
 # 3. Start the installed program under a real X server and copy a field.
 # The oracle: today's date in the bank style, written out here by its rules
@@ -129,5 +135,5 @@ echo "deb_test: the installed daxie copied $clip"
 # 4. Remove it: nothing of the program is left.
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q daxie >/dev/null
 installed=0
-[ ! -e /usr/bin/daxie ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
+[ ! -e /usr/bin/daxie ] && [ ! -e /usr/bin/cndigits ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
 echo "deb_test: package installed, run, copied and removed"

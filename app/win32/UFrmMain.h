@@ -1,0 +1,89 @@
+#pragma once
+// TFrmMain, the program's one window on the Win32 API, built from the window's
+// layout table (UFrmMainLayout.h) with the system's own controls: panels of
+// our own, STATIC texts and pictures, read-only EDIT fields, BUTTONs and two
+// SysDateTimePick32 pickers. It owns its window, its controls and their fonts
+// and bitmaps, and nothing else: between events all it knows is the two
+// picker values and the four field texts. Spelling is delegated to the
+// converter (TCnDigits), the clipboard and the browser to TCommon; each
+// handler creates the converter it needs and releases it before it returns.
+//
+// Sizes follow the window's dots per inch (sizes x dpi / 96), also when the
+// window moves to a monitor of another text size.
+
+#include "SysTypes.h"
+#include "UFrmMainLayout.h"
+
+#include <windows.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class TFrmMain {
+ public:
+  /// Creates the window with all its controls, centred on the screen and still
+  /// hidden, then runs FormCreate, so all four fields are filled before the
+  /// window is first shown. Throws std::runtime_error when Windows refuses it.
+  TFrmMain();
+  ~TFrmMain();
+  TFrmMain(const TFrmMain&) = delete;
+  TFrmMain& operator=(const TFrmMain&) = delete;
+
+  HWND Handle() const { return FHandle; }
+  /// The control of the layout called Name; nullptr for a name it lacks.
+  HWND Control(std::string_view Name) const;
+
+  /// The keyboard as in a dialog: Tab and Shift+Tab through the focus order,
+  /// Enter or Space on a focused button clicks it. True when Msg was handled
+  /// (the message loop then neither translates nor dispatches it).
+  bool PreTranslateMessage(MSG& Msg);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+  LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  void CreateControls();
+  void ApplyLayout();  // places, fonts and pictures at the window's dpi
+  int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
+  HFONT LayoutFont(int PixelHeight, bool Bold);
+  void RunHandler(TFrmMainHandler Handler);
+
+  void FormCreate();
+  void DateTimePicker1Change();
+  void DateTimePicker2Change();
+  void BtnCopy1Click();
+  void BtnCopy2Click();
+  void BtnCopy3Click();
+  void BtnCopy42Click();
+  void TxtHomeClick();
+
+  void CopyField(HWND Field);
+
+  HWND FHandle = nullptr;
+  int FDpi = 96;
+  bool FSettingPickers = false;                              // values set from code raise no change handler
+  HWND FFocus = nullptr;                                     // the control that had the focus when the window was left
+  std::array<HWND, std::size(FrmMainControls)> FControls{};  // in the order of the layout
+  std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight
+  HBITMAP FHouse = nullptr, FBanner = nullptr;
+  HBRUSH FWhite = nullptr, FWindow = nullptr;
+  HICON FIcon = nullptr, FSmallIcon = nullptr;
+
+  // The controls, in the order of the layout (FControls by name).
+  HWND Panel2 = nullptr, TxtHome = nullptr, ImgHome = nullptr, StaticText3 = nullptr;
+  HWND DateTimePicker1 = nullptr, DateTimePicker2 = nullptr;
+  HWND TxtDate1 = nullptr, TxtDate2 = nullptr, TxtTime1 = nullptr, TxtTime2 = nullptr;
+  HWND Panel1 = nullptr, Image1 = nullptr, TxtRmb = nullptr;
+  HWND BtnCopy1 = nullptr, BtnCopy2 = nullptr, BtnCopy3 = nullptr, BtnCopy4 = nullptr;
+};
+
+/// The current local date and time, from the system clock.
+TDateTime Now();
+/// The date and time a picker holds -> TDateTime (days since 1899-12-30, the
+/// time of day as the fraction).
+TDateTime SystemTimeToDateTime(const SYSTEMTIME& Value);
+/// A display format of the layout ("yyyy 年MM 月dd 日") in the picker's own
+/// syntax, where every text but the date and time letters stands in quotes.
+std::wstring PickerFormat(std::u16string_view LayoutFormat);

@@ -1,0 +1,494 @@
+#include "UFrmMain.h"
+
+#include "TextEncoding.h"
+#include "UApplication.h"
+#include "UCnDigits.h"
+#include "UCommon.h"
+#include "UPictures.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TFrmMain";
+constexpr wchar_t kPanelClass[] = L"TPanel";
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+
+const wchar_t* W(std::u16string_view Text, std::wstring& Buffer) {
+  Buffer.assign(Text.begin(), Text.end());
+  return Buffer.c_str();
+}
+
+std::u16string WindowText(HWND Window) {
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
+  return {Text.begin(), Text.end()};
+}
+
+// Control texts and converter texts meet through the platform layer's
+// conversion: the converter's narrow text is in the thread's ANSI code page.
+void SetNarrowText(HWND Field, const std::string& Text) {
+  std::wstring Buffer;
+  SetWindowTextW(Field, W(NarrowToWide(Text), Buffer));
+}
+
+std::string NarrowText(HWND Field) { return WideToNarrow(WindowText(Field)); }
+
+TDateTime PickerValue(HWND Picker) {
+  SYSTEMTIME Value{};
+  SendMessageW(Picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Value));
+  return SystemTimeToDateTime(Value);
+}
+
+std::size_t IndexOf(std::string_view Name) {
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (FrmMainControls[I].Name == Name) return I;
+  return std::size(FrmMainControls);
+}
+
+// A panel: its background and a raised 1-pixel bevel. What its controls tell
+// their parent (commands, notifications, colours) goes on to the window.
+LRESULT CALLBACK PanelProc(HWND Panel, UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_SETCURSOR:
+      return SendMessageW(GetAncestor(Panel, GA_ROOT), Message, WParam, LParam);
+    case WM_ERASEBKGND: {
+      RECT Area;
+      GetClientRect(Panel, &Area);
+      FillRect(reinterpret_cast<HDC>(WParam), &Area, reinterpret_cast<HBRUSH>(GetWindowLongPtrW(Panel, GWLP_USERDATA)));
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      const HDC Dc = BeginPaint(Panel, &Paint);
+      RECT Area;
+      GetClientRect(Panel, &Area);
+      DrawEdge(Dc, &Area, BDR_RAISEDINNER, BF_RECT);
+      EndPaint(Panel, &Paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(Panel, Message, WParam, LParam);
+  }
+}
+
+void RegisterClasses(HINSTANCE Instance, HICON Icon, HICON SmallIcon) {
+  WNDCLASSEXW Form{};
+  Form.cbSize = sizeof(Form);
+  Form.lpfnWndProc = DefWindowProcW;  // until CreateWindowExW hands over the window
+  Form.hInstance = Instance;
+  Form.hIcon = Icon;
+  Form.hIconSm = SmallIcon;
+  Form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  Form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  Form.lpszClassName = kFormClass;
+  RegisterClassExW(&Form);  // a second window finds the class registered already
+
+  WNDCLASSEXW Panel{};
+  Panel.cbSize = sizeof(Panel);
+  Panel.lpfnWndProc = PanelProc;
+  Panel.hInstance = Instance;
+  Panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  Panel.lpszClassName = kPanelClass;
+  RegisterClassExW(&Panel);
+}
+
+}  // namespace
+
+TDateTime Now() {
+  SYSTEMTIME Value;
+  GetLocalTime(&Value);
+  return SystemTimeToDateTime(Value);
+}
+
+TDateTime SystemTimeToDateTime(const SYSTEMTIME& Value) {
+  using namespace std::chrono;
+  const sys_days Day = year{Value.wYear} / month{Value.wMonth} / day{Value.wDay};
+  const auto Days = static_cast<double>((Day - sys_days{year{1899} / December / 30}).count());
+  const double Milliseconds =
+      ((Value.wHour * 60.0 + Value.wMinute) * 60.0 + Value.wSecond) * 1000.0 + Value.wMilliseconds;
+  return Days + Milliseconds / 86400000.0;
+}
+
+std::wstring PickerFormat(std::u16string_view LayoutFormat) {
+  constexpr std::u16string_view Letters = u"dghHmMsty";
+  std::wstring Format;
+  bool Quoted = false;
+  for (const char16_t C : LayoutFormat) {
+    const bool Literal = Letters.find(C) == std::u16string_view::npos;
+    if (Literal != Quoted) {
+      Format += L'\'';
+      Quoted = Literal;
+    }
+    if (C == u'\'') Format += L'\'';  // a quote in the text stands doubled
+    Format += static_cast<wchar_t>(C);
+  }
+  if (Quoted) Format += L'\'';
+  return Format;
+}
+
+TFrmMain::TFrmMain() {
+  const HINSTANCE Instance = GetModuleHandleW(nullptr);
+  FIcon = static_cast<HICON>(
+      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  FSmallIcon = static_cast<HICON>(
+      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  RegisterClasses(Instance, FIcon, FSmallIcon);
+  FWhite = CreateSolidBrush(RGB(255, 255, 255));
+  FWindow = GetSysColorBrush(COLOR_WINDOW);
+
+  std::wstring Caption;
+  // Fixed single border, system menu, minimise and close; no maximise, no resizing.
+  FHandle =
+      CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, W(FrmMainCaption, Caption),
+                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                      CW_USEDEFAULT, FrmMainClientWidth, FrmMainClientHeight, nullptr, nullptr, Instance, nullptr);
+  if (FHandle == nullptr) throw std::runtime_error("Cannot create the main window");
+  SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFrmMain::WindowProc));
+  FDpi = static_cast<int>(GetDpiForWindow(FHandle));
+  CreateControls();
+  ApplyLayout();
+
+  // The client area at the window's dpi, in the centre of the screen.
+  RECT Frame{0, 0, Scale(FrmMainClientWidth), Scale(FrmMainClientHeight)};
+  AdjustWindowRectExForDpi(&Frame, static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE)), static_cast<UINT>(FDpi));
+  MONITORINFO Monitor{};
+  Monitor.cbSize = sizeof(Monitor);
+  GetMonitorInfoW(MonitorFromWindow(FHandle, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+  const RECT& Work = Monitor.rcWork;
+  const int Width = Frame.right - Frame.left, Height = Frame.bottom - Frame.top;
+  SetWindowPos(FHandle, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
+               Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+  HandleExceptions([this] { FormCreate(); });  // the creation event
+}
+
+TFrmMain::~TFrmMain() {
+  if (IsWindow(FHandle)) DestroyWindow(FHandle);
+  for (const auto& Font : FFonts) DeleteObject(Font.second);
+  for (HGDIOBJ Object : {static_cast<HGDIOBJ>(FHouse), static_cast<HGDIOBJ>(FBanner), static_cast<HGDIOBJ>(FWhite)})
+    if (Object != nullptr) DeleteObject(Object);
+  if (FIcon != nullptr) DestroyIcon(FIcon);
+  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+}
+
+HWND TFrmMain::Control(std::string_view Name) const {
+  const std::size_t I = IndexOf(Name);
+  return I < FControls.size() ? FControls[I] : nullptr;
+}
+
+void TFrmMain::CreateControls() {
+  const HINSTANCE Instance = GetModuleHandleW(nullptr);
+  std::wstring Caption;
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    const HWND Parent = Layout.Parent == "FrmMain" ? FHandle : Control(Layout.Parent);
+    const wchar_t* Class = WC_STATICW;
+    DWORD Style = WS_CHILD | WS_VISIBLE, ExStyle = 0;
+    const bool Link = Layout.Handler == TFrmMainHandler::TxtHomeClick;
+    switch (Layout.Kind) {
+      case TControlKind::Panel:
+        Class = kPanelClass;
+        Style |= WS_CLIPCHILDREN;
+        ExStyle = WS_EX_CONTROLPARENT;  // Tab walks on into its controls
+        break;
+      case TControlKind::Picture:
+        Style |= SS_BITMAP | (Link ? SS_NOTIFY : 0);
+        break;
+      case TControlKind::StaticText:
+        Style |= SS_LEFT | SS_NOPREFIX | (Link ? SS_NOTIFY : 0);
+        break;
+      case TControlKind::DatePicker:
+        Class = DATETIMEPICK_CLASSW;
+        Style |= WS_TABSTOP | DTS_LONGDATEFORMAT;
+        break;
+      case TControlKind::TimePicker:
+        Class = DATETIMEPICK_CLASSW;
+        Style |= WS_TABSTOP | DTS_TIMEFORMAT | DTS_UPDOWN;
+        break;
+      case TControlKind::Edit:
+        Class = WC_EDITW;
+        Style |= WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
+        ExStyle = WS_EX_CLIENTEDGE;
+        break;
+      case TControlKind::Button:
+        Class = WC_BUTTONW;
+        Style |= WS_TABSTOP | BS_PUSHBUTTON;
+        break;
+    }
+    const bool Picker = Layout.Kind == TControlKind::DatePicker || Layout.Kind == TControlKind::TimePicker;
+    const HWND Window =
+        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, 0, 0, 0, 0, Parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + I)), Instance, nullptr);
+    if (Window == nullptr) throw std::runtime_error("Cannot create the window's controls");
+    FControls[I] = Window;
+    if (Layout.Kind == TControlKind::Panel)
+      SetWindowLongPtrW(Window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(
+                            Layout.Colour == TControlColour::White ? FWhite : GetSysColorBrush(COLOR_BTNFACE)));
+    if (Picker) SendMessageW(Window, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(PickerFormat(Layout.Caption).c_str()));
+  }
+  Panel2 = Control("Panel2");
+  TxtHome = Control("TxtHome");
+  ImgHome = Control("ImgHome");
+  StaticText3 = Control("StaticText3");
+  DateTimePicker1 = Control("DateTimePicker1");
+  DateTimePicker2 = Control("DateTimePicker2");
+  TxtDate1 = Control("TxtDate1");
+  TxtDate2 = Control("TxtDate2");
+  TxtTime1 = Control("TxtTime1");
+  TxtTime2 = Control("TxtTime2");
+  Panel1 = Control("Panel1");
+  Image1 = Control("Image1");
+  BtnCopy1 = Control("BtnCopy1");
+  BtnCopy2 = Control("BtnCopy2");
+  BtnCopy3 = Control("BtnCopy3");
+  BtnCopy4 = Control("BtnCopy4");
+  TxtRmb = Control("TxtRmb");
+
+  // Tab follows the order of the windows among their siblings: the focusable
+  // controls (all inside Panel2) are put in the layout's focus order 1 to 10.
+  HWND Previous = HWND_TOP;
+  for (int Order = 1; Order <= FrmMainFocusCount; ++Order) {
+    const HWND Next = Control(FrmMainFocusControl(Order)->Name);
+    SetWindowPos(Next, Previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Previous = Next;
+  }
+}
+
+HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
+  const auto Key = std::make_pair(Scale(PixelHeight), Bold);
+  if (const auto Found = FFonts.find(Key); Found != FFonts.end()) return Found->second;
+  LOGFONTW Font{};
+  Font.lfHeight = -Key.first;  // the character height, without the internal leading
+  Font.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
+  Font.lfCharSet = DEFAULT_CHARSET;
+  Font.lfQuality = DEFAULT_QUALITY;
+  std::wstring Face;
+  wcsncpy(Font.lfFaceName, W(FrmMainFontName, Face), LF_FACESIZE - 1);
+  const HFONT Made = CreateFontIndirectW(&Font);
+  FFonts.emplace(Key, Made);
+  return Made;
+}
+
+void TFrmMain::ApplyLayout() {
+  for (const auto& Font : FFonts) DeleteObject(Font.second);
+  FFonts.clear();
+  for (HBITMAP* Picture : {&FHouse, &FBanner})
+    if (*Picture != nullptr) {
+      DeleteObject(*Picture);
+      *Picture = nullptr;
+    }
+  SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    const HWND Window = FControls[I];
+    const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
+    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    int Width = Scale(Layout.Bounds.Width), Height = Scale(Layout.Bounds.Height);
+    if (Layout.Kind == TControlKind::StaticText) {
+      // A static text sizes itself to its caption, never narrower than the layout gives it.
+      const HDC Dc = GetDC(Window);
+      const HGDIOBJ Old = SelectObject(Dc, Font);
+      SIZE Extent{};
+      std::wstring Caption;
+      const wchar_t* Text = W(Layout.Caption, Caption);
+      GetTextExtentPoint32W(Dc, Text, static_cast<int>(Caption.size()), &Extent);
+      SelectObject(Dc, Old);
+      ReleaseDC(Window, Dc);
+      Width = std::max(Width, static_cast<int>(Extent.cx));
+    }
+    if (Layout.Kind == TControlKind::Picture) {
+      const bool House = Layout.Picture == "house";
+      const wchar_t* Resource = House ? L"HOUSE" : L"BANNER";
+      if (!Layout.Stretch) {  // the control takes the picture's size
+        const SIZE Size = PictureSize(Resource);
+        Width = Scale(Size.cx);
+        Height = Scale(Size.cy);
+      }
+      const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+      HBITMAP& Picture = House ? FHouse : FBanner;
+      Picture = LoadPictureBitmap(Resource, Width, Height, Back);
+      SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
+    }
+    if (Layout.Kind == TControlKind::DatePicker)
+      SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    SetWindowPos(Window, nullptr, Scale(Layout.Bounds.Left), Scale(Layout.Bounds.Top), Width, Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+bool TFrmMain::PreTranslateMessage(MSG& Msg) {
+  if (Msg.message == WM_KEYDOWN && Msg.wParam == VK_RETURN) {
+    for (HWND Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4})
+      if (Msg.hwnd == Button) {
+        SendMessageW(Button, BM_CLICK, 0, 0);
+        return true;
+      }
+  }
+  return IsDialogMessageW(FHandle, &Msg) != FALSE;
+}
+
+LRESULT CALLBACK TFrmMain::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  auto* Form = reinterpret_cast<TFrmMain*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (Form == nullptr || Form->FHandle != Window) return DefWindowProcW(Window, Message, WParam, LParam);
+  return Form->HandleMessage(Message, WParam, LParam);
+}
+
+void TFrmMain::RunHandler(TFrmMainHandler Handler) {
+  HandleExceptions([this, Handler] {
+    switch (Handler) {
+      case TFrmMainHandler::None:
+        break;
+      case TFrmMainHandler::DateTimePicker1Change:
+        DateTimePicker1Change();
+        break;
+      case TFrmMainHandler::DateTimePicker2Change:
+        DateTimePicker2Change();
+        break;
+      case TFrmMainHandler::BtnCopy1Click:
+        BtnCopy1Click();
+        break;
+      case TFrmMainHandler::BtnCopy2Click:
+        BtnCopy2Click();
+        break;
+      case TFrmMainHandler::BtnCopy3Click:
+        BtnCopy3Click();
+        break;
+      case TFrmMainHandler::BtnCopy42Click:
+        BtnCopy42Click();
+        break;
+      case TFrmMainHandler::TxtHomeClick:
+        TxtHomeClick();
+        break;
+    }
+  });
+}
+
+LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  const auto LayoutOf = [this](HWND Window) -> const TControlLayout* {
+    const auto Found = std::find(FControls.begin(), FControls.end(), Window);
+    return Window != nullptr && Found != FControls.end() ? &FrmMainControls[Found - FControls.begin()] : nullptr;
+  };
+  switch (Message) {
+    case WM_COMMAND: {
+      const TControlLayout* Layout = LayoutOf(reinterpret_cast<HWND>(LParam));
+      const UINT Code = HIWORD(WParam);
+      if (Layout != nullptr &&
+          ((Layout->Kind == TControlKind::Button && Code == BN_CLICKED) ||
+           (Layout->Kind != TControlKind::Button && Layout->Kind != TControlKind::Edit && Code == STN_CLICKED)))
+        RunHandler(Layout->Handler);
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto* Header = reinterpret_cast<const NMHDR*>(LParam);
+      const TControlLayout* Layout = LayoutOf(Header->hwndFrom);
+      if (Layout != nullptr && Header->code == DTN_DATETIMECHANGE && !FSettingPickers) RunHandler(Layout->Handler);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const TControlLayout* Layout = LayoutOf(reinterpret_cast<HWND>(LParam));
+      const auto Dc = reinterpret_cast<HDC>(WParam);
+      if (Layout == nullptr) break;
+      if (Layout->FontColour == TControlColour::Blue) SetTextColor(Dc, RGB(0, 0, 255));
+      if (Layout->Kind == TControlKind::Edit) {  // read-only fields keep the window colour of a field
+        SetBkColor(Dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(FWindow);
+      }
+      // Static texts and pictures take their parent's background.
+      const bool OnWhite = Layout->Parent == "Panel1";
+      SetBkColor(Dc, OnWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(OnWhite ? FWhite : GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR: {
+      const TControlLayout* Layout = LayoutOf(reinterpret_cast<HWND>(WParam));
+      if (Layout != nullptr && Layout->Cursor == TControlCursor::HandPoint && LOWORD(LParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    }
+    case WM_ACTIVATE:
+      // The focus stays with the control that had it when the window was left
+      // (a message box, another program); at first it is on the first control.
+      if (LOWORD(WParam) == WA_INACTIVE) {
+        if (const HWND Focus = GetFocus(); Focus != nullptr && IsChild(FHandle, Focus)) FFocus = Focus;
+      } else {
+        SetFocus(FFocus != nullptr && IsWindow(FFocus) ? FFocus : Control(FrmMainFocusControl(1)->Name));
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      FDpi = HIWORD(WParam);
+      ApplyLayout();
+      const auto* Suggested = reinterpret_cast<const RECT*>(LParam);
+      SetWindowPos(FHandle, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
+                   Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);  // closing the main window ends the application
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(FHandle, Message, WParam, LParam);
+}
+
+void TFrmMain::FormCreate() {
+  SYSTEMTIME Value;
+  FSettingPickers = true;  // a value set from code raises no change handler
+  GetLocalTime(&Value);
+  SendMessageW(DateTimePicker1, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+  GetLocalTime(&Value);  // the clock read a second time
+  SendMessageW(DateTimePicker2, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+  FSettingPickers = false;
+  DateTimePicker1Change();
+  DateTimePicker2Change();
+}
+
+void TFrmMain::DateTimePicker1Change() {
+  SetWindowTextW(TxtDate1, L"");
+  SetWindowTextW(TxtDate2, L"");
+  const auto Digits = std::make_unique<TCnDigits>();
+  SetNarrowText(TxtDate1, Digits->DateToCnUpper(false, PickerValue(DateTimePicker1)));
+  SetNarrowText(TxtDate2, Digits->DateToCnBank(true, PickerValue(DateTimePicker1)));
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}  // the converter is released here, on every path
+
+void TFrmMain::DateTimePicker2Change() {
+  const auto List = std::make_unique<TStringList>();
+  List->SetCommaText(WideToNarrow(TimeAliasText));  // its 11 pairs, in the thread's narrow encoding
+  SetWindowTextW(TxtTime1, L"");
+  SetWindowTextW(TxtTime2, L"");
+  const auto Digits = std::make_unique<TCnDigits>();
+  Digits->SetAlias(List.get());  // the converter copies the entries; the list stays ours
+  SetNarrowText(TxtTime1, Digits->TimeToCnUpper(true, PickerValue(DateTimePicker2)));
+  SetNarrowText(TxtTime2, Digits->ApplyAlias(Digits->TimeToCnUpper(true, PickerValue(DateTimePicker2))));
+}  // the converter and the list are released here, on every path; the cursor is left alone
+
+void TFrmMain::BtnCopy1Click() { CopyField(TxtDate1); }
+void TFrmMain::BtnCopy2Click() { CopyField(TxtDate2); }
+void TFrmMain::BtnCopy3Click() { CopyField(TxtTime1); }
+void TFrmMain::BtnCopy42Click() { CopyField(TxtTime2); }
+
+void TFrmMain::CopyField(HWND Field) {
+  TCommon::CopyToClipboard(NarrowText(Field));  // a busy clipboard ends the handler here: no success box
+  std::wstring Text, Caption;
+  MessageBoxW(FHandle, W(CopiedBoxText, Text), W(CopiedBoxCaption, Caption), MB_OK | MB_ICONINFORMATION);
+}
+
+void TFrmMain::TxtHomeClick() { TCommon::OpenUrl(WideToNarrow(HomePageUrl)); }

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# End to end on a real X server: daxie.exe under Wine, driven from Linux as a
+# user drives it. Each of the four 复制 buttons is clicked with xdotool, the
+# "提示" box closed with Return, and the clipboard read from Linux with xclip
+# while the program runs: it must hold exactly today's date and the start's
+# time of day, spelled here a second time by an independent speller (awk).
+# A date changed with the keyboard re-spells both date fields, a time change
+# both time fields. While another Wine program holds the clipboard open, a
+# copy shows the error box "Cannot open clipboard." and no success box, and
+# the clipboard keeps what it held. A screenshot of the window is kept.
+#
+# e2e_win32_test.sh <daxie.exe> <clipboard_probe.exe> <wine-run.sh> <layout header> <work dir> <screenshot.png>
+set -euo pipefail
+if [ "${1:-}" != --inside ]; then
+  for tool in xvfb-run xdotool xclip import wine awk; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup-debian.sh installs it)" >&2; exit 1; }
+  done
+  exec xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$@"
+fi
+shift
+daxie=$1 probe=$2 wine_run=$3 layout=$4 work=$5 shot=$6
+
+# A prefix and a HOME of the test's own: the window is Chinese (code page 936),
+# and Wine links the prefix's Desktop and Documents to $HOME.
+mkdir -p "$work/home"
+export HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winebrowser.exe=d;winemenubuilder.exe=d"
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+sh "$wine_run" "$WINEPREFIX" "$probe" read >/dev/null  # makes the prefix on first use
+cleanup() { wineserver -k 2>/dev/null || true; rm -f "$work/hold"; }
+trap cleanup EXIT
+
+fail() { echo "e2e: $*" >&2; exit 1; }
+
+# --- the independent speller -------------------------------------------------
+# date_styles Y M D -> "normal<TAB>bank"; time_styles H M S -> "one<TAB>two"
+speller='
+BEGIN { split("零 壹 贰 叁 肆 伍 陆 柒 捌 玖", D, " ") }
+function d(n) { return D[n + 1] }
+function upto99(n, short,   t, u) {
+  if (n < 10) return d(n)
+  t = int(n / 10); u = n % 10
+  return ((t == 1 && short) ? "" : d(t)) "拾" (u ? d(u) : "")
+}
+function year(y,   r) {  # the years this test meets: 2000 to 2099, with 两
+  if (y < 2000 || y > 2099) { print "year out of the speller range" > "/dev/stderr"; exit 2 }
+  r = y - 2000
+  return "两仟" (r == 0 ? "" : "零" upto99(r, 0))
+}
+function digits(y,   s, i) { s = ""; for (i = 1; i <= length(y); i++) s = s d(substr(y, i, 1) + 0); return s }
+function part(n) { return n == 0 ? "零" : upto99(n, 1) }
+function two(s,   from, to, i, out, c, j) {
+  split("壹 贰 叁 肆 伍 陆 柒 捌 玖 拾 时", from, " "); split("一 二 三 四 五 六 七 八 九 十 点", to, " ")
+  for (j = 1; j <= 11; j++) gsub(from[j], to[j], s)
+  return s
+}
+mode == "date" {
+  y = $1 + 0; m = $2 + 0; dd = $3 + 0
+  normal = year(y) "年" upto99(m, 0) "月" upto99(dd, 0) "日"
+  bank = digits($1) "年" ((m <= 2 || m == 10) ? "零" : "") upto99(m, 0) "月" \
+         ((dd <= 10 || dd == 20 || dd == 30) ? "零" : "") upto99(dd, 0) "日"
+  print normal "\t" bank
+}
+mode == "time" {
+  one = part($1 + 0) "时" part($2 + 0) "分" part($3 + 0) "秒"
+  print one "\t" two(one)
+}'
+date_styles() { echo "$1 $2 $3" | awk -v mode=date "$speller"; }
+time_styles() { echo "$1 $2 $3" | awk -v mode=time "$speller"; }
+# The speller against the worked examples, so a slip in it cannot pass unseen.
+[ "$(date_styles 2012 10 28)" = $'两仟零壹拾贰年壹拾月贰拾捌日\t贰零壹贰年零壹拾月贰拾捌日' ] || fail "speller: dates"
+[ "$(time_styles 12 30 45)" = $'拾贰时叁拾分肆拾伍秒\t十二点三十分四十五秒' ] || fail "speller: times"
+[ "$(time_styles 9 0 10)" = $'玖时零分拾秒\t九点零分十秒' ] || fail "speller: zero and ten"
+
+# --- the layout: where the controls are ----------------------------------------
+# centre X Y of a control of Panel2 (at the client's corner), from the layout table.
+centre() {
+  sed -n "s/^ *{\"$1\", *[^{]*{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" "$layout" |
+    awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'
+}
+
+# --- start ------------------------------------------------------------------------
+start=$(date +%s)
+wine "$daxie" >/dev/null 2>&1 &
+window=$(timeout 30 xdotool search --sync --name '^楠舟日期大写转换器 V1\.0$' | head -n 1) || true
+[ -n "$window" ] || fail "the window never appeared"
+shown=$(date +%s)
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Wine draws the frame itself (no window manager): the client area is the
+# window less its border on three sides and the caption on top.
+border=$(( (WIDTH - 600) / 2 ))
+top=$(( HEIGHT - 397 - border ))
+[ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "the window is ${WIDTH}x${HEIGHT}, smaller than its 600x397 client area"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
+
+click() {  # click <control>
+  local cx= cy=
+  read -r cx cy < <(centre "$1") || true
+  [ -n "$cx" ] || fail "no control $1 in the layout"
+  xdotool mousemove --window "$window" $((border + cx)) $((top + cy)) click 1
+}
+
+# copy <button>: clicks it, expects the success box, closes it with Return; prints the clipboard.
+copy() {
+  click "$1"
+  local box
+  box=$(timeout 10 xdotool search --sync --name '^提示$' | head -n 1) || true
+  [ -n "$box" ] || fail "no success box after $1"
+  xdotool windowfocus --sync "$box" key Return
+  for _ in $(seq 100); do xdotool search --name '^提示$' >/dev/null || break; sleep 0.05; done
+  if xdotool search --name '^提示$' >/dev/null; then fail "the box after $1 did not close on Return"; fi
+  # Exactly the text: no line break after it (which $(...) would hide).
+  xclip -o -selection clipboard >"$work/clip"
+  [ "$(tail -c 1 "$work/clip" | od -An -tx1 | tr -d ' ')" != 0a ] || fail "a line break after the text of $1"
+  cat "$work/clip"
+}
+
+# one_of TEXT CANDIDATES...: TEXT is one of them
+one_of() { local t=$1; shift; for c in "$@"; do [ "$t" = "$c" ] && return 0; done; return 1; }
+
+days=() times=()
+for s in $(seq "$start" "$((shown + 1))"); do
+  days+=("$(date_styles $(date -d "@$s" '+%Y %m %d'))")
+  times+=("$(time_styles $(date -d "@$s" '+%-H %-M %-S'))")
+done
+
+got1=$(copy BtnCopy1); got2=$(copy BtnCopy2); got3=$(copy BtnCopy3); got4=$(copy BtnCopy4)
+echo "e2e: copied '$got1' '$got2' '$got3' '$got4'"
+one_of "$got1"$'\t'"$got2" "${days[@]}" || fail "the date fields hold '$got1' / '$got2', not today's date"
+one_of "$got3"$'\t'"$got4" "${times[@]}" || fail "the time fields hold '$got3' / '$got4', not the start's time"
+
+# --- the keyboard: the year up one, then the second -------------------------------
+# After a box, the focus is back on its button: from BtnCopy4 (place 10) Tab
+# goes round to the date picker (1); Right selects its year, Up steps it.
+xdotool windowfocus --sync "$window"
+year_now=$(date -d "@$start" +%Y)
+xdotool key --delay 60 Tab Right Up
+new1=$(copy BtnCopy1); new2=$(copy BtnCopy2)
+next=()
+for s in $(seq "$start" "$((shown + 1))"); do
+  next+=("$(date_styles $((year_now + 1)) $(date -d "@$s" '+%m %d'))")
+done
+one_of "$new1"$'\t'"$new2" "${next[@]}" || fail "after the year's Up the date fields hold '$new1' / '$new2'"
+
+# From BtnCopy2 (8) six Tabs reach the time picker (4); Right three times is its second.
+xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Right Right Right Up
+new3=$(copy BtnCopy3); new4=$(copy BtnCopy4)
+stepped=()
+for s in $(seq "$start" "$((shown + 1))"); do
+  read -r h m sec < <(date -d "@$s" '+%-H %-M %-S')
+  stepped+=("$(time_styles "$h" "$m" $(( (sec + 1) % 60 )))")
+done
+one_of "$new3"$'\t'"$new4" "${stepped[@]}" || fail "after the second's Up the time fields hold '$new3' / '$new4'"
+echo "e2e: after the keys '$new1' '$new2' '$new3' '$new4'"
+
+# --- a busy clipboard -------------------------------------------------------------
+held=$(xclip -o -selection clipboard)
+touch "$work/hold"
+wine "$probe" holdwhile "Z:${work//\//\\}\\hold" >"$work/probe.out" 2>/dev/null &
+holder=$!
+for _ in $(seq 200); do grep -q held "$work/probe.out" 2>/dev/null && break; sleep 0.05; done
+grep -q held "$work/probe.out" || fail "the probe could not take the clipboard"
+click BtnCopy1
+error=$(timeout 15 xdotool search --sync --name '^桐岫大写转换器$' | head -n 1) || true
+[ -n "$error" ] || fail "no error box while the clipboard is held"
+boxes=$(wine "$probe" boxes 2>/dev/null)
+echo "e2e: boxes on the desktop: $boxes"
+grep -qE '^桐岫大写转换器(\|.*)?\|Cannot open clipboard\.(\|.*)?$' <<<"$boxes" ||
+  fail "the error box does not say 'Cannot open clipboard.'"
+if grep -q '^提示|' <<<"$boxes"; then fail "a success box while the clipboard is held"; fi
+xdotool windowfocus --sync "$error" key Return
+for _ in $(seq 100); do xdotool search --name '^桐岫大写转换器$' >/dev/null || break; sleep 0.05; done
+if xdotool search --name '^桐岫大写转换器$' >/dev/null; then fail "the error box did not close on Return"; fi
+if xdotool search --name '^提示$' >/dev/null; then fail "a success box after the error box"; fi
+rm -f "$work/hold"
+for _ in $(seq 100); do kill -0 "$holder" 2>/dev/null || break; sleep 0.05; done
+[ "$(xclip -o -selection clipboard)" = "$held" ] || fail "the clipboard lost what it held"
+echo "e2e: a held clipboard gave the error box and kept '$held'"

@@ -1,0 +1,385 @@
+// The Win32 window, live under Wine: the test shows the real window in its own
+// process, reads it back through the Win32 API (class names, texts, places,
+// styles, fonts, focus order) against the layout table, and drives it as the
+// system drives it: keys sent to the pickers, buttons clicked, message boxes
+// closed as they appear. Code page 936, as on a Chinese-language Windows.
+#include "FakeShell.h"
+#include "TextEncoding.h"
+#include "UCnDigits.h"
+#include "UFrmMain.h"
+#include "UFrmMainLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string Text(HWND Window) {
+  wchar_t Buffer[512] = {};
+  const int Length = GetWindowTextW(Window, Buffer, 512);
+  return {Buffer, Buffer + Length};
+}
+
+std::string Utf8(std::u16string_view Wide) {  // for failure messages only
+  std::string Out;
+  for (const char16_t C : Wide) {
+    if (C < 0x80) {
+      Out += static_cast<char>(C);
+    } else if (C < 0x800) {
+      Out += static_cast<char>(0xC0 | (C >> 6));
+      Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+      Out += static_cast<char>(0xE0 | (C >> 12));
+      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+      Out += static_cast<char>(0x80 | (C & 0x3F));
+    }
+  }
+  return Out;
+}
+
+std::u16string ClassName(HWND Window) {
+  wchar_t Buffer[64] = {};
+  const int Length = GetClassNameW(Window, Buffer, 64);
+  return {Buffer, Buffer + Length};
+}
+
+void Pump() {
+  MSG Msg;
+  while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (Msg.message == WM_QUIT) continue;  // a window of an earlier test closed
+    TranslateMessage(&Msg);
+    DispatchMessageW(&Msg);
+  }
+}
+
+RECT RectInParent(HWND Window) {
+  RECT Box;
+  GetWindowRect(Window, &Box);
+  MapWindowPoints(nullptr, GetParent(Window), reinterpret_cast<POINT*>(&Box), 2);
+  return Box;
+}
+
+// Every message box of this thread, as the user saw it, closed as soon as it shows.
+struct TBox {
+  std::u16string Caption;
+  std::vector<std::u16string> Texts;
+  HICON Icon = nullptr;
+};
+std::vector<TBox> Boxes;
+
+LRESULT CALLBACK WatchBoxes(int Code, WPARAM WParam, LPARAM LParam) {
+  if (Code == HCBT_ACTIVATE) {
+    const auto Box = reinterpret_cast<HWND>(WParam);
+    if (ClassName(Box) == u"#32770") {
+      TBox Seen{Text(Box), {}, nullptr};
+      for (HWND Child = GetWindow(Box, GW_CHILD); Child != nullptr; Child = GetWindow(Child, GW_HWNDNEXT)) {
+        if ((GetWindowLongW(Child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && ClassName(Child) == u"Static")
+          Seen.Icon = reinterpret_cast<HICON>(SendMessageW(Child, STM_GETICON, 0, 0));
+        Seen.Texts.push_back(Text(Child));
+      }
+      Boxes.push_back(Seen);
+      PostMessageW(Box, WM_COMMAND, IDOK, 0);  // as Enter on its OK button
+    }
+  }
+  return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
+bool HasText(const TBox& Box, std::u16string_view Wanted) {
+  for (const auto& T : Box.Texts)
+    if (T == Wanted) return true;
+  return false;
+}
+
+class FrmMainWin32 : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX Controls{sizeof(Controls), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Controls);
+  }
+  void SetUp() override {
+    Boxes.clear();
+    Hook = SetWindowsHookExW(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
+    ShowWindow(Form.Handle(), SW_SHOWNORMAL);
+    Pump();
+  }
+  void TearDown() override { UnhookWindowsHookEx(Hook); }
+
+  HWND C(std::string_view Name) const {
+    const HWND Window = Form.Control(Name);
+    EXPECT_NE(Window, nullptr) << Name;
+    return Window;
+  }
+  int Scale(int Pixels) const { return MulDiv(Pixels, static_cast<int>(GetDpiForWindow(Form.Handle())), 96); }
+
+  // A key as the keyboard delivers it to the focused control.
+  void Key(HWND Window, WPARAM Key) {
+    SetFocus(Window);
+    SendMessageW(Window, WM_KEYDOWN, Key, 1);
+    SendMessageW(Window, WM_KEYUP, Key, 0xC0000001);
+    Pump();
+  }
+
+  SYSTEMTIME PickerTime(HWND Picker) {
+    SYSTEMTIME Value{};
+    SendMessageW(Picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Value));
+    return Value;
+  }
+
+  TFrmMain Form;
+  HHOOK Hook = nullptr;
+};
+
+const wchar_t* ExpectedClass(TControlKind Kind) {
+  switch (Kind) {
+    case TControlKind::Panel:
+      return L"TPanel";
+    case TControlKind::Picture:
+    case TControlKind::StaticText:
+      return L"Static";
+    case TControlKind::DatePicker:
+    case TControlKind::TimePicker:
+      return L"SysDateTimePick32";
+    case TControlKind::Edit:
+      return L"Edit";
+    case TControlKind::Button:
+      return L"Button";
+  }
+  return L"";
+}
+
+TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
+  for (const TControlLayout& L : FrmMainControls) {
+    SCOPED_TRACE(L.Name);
+    const HWND W = C(L.Name);
+    const std::wstring Expected = ExpectedClass(L.Kind);
+    EXPECT_TRUE(ClassName(W) == std::u16string(Expected.begin(), Expected.end())) << Utf8(ClassName(W));
+    EXPECT_EQ(GetParent(W), L.Parent == "FrmMain" ? Form.Handle() : C(L.Parent));
+    EXPECT_TRUE(IsWindowVisible(W));
+
+    const RECT Box = RectInParent(W);
+    EXPECT_EQ(Box.left, Scale(L.Bounds.Left));
+    EXPECT_EQ(Box.top, Scale(L.Bounds.Top));
+    EXPECT_EQ(Box.bottom - Box.top, Scale(L.Bounds.Height));
+    if (L.Kind == TControlKind::StaticText)
+      EXPECT_GE(Box.right - Box.left, Scale(L.Bounds.Width));  // a static text grows to its caption
+    else
+      EXPECT_EQ(Box.right - Box.left, Scale(L.Bounds.Width));
+
+    const LONG Style = GetWindowLongW(W, GWL_STYLE);
+    EXPECT_EQ((Style & WS_TABSTOP) != 0, L.TabOrder != 0);
+    if (L.Kind == TControlKind::StaticText || L.Kind == TControlKind::Button) {
+      EXPECT_TRUE(Text(W) == L.Caption);
+    }
+    if (L.Kind == TControlKind::Edit) {
+      EXPECT_TRUE(Style & ES_READONLY);
+    }
+    if (L.Kind == TControlKind::StaticText || L.Kind == TControlKind::Picture) {
+      EXPECT_EQ((Style & SS_NOTIFY) != 0, L.Handler == TFrmMainHandler::TxtHomeClick);  // the three links
+    }
+    if (L.Kind == TControlKind::StaticText) {
+      EXPECT_TRUE(Style & SS_NOPREFIX);  // an & in the address stays an &
+    }
+    if (L.Kind == TControlKind::TimePicker) {
+      EXPECT_EQ(Style & (DTS_TIMEFORMAT | DTS_UPDOWN), DTS_TIMEFORMAT | DTS_UPDOWN);
+    }
+    if (L.Kind == TControlKind::DatePicker) {
+      EXPECT_FALSE(Style & DTS_UPDOWN);  // it drops down a calendar
+    }
+    if (L.Kind != TControlKind::Picture && L.Kind != TControlKind::Panel) {
+      LOGFONTW Font{};
+      ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(W, WM_GETFONT, 0, 0)), sizeof(Font), &Font));
+      EXPECT_EQ(Font.lfHeight, -Scale(L.FontHeight));
+      EXPECT_EQ(Font.lfWeight >= FW_BOLD, L.Bold);
+    }
+  }
+}
+
+TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
+  const HWND W = Form.Handle();
+  EXPECT_TRUE(Text(W) == FrmMainCaption) << Utf8(Text(W));
+  RECT Client;
+  GetClientRect(W, &Client);
+  EXPECT_EQ(Client.right, Scale(FrmMainClientWidth));
+  EXPECT_EQ(Client.bottom, Scale(FrmMainClientHeight));
+  const LONG Style = GetWindowLongW(W, GWL_STYLE);
+  EXPECT_TRUE(Style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(Style & WS_SYSMENU);
+  EXPECT_FALSE(Style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(Style & WS_THICKFRAME);  // no resizing
+  EXPECT_NE(GetClassLongPtrW(W, GCLP_HICON), 0u);
+  EXPECT_NE(GetClassLongPtrW(W, GCLP_HICONSM), 0u);
+
+  RECT Frame;
+  GetWindowRect(W, &Frame);
+  MONITORINFO Monitor{};
+  Monitor.cbSize = sizeof(Monitor);
+  GetMonitorInfoW(MonitorFromWindow(W, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+  EXPECT_LE(std::abs((Frame.left + Frame.right) - (Monitor.rcWork.left + Monitor.rcWork.right)), 2);
+  EXPECT_LE(std::abs((Frame.top + Frame.bottom) - (Monitor.rcWork.top + Monitor.rcWork.bottom)), 2);
+}
+
+TEST_F(FrmMainWin32, PicturesAreDecodedAtTheirSize) {
+  struct TCase {
+    const char* Name;
+    int Width, Height;
+  };
+  for (const TCase& Case : {TCase{"ImgHome", 32, 32}, TCase{"Image1", 105, 71}}) {
+    SCOPED_TRACE(Case.Name);
+    const auto Bitmap = reinterpret_cast<HBITMAP>(SendMessageW(C(Case.Name), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(Bitmap, nullptr);
+    DIBSECTION Dib{};
+    ASSERT_EQ(GetObjectW(Bitmap, sizeof(Dib), &Dib), static_cast<int>(sizeof(Dib)));
+    EXPECT_EQ(Dib.dsBm.bmWidth, Scale(Case.Width));
+    EXPECT_EQ(Dib.dsBm.bmHeight, Scale(Case.Height));
+    // A picture, not a blank: its pixels differ (the artwork's colours).
+    const auto* Pixels = static_cast<const DWORD*>(Dib.dsBm.bmBits);
+    bool Varied = false;
+    for (LONG I = 1; I < Dib.dsBm.bmWidth * Dib.dsBm.bmHeight && !Varied; ++I) Varied = Pixels[I] != Pixels[0];
+    EXPECT_TRUE(Varied);
+  }
+}
+
+TEST_F(FrmMainWin32, TabRunsOneToTenAndBack) {
+  HWND Focus = C(FrmMainFocusControl(1)->Name);
+  for (int Order = 2; Order <= FrmMainFocusCount + 1; ++Order) {
+    const int Wanted = Order > FrmMainFocusCount ? 1 : Order;
+    Focus = GetNextDlgTabItem(Form.Handle(), Focus, FALSE);
+    EXPECT_EQ(Focus, C(FrmMainFocusControl(Wanted)->Name)) << "place " << Wanted;
+  }
+  EXPECT_EQ(GetNextDlgTabItem(Form.Handle(), C("DateTimePicker1"), TRUE), C("BtnCopy4"));  // Shift+Tab
+  // The Tab key itself, through the window's dialog keys.
+  SetFocus(C("TxtTime2"));
+  MSG Tab{GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {}};
+  EXPECT_TRUE(Form.PreTranslateMessage(Tab));
+  EXPECT_EQ(GetFocus(), C("BtnCopy1"));
+}
+
+TEST_F(FrmMainWin32, PickersShowTheirFormats) {
+  SYSTEMTIME Value{2024, 3, 2, 5, 9, 5, 7, 0};
+  for (const char* Name : {"DateTimePicker1", "DateTimePicker2"})
+    SendMessageW(C(Name), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+  EXPECT_TRUE(Text(C("DateTimePicker1")) == u"2024 年03 月05 日") << Utf8(Text(C("DateTimePicker1")));
+  EXPECT_TRUE(Text(C("DateTimePicker2")) == u"09 时05 分07 秒") << Utf8(Text(C("DateTimePicker2")));
+  EXPECT_EQ(PickerFormat(u"yyyy 年MM 月dd 日"), L"yyyy' 年'MM' 月'dd' 日'");
+  EXPECT_EQ(PickerFormat(u"HH 时mm 分ss 秒"), L"HH' 时'mm' 分'ss' 秒'");
+}
+
+TEST_F(FrmMainWin32, FieldsAreFilledAtCreationFromTheClock) {
+  const TDateTime Date = SystemTimeToDateTime(PickerTime(C("DateTimePicker1")));
+  const TDateTime Time = SystemTimeToDateTime(PickerTime(C("DateTimePicker2")));
+  EXPECT_LT(std::abs(Now() - Date), 60.0 / 86400);  // now, give or take the test's own minute
+  EXPECT_LT(std::abs(Now() - Time), 60.0 / 86400);
+  EXPECT_TRUE(Text(C("TxtDate1")) == NarrowToWide(TCnDigits::DateToCnUpper(false, Date)));
+  EXPECT_TRUE(Text(C("TxtDate2")) == NarrowToWide(TCnDigits::DateToCnBank(true, Date)));
+  EXPECT_TRUE(Text(C("TxtTime1")) == NarrowToWide(TCnDigits::TimeToCnUpper(true, Time)));
+  EXPECT_FALSE(Text(C("TxtTime2")).empty());
+}
+
+// A value set from code re-spells nothing; the user's key re-spells the pair
+// of its own picker, and only that pair.
+TEST_F(FrmMainWin32, AKeyInAPickerRespellsOnlyItsOwnFields) {
+  SYSTEMTIME Date{2012, 10, 0, 27, 23, 59, 58, 0};
+  SendMessageW(C("DateTimePicker1"), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Date));
+  SYSTEMTIME Time{1999, 1, 0, 1, 12, 30, 44, 0};
+  SendMessageW(C("DateTimePicker2"), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Time));
+  Pump();
+  const std::u16string Time1 = Text(C("TxtTime1")), Time2 = Text(C("TxtTime2"));
+  const std::u16string Date1 = Text(C("TxtDate1"));
+  EXPECT_TRUE(Text(C("TxtDate2")) != u"贰零壹贰年零壹拾月贰拾柒日");  // not re-spelled by the code's value
+
+  // Right selects the year, the month, the day; Up steps it: 28 October 2012.
+  const HWND Picker1 = C("DateTimePicker1");
+  for (const int K : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP}) Key(Picker1, static_cast<WPARAM>(K));
+  EXPECT_EQ(PickerTime(Picker1).wDay, 28);
+  EXPECT_TRUE(Text(C("TxtDate1")) == u"两仟零壹拾贰年壹拾月贰拾捌日") << Utf8(Text(C("TxtDate1")));
+  EXPECT_TRUE(Text(C("TxtDate2")) == u"贰零壹贰年零壹拾月贰拾捌日") << Utf8(Text(C("TxtDate2")));
+  EXPECT_TRUE(Text(C("TxtTime1")) == Time1);
+  EXPECT_TRUE(Text(C("TxtTime2")) == Time2);
+
+  // The hour, the minute, the second; Up: 12:30:45.
+  const HWND Picker2 = C("DateTimePicker2");
+  for (const int K : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP}) Key(Picker2, static_cast<WPARAM>(K));
+  EXPECT_EQ(PickerTime(Picker2).wSecond, 45);
+  EXPECT_TRUE(Text(C("TxtTime1")) == u"拾贰时叁拾分肆拾伍秒") << Utf8(Text(C("TxtTime1")));
+  EXPECT_TRUE(Text(C("TxtTime2")) == u"十二点三十分四十五秒") << Utf8(Text(C("TxtTime2")));
+  EXPECT_TRUE(Text(C("TxtDate1")) == u"两仟零壹拾贰年壹拾月贰拾捌日");
+  EXPECT_TRUE(Text(C("TxtDate1")) != Date1);
+}
+
+TEST_F(FrmMainWin32, EachCopyButtonCopiesItsOwnFieldAndSaysSo) {
+  const std::pair<const char*, const char*> Pairs[] = {
+      {"BtnCopy1", "TxtDate1"}, {"BtnCopy2", "TxtDate2"}, {"BtnCopy3", "TxtTime1"}, {"BtnCopy4", "TxtTime2"}};
+  for (const auto& [Button, Field] : Pairs) {
+    SCOPED_TRACE(Button);
+    Boxes.clear();
+    SendMessageW(C(Button), BM_CLICK, 0, 0);
+    Pump();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes[0].Caption == CopiedBoxCaption);
+    EXPECT_TRUE(HasText(Boxes[0], CopiedBoxText));
+    EXPECT_EQ(Boxes[0].Icon, LoadIconW(nullptr, IDI_INFORMATION));
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const HANDLE Data = GetClipboardData(CF_TEXT);
+    const std::string Copied = Data != nullptr ? static_cast<const char*>(GlobalLock(Data)) : "";
+    if (Data != nullptr) GlobalUnlock(Data);
+    CloseClipboard();
+    EXPECT_EQ(Copied, WideToNarrow(Text(C(Field))));  // the field's characters, two bytes each in 936
+    EXPECT_EQ(Copied.size(), 2 * Text(C(Field)).size());
+  }
+}
+
+TEST_F(FrmMainWin32, EnterOrSpaceOnAFocusedButtonClicksIt) {
+  for (const WPARAM Key : {static_cast<WPARAM>(VK_RETURN), static_cast<WPARAM>(VK_SPACE)}) {
+    Boxes.clear();
+    SetFocus(C("BtnCopy3"));
+    MSG Down{C("BtnCopy3"), WM_KEYDOWN, Key, 1, 0, {}};
+    if (!Form.PreTranslateMessage(Down)) DispatchMessageW(&Down);
+    MSG Up{C("BtnCopy3"), WM_KEYUP, Key, static_cast<LPARAM>(0xC0000001), 0, {}};
+    if (!Form.PreTranslateMessage(Up)) DispatchMessageW(&Up);
+    Pump();
+    ASSERT_EQ(Boxes.size(), 1u) << "key " << Key;
+    EXPECT_TRUE(Boxes[0].Caption == CopiedBoxCaption);
+  }
+}
+
+TEST_F(FrmMainWin32, ABusyClipboardShowsTheErrorBoxAndNoSuccess) {
+  TFakeShell Shell;
+  Shell.Busy = true;
+  const TShellServicesOverride Fake(Shell);
+  SendMessageW(C("BtnCopy2"), BM_CLICK, 0, 0);
+  Pump();
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_TRUE(Boxes[0].Caption == std::u16string_view(ApplicationTitle));
+  EXPECT_TRUE(HasText(Boxes[0], u"Cannot open clipboard."));
+  EXPECT_EQ(Boxes[0].Icon, LoadIconW(nullptr, IDI_HAND));
+  EXPECT_EQ(Shell.Held, "earlier content");
+}
+
+TEST_F(FrmMainWin32, TheThreeLinksOpenOneAddressUnderAHand) {
+  TFakeShell Shell;
+  const TShellServicesOverride Fake(Shell);
+  for (const char* Name : {"ImgHome", "TxtRmb", "TxtHome"}) {
+    SCOPED_TRACE(Name);
+    SendMessageW(C(Name), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(C(Name), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    Pump();
+    SetCursor(nullptr);
+    SendMessageW(C(Name), WM_SETCURSOR, reinterpret_cast<WPARAM>(C(Name)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  }
+  ASSERT_EQ(Shell.Opened.size(), 3u);
+  for (const std::string& Address : Shell.Opened) EXPECT_EQ(Address, WideToNarrow(HomePageUrl));
+  EXPECT_TRUE(Text(C("TxtHome")) == HomePageUrl);
+  EXPECT_TRUE(Boxes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# cndigits in batch against nzh under node, in the same run: the same file of
+# money amounts (one a line) through `cndigits amount < in > out` and through
+# nzh's toMoney, each process pinned to one core, best of several runs,
+# printing amounts per second for both and their ratio.
+#
+#   bash bench/cli_batch_bench.sh [PROGRAM] [AMOUNTS] [RUNS]
+#
+# PROGRAM defaults to the release build's cndigits (cmake --preset release &&
+# cmake --build --preset release), AMOUNTS to 5000000, RUNS to 3. The core is
+# CLI_BENCH_CPU (default 1). nzh is a benchmark reference only, never a
+# dependency of daxie: it is installed here, with npm, into a scratch folder
+# (needs node and npm on the PATH and the npm registry).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/release/tools/cndigits/cndigits}
+count=${2:-5000000}
+runs=${3:-3}
+cpu=${CLI_BENCH_CPU:-1}
+scratch=${TMPDIR:-/tmp}/daxie-cli-bench
+nzh_version=1.0.14
+[ -x "$program" ] || { echo "no program $program: build the release preset first" >&2; exit 1; }
+for tool in node npm taskset; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+mkdir -p "$scratch"
+
+if [ ! -f "$scratch/node_modules/nzh/package.json" ]; then
+  npm install --prefix "$scratch" --no-audit --no-fund --silent "nzh@$nzh_version" >/dev/null
+fi
+cat >"$scratch/nzh_batch.js" <<'JS'
+// Reads amounts one a line from the file argv[2], writes their spelling by
+// nzh, one a line, to the file argv[3]: the counterpart of cndigits amount.
+const fs = require("fs");
+const nzh = require("nzh");
+const lines = fs.readFileSync(process.argv[2], "utf8").split("\n");
+if (lines[lines.length - 1] === "") lines.pop();
+const out = new Array(lines.length);
+for (let i = 0; i < lines.length; i++) out[i] = nzh.cn.toMoney(lines[i], { outSymbol: false });
+fs.writeFileSync(process.argv[3], out.join("\n") + "\n");
+JS
+
+# The amounts: yuan of 1 to 12 digits, with no, one or two decimals, one in
+# ten negative; the same file every time (fixed seed).
+input=$scratch/amounts-$count.txt
+if [ ! -f "$input" ]; then
+  awk -v n="$count" 'BEGIN {
+    srand(12);
+    for (i = 0; i < n; i++) {
+      digits = 1 + int(rand() * 12);
+      yuan = int(rand() * 9) + 1;
+      for (d = 1; d < digits; d++) yuan = yuan int(rand() * 10);
+      kind = int(rand() * 3);
+      fraction = kind == 0 ? "" : kind == 1 ? "." int(rand() * 10) : sprintf(".%02d", int(rand() * 100));
+      printf "%s%s%s\n", (rand() < 0.1 ? "-" : ""), yuan, fraction;
+    }
+  }' >"$input"
+fi
+
+best() {  # best NAME COMMAND...: the shortest of $runs wall-clock times in ns
+  local name=$1 t0 t1 elapsed least=
+  shift
+  for ((r = 0; r < runs; r++)); do
+    t0=$(date +%s%N)
+    "$@"
+    t1=$(date +%s%N)
+    elapsed=$((t1 - t0))
+    if [ -z "$least" ] || [ "$elapsed" -lt "$least" ]; then least=$elapsed; fi
+  done
+  echo "$least"
+}
+run_cndigits() { taskset -c "$cpu" "$program" amount <"$input" >"$scratch/cndigits.out"; }
+run_nzh() { taskset -c "$cpu" node "$scratch/nzh_batch.js" "$input" "$scratch/nzh.out"; }
+
+cndigits_ns=$(best cndigits run_cndigits)
+nzh_ns=$(best nzh run_nzh)
+lines=$(wc -l <"$scratch/cndigits.out")
+[ "$lines" -eq "$count" ] || { echo "cndigits wrote $lines lines for $count amounts" >&2; exit 1; }
+same=$(paste -d '\t' "$scratch/cndigits.out" "$scratch/nzh.out" | awk -F '\t' '$1 == $2' | wc -l)
+awk -v n="$count" -v c="$cndigits_ns" -v z="$nzh_ns" -v same="$same" -v cpu="$cpu" 'BEGIN {
+  printf "%d amounts, one core (cpu %d), best of the runs, file to file\n", n, cpu;
+  printf "cndigits amount: %12.0f amounts/s (%.3f s)\n", n / (c / 1e9), c / 1e9;
+  printf "nzh (node):      %12.0f amounts/s (%.3f s)\n", n / (z / 1e9), z / 1e9;
+  printf "ratio cndigits / nzh: %.1f\n", z / c;
+  printf "texts the same in both: %d of %d\n", same, n;
+}'

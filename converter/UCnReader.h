@@ -1,0 +1,101 @@
+#pragma once
+// TCnReader reads texts in Chinese financial numerals back into their values:
+// whole numbers, money amounts, calendar dates (normal and bank style) and
+// times of day (financial numerals with 时, or everyday numerals with 点). It
+// accepts every text that TCnDigits writes and the other forms the cheque
+// rules allow, and refuses everything else with the position of the first
+// wrong character and the reason; docs/numeral-rules.md ("Reading back") lists
+// the rules. Units are daxie's own: 万 10^4, 亿 10^8, 万亿 10^12, 兆 10^16.
+//
+// The plain operations take narrow text in the encoding of the calling
+// thread's locale, as the spelling operations give it; the ...Utf8 operations
+// take UTF-8 (a std::string_view of UTF-8 bytes) whatever the locale. No
+// operation throws on any input; the result holds a value or an error.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "SysTypes.h"
+
+/// Where and why a text does not read. Position: 1-based, counted in characters (code points) of the
+/// text as given (a byte that does not decode counts as one character; a missing part at the end is
+/// reported one past the last character); Message: a short English sentence naming the characters,
+/// e.g. "零 may not stand before 仟 here", "整 after 分", "unknown character 'x'".
+struct TCnReadError {
+  std::size_t Position = 0;
+  std::string Message;
+};
+
+/// A value or an error, never mistaken for a value: no implicit conversion to T.
+template <class T>
+class TCnReadResult {
+ public:
+  /// True when it holds a value.
+  bool Ok() const { return FState.index() == 0; }
+  explicit operator bool() const { return Ok(); }
+
+  /// Precondition Ok(); throws std::logic_error otherwise.
+  const T& Value() const {
+    if (!Ok()) throw std::logic_error("TCnReadResult::Value: the text did not read");
+    return std::get<0>(FState);
+  }
+  /// Precondition !Ok(); throws std::logic_error otherwise.
+  const TCnReadError& Error() const {
+    if (Ok()) throw std::logic_error("TCnReadResult::Error: the text read without error");
+    return std::get<1>(FState);
+  }
+
+  static TCnReadResult Success(T Value) { return TCnReadResult(std::in_place_index<0>, std::move(Value)); }
+  static TCnReadResult Failure(TCnReadError Error) { return TCnReadResult(std::in_place_index<1>, std::move(Error)); }
+
+ private:
+  template <std::size_t I, class U>
+  TCnReadResult(std::in_place_index_t<I> Which, U&& Content) : FState(Which, std::forward<U>(Content)) {}
+  std::variant<T, TCnReadError> FState;
+};
+
+/// A calendar date as read: 0/0/0 for 零年零月零日 (and 零年零零月零零日), which the
+/// date operations write for days before 0001-01-01; otherwise a real date of 0001..9999.
+struct TCnDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  friend bool operator==(const TCnDate&, const TCnDate&) = default;
+};
+
+/// A time of day as read; WithSeconds tells whether the text gave the seconds (Second is 0 when not).
+struct TCnTimeOfDay {
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  bool WithSeconds = true;
+  friend bool operator==(const TCnTimeOfDay&, const TCnTimeOfDay&) = default;
+};
+
+class TCnReader {
+ public:
+  TCnReader() = delete;
+
+  // Narrow text in the thread's locale encoding (like the spelling operations):
+
+  /// A whole number, led by 负 when negative: 壹万亿零壹万, 拾伍, 两仟零壹拾贰. Any int64.
+  static TCnReadResult<std::int64_t> CnUpperToNumber(std::string_view Text);
+  /// An amount to the fen, optionally led by 人民币 and 负: 壹拾元零伍角整, 人民币伍分, 壹佰圆正.
+  static TCnReadResult<Currency> CnUpperToCurrency(std::string_view Text);
+  /// A date in the normal or the bank style, the year whole or digit by digit.
+  static TCnReadResult<TCnDate> CnUpperToDate(std::string_view Text);
+  /// A time of day: 拾贰时叁拾分肆拾伍秒 or 十二点三十分四十五秒, the seconds optional.
+  static TCnReadResult<TCnTimeOfDay> CnUpperToTime(std::string_view Text);
+
+  // The same whatever the locale, taking UTF-8:
+
+  static TCnReadResult<std::int64_t> CnUpperToNumberUtf8(std::string_view Text);
+  static TCnReadResult<Currency> CnUpperToCurrencyUtf8(std::string_view Text);
+  static TCnReadResult<TCnDate> CnUpperToDateUtf8(std::string_view Text);
+  static TCnReadResult<TCnTimeOfDay> CnUpperToTimeUtf8(std::string_view Text);
+};

@@ -1,0 +1,353 @@
+// Written, then read back: every calendar day of 0001..9999 in all four date
+// forms, every second of the day in both time styles with and without seconds,
+// every class of amount at both ends of Currency, and a wide spread of whole
+// numbers with every option pair; a share of each again under GBK. The
+// expected values come from the test (an independent calendar, the amount to
+// the fen by the rounding rule), never from the reader.
+//
+// Whole numbers from 10^16 up whose 万亿 group is zero are the one thing the
+// reader refuses of what the converter writes: their 兆 reads as 10^12 for
+// other writers. Those must be refused at the 兆, with that reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "CnNumeralReader.h"
+#include "CnTextChecks.h"
+#include "TextEncoding.h"
+#include "ThreadLocale.h"
+#include "UCnDigits.h"
+#include "UCnReader.h"
+#include "UFrmMainLayout.h"
+
+namespace {
+
+constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
+constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+
+/// Collects the first few failures of a loop over millions of cases.
+class TFailures {
+ public:
+  void Add(const std::string& What) {
+    if (Count++ < 8) Examples += What + "\n";
+  }
+  ~TFailures() { EXPECT_EQ(Count, 0u) << Examples; }
+
+ private:
+  std::uint64_t Count = 0;
+  std::string Examples;
+};
+
+std::string Show(const TCnReadError& Error) {
+  return "refused at " + std::to_string(Error.Position) + ": " + Error.Message;
+}
+
+// --- Dates ---------------------------------------------------------------
+
+/// Every day of [From, To] in the four forms, a time of day on each, read back
+/// to the date of the independent calendar.
+void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
+  for (std::int64_t N = From; N <= To; ++N) {
+    const cnchecks::TYmd Date = cnchecks::CivilFromDayNumber(N);
+    const TDateTime Value = static_cast<double>(N) + (N < 0 ? -0.75 : 0.75);  // at 18:00
+    for (const bool DigitByDigit : {false, true}) {
+      for (const bool Bank : {false, true}) {
+        const std::string Text =
+            Bank ? TCnDigits::DateToCnBank(DigitByDigit, Value) : TCnDigits::DateToCnUpper(DigitByDigit, Value);
+        const auto Read = TCnReader::CnUpperToDate(Text);
+        if (!Read) {
+          Failures.Add(Text + " " + Show(Read.Error()));
+        } else if (Read.Value() != TCnDate{Date.Year, Date.Month, Date.Day}) {
+          Failures.Add(Text + " read as " + std::to_string(Read.Value().Year) + "-" +
+                       std::to_string(Read.Value().Month) + "-" + std::to_string(Read.Value().Day));
+        }
+      }
+    }
+  }
+}
+
+class ReadBackDays : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadBackDays, EveryCalendarDayInAllFourForms) {
+  constexpr std::int64_t kSlice = (kLastDay - kFirstDay + 10) / 10;
+  const std::int64_t From = kFirstDay + GetParam() * kSlice;
+  TFailures Failures;
+  CheckDays(From, std::min(From + kSlice - 1, kLastDay), Failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slice, ReadBackDays, ::testing::Range(0, 10));
+
+TEST(ReadBack, TheDaysBefore0001AreTheZeroDate) {
+  for (const TDateTime Value : {static_cast<double>(kFirstDay - 1), -1.0e6}) {
+    for (const bool DigitByDigit : {false, true}) {
+      for (const std::string& Text :
+           {TCnDigits::DateToCnUpper(DigitByDigit, Value), TCnDigits::DateToCnBank(DigitByDigit, Value)}) {
+        const auto Read = TCnReader::CnUpperToDate(Text);
+        ASSERT_TRUE(Read) << Text << " " << Show(Read.Error());
+        EXPECT_EQ(Read.Value(), (TCnDate{0, 0, 0})) << Text;
+      }
+    }
+  }
+}
+
+// --- Times ---------------------------------------------------------------
+
+/// A converter whose alias list turns time style one into style two, as the main window's.
+std::unique_ptr<TCnDigits> StyleTwoConverter() {
+  auto Converter = std::make_unique<TCnDigits>();
+  TStringList List;
+  List.SetCommaText(WideToNarrow(TimeAliasText));
+  Converter->SetAlias(&List);
+  return Converter;
+}
+
+void CheckEverySecond(TFailures& Failures) {
+  const auto StyleTwo = StyleTwoConverter();
+  for (int S = 0; S < 86'400; ++S) {
+    const TDateTime Value = 41'210 + (S * 1000.0 + 999.0) / 86'400'000.0;  // 2012-10-28, the last millisecond
+    for (const bool WithSeconds : {false, true}) {
+      const TCnTimeOfDay Expected{S / 3600, S / 60 % 60, WithSeconds ? S % 60 : 0, WithSeconds};
+      const std::string One = TCnDigits::TimeToCnUpper(WithSeconds, Value);
+      for (const std::string& Text : {One, StyleTwo->ApplyAlias(One)}) {
+        const auto Read = TCnReader::CnUpperToTime(Text);
+        if (!Read) {
+          Failures.Add(Text + " " + Show(Read.Error()));
+        } else if (Read.Value() != Expected) {
+          Failures.Add(Text + " read as another time");
+        }
+      }
+    }
+  }
+}
+
+TEST(ReadBack, EverySecondOfTheDayInBothStylesWithAndWithoutSeconds) {
+  TFailures Failures;
+  CheckEverySecond(Failures);
+}
+
+// --- Amounts -------------------------------------------------------------
+
+/// The amount C spelled and read back: its sign and its magnitude to the fen,
+/// halves away from zero (a negative amount that comes to 0 fen reads as 0).
+void CheckAmount(std::int64_t C, TFailures& Failures) {
+  const std::string Text = TCnDigits::CurrencyToCnUpper(Currency::FromScaled(C));
+  const std::uint64_t Fen = (cnchecks::Magnitude(C) + 50) / 100;
+  const std::uint64_t Scaled = Fen * 100;
+  const auto Expected =
+      Currency::FromScaled(C < 0 ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+  const auto Read = TCnReader::CnUpperToCurrency(Text);
+  if (!Read) {
+    Failures.Add(std::to_string(C) + ": " + Text + " " + Show(Read.Error()));
+  } else if (Read.Value() != Expected) {
+    Failures.Add(std::to_string(C) + ": " + Text + " read as " + std::to_string(Read.Value().Scaled()));
+  }
+}
+
+/// Every jiao and fen after Yuan whole yuan, at remainders that round down and up, both signs.
+void CheckEveryJiaoAndFen(std::uint64_t Yuan, TFailures& Failures) {
+  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
+  for (std::uint64_t Fen = 0; Fen < 100; ++Fen) {
+    const std::uint64_t Exact = (Yuan * 100 + Fen) * 100;
+    for (const int Offset : {-50, -1, 0, 49}) {
+      if (Offset < 0 && Exact == 0) continue;
+      const std::uint64_t M = Exact + static_cast<std::uint64_t>(static_cast<std::int64_t>(Offset));
+      if (M > kMax + 1) continue;
+      if (M <= kMax) CheckAmount(static_cast<std::int64_t>(M), Failures);
+      CheckAmount(M == kMax + 1 ? INT64_MIN : -static_cast<std::int64_t>(M), Failures);
+    }
+  }
+}
+
+TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {
+  TFailures Failures;
+  // Every zero pattern of the last yuan digits, and around every power of ten
+  // up to the greatest whole yuan a Currency holds.
+  for (std::uint64_t Yuan = 0; Yuan < 1100; ++Yuan) CheckEveryJiaoAndFen(Yuan, Failures);
+  constexpr std::uint64_t kMaxYuan = 922'337'203'685'477;
+  for (std::uint64_t Power = 1000; Power <= kMaxYuan; Power *= 10)
+    for (const std::uint64_t Yuan : {Power - 1, Power, Power + 1, Power * 2 + 10, Power * 9 + Power / 10})
+      if (Yuan <= kMaxYuan) CheckEveryJiaoAndFen(Yuan, Failures);
+  CheckEveryJiaoAndFen(kMaxYuan - 1, Failures);
+  CheckEveryJiaoAndFen(kMaxYuan, Failures);
+  for (std::int64_t D = 0; D < 200; ++D) {
+    CheckAmount(INT64_MAX - D, Failures);
+    CheckAmount(INT64_MIN + D, Failures);
+  }
+  std::mt19937_64 Random(922337203685477u);
+  for (int Digits = 1; Digits <= 19; ++Digits) {
+    for (int I = 0; I < 4000; ++I) {
+      std::uint64_t M = 1 + Random() % 9;
+      for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+      const auto C = static_cast<std::int64_t>(M % static_cast<std::uint64_t>(INT64_MAX));
+      CheckAmount(C, Failures);
+      CheckAmount(-C, Failures);
+    }
+  }
+}
+
+// --- Whole numbers ---------------------------------------------------------
+
+/// True when the converter writes Value with a 兆 that no 万亿 group follows:
+/// at least 10^16 in magnitude, places 12 to 15 all 0.
+bool AmbiguousZhao(std::int64_t Value) {
+  const std::uint64_t M = cnchecks::Magnitude(Value);
+  return M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0;
+}
+
+/// Value written with every option pair and read back; the texts with an
+/// ambiguous 兆 are refused at their 兆.
+void CheckNumber(std::int64_t Value, TFailures& Failures) {
+  for (const bool UseLiang : {false, true}) {
+    for (const bool ShortTens : {false, true}) {
+      const std::string Text = TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value);
+      if (Text.empty()) continue;  // beyond what the converter writes
+      const auto Read = TCnReader::CnUpperToNumber(Text);
+      const std::string Where =
+          std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
+      if (AmbiguousZhao(Value)) {
+        // Refused at the 兆 (counted in the independent spelling, whatever the encoding).
+        const std::size_t Zhao = cnchecks::SpellByPlaces(UseLiang, ShortTens, Value)->find(U'兆') + 1;
+        if (Read || Read.Error().Position != Zhao ||
+            (NarrowIsUtf8() && Read.Error().Message.find("兆 without a 万亿 group") != 0))
+          Failures.Add(Where + (Read ? " was read" : " " + Show(Read.Error())));
+      } else if (!Read) {
+        Failures.Add(Where + " " + Show(Read.Error()));
+      } else if (Read.Value() != Value) {
+        Failures.Add(Where + " read as " + std::to_string(Read.Value()));
+      }
+    }
+  }
+}
+
+void CheckBothSigns(std::uint64_t Magnitude, TFailures& Failures) {
+  if (Magnitude > static_cast<std::uint64_t>(INT64_MAX)) {
+    CheckNumber(INT64_MIN, Failures);
+    return;
+  }
+  CheckNumber(static_cast<std::int64_t>(Magnitude), Failures);
+  CheckNumber(-static_cast<std::int64_t>(Magnitude), Failures);
+}
+
+TEST(ReadBack, EverySmallNumberWithEveryOptionPair) {
+  TFailures Failures;
+  for (std::uint64_t M = 0; M <= 100'000; ++M) CheckBothSigns(M, Failures);
+}
+
+TEST(ReadBack, EveryNumberWithOneOrTwoNonZeroDigitsAndTheEnds) {
+  TFailures Failures;
+  std::uint64_t Pow[20] = {1};
+  for (int K = 1; K < 20; ++K) Pow[K] = Pow[K - 1] * 10;
+  for (int A = 0; A < 19; ++A) {
+    for (std::uint64_t DA = 1; DA <= 9; ++DA) {
+      const std::uint64_t One = DA * Pow[A];
+      CheckBothSigns(One, Failures);
+      CheckBothSigns(One - 1, Failures);
+      for (int B = 0; B < A; ++B)
+        for (std::uint64_t DB = 1; DB <= 9; ++DB) CheckBothSigns(One + DB * Pow[B], Failures);
+    }
+  }
+  for (const std::uint64_t M : {7'999'999'999'999'999'999u, 8'000'000'000'000'000'000u}) CheckBothSigns(M, Failures);
+}
+
+class ReadBackByLength : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadBackByLength, RandomNumbersOfThisLength) {
+  const int Digits = GetParam();
+  std::mt19937_64 Random(20121028u + static_cast<unsigned>(Digits));
+  TFailures Failures;
+  for (int I = 0; I < 4000; ++I) {
+    for (const bool ZeroRich : {false, true}) {
+      std::uint64_t M = 1 + Random() % 9;
+      for (int K = 1; K < Digits; ++K) M = M * 10 + (ZeroRich && Random() % 2 ? 0 : Random() % 10);
+      if (Digits == 19) M %= 8'000'000'000'000'000'001ULL;
+      CheckBothSigns(M, Failures);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, ReadBackByLength, ::testing::Range(1, 20));
+
+TEST(ReadBack, TheWholeInt64RangeReadsBeyondWhatIsWritten) {
+  // The converter stops at 8×10^18; the reader takes any 64-bit value.
+  const std::pair<const char*, std::int64_t> kEnds[] = {
+      {"捌佰兆零壹万亿", 8'000'001'000'000'000'000},
+      {"玖佰贰拾贰兆叁仟叁佰柒拾贰万零叁佰陆拾捌亿伍仟肆佰柒拾柒万伍仟捌佰零柒", INT64_MAX},
+      {"负玖佰贰拾贰兆叁仟叁佰柒拾贰万零叁佰陆拾捌亿伍仟肆佰柒拾柒万伍仟捌佰零捌", INT64_MIN},
+  };
+  for (const auto& [Text, Value] : kEnds) {
+    const auto Read = TCnReader::CnUpperToNumber(Text);
+    ASSERT_TRUE(Read) << Text << " " << Show(Read.Error());
+    EXPECT_EQ(Read.Value(), Value);
+  }
+}
+
+// --- Texts one step away from a written one ----------------------------------
+
+/// Every text one edit away from a written number (a character dropped, a 零
+/// put in, two neighbours swapped) that the reader takes must be read as an
+/// independent reader reads it: the lenient forms it allows give the value
+/// they stand for, never another.
+TEST(ReadBack, TextsOneEditFromAWrittenNumberReadAsTheyStand) {
+  std::mt19937_64 Random(41210u);
+  TFailures Failures;
+  int Accepted = 0;
+  for (int I = 0; I < 3000; ++I) {
+    std::uint64_t M = 1 + Random() % 9;
+    const int Digits = 1 + static_cast<int>(Random() % 19);
+    for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+    M %= 8'000'000'000'000'000'001ULL;
+    const std::u32string Text =
+        *cnreader::DecodeUtf8(TCnDigits::NumberToCnUpper(false, Random() % 2 == 1, static_cast<std::int64_t>(M)));
+    std::vector<std::u32string> Edits;
+    for (std::size_t At = 0; At <= Text.size(); ++At) {
+      if (At < Text.size()) Edits.push_back(Text.substr(0, At) + Text.substr(At + 1));
+      Edits.push_back(Text.substr(0, At) + U"零" + Text.substr(At));
+      if (At + 1 < Text.size()) {
+        std::u32string Swapped = Text;
+        std::swap(Swapped[At], Swapped[At + 1]);
+        Edits.push_back(Swapped);
+      }
+    }
+    for (const std::u32string& Edit : Edits) {
+      const std::string Utf8 = cnchecks::ToUtf8(Edit);
+      const auto Read = TCnReader::CnUpperToNumberUtf8(Utf8);
+      if (!Read) continue;
+      ++Accepted;
+      const auto Independent = cnreader::ReadNumber(std::u32string_view(Edit));
+      if (!Independent || *Independent != Read.Value())
+        Failures.Add(Utf8 + " read as " + std::to_string(Read.Value()) + ", one edit from the text of " +
+                     std::to_string(M));
+      // ... and the value's own spelling reads back to it.
+      const auto Again = TCnReader::CnUpperToNumber(TCnDigits::NumberToCnUpper(false, false, Read.Value()));
+      if (!Again || Again.Value() != Read.Value()) Failures.Add(Utf8 + ": its rewrite does not read back");
+    }
+  }
+  EXPECT_GT(Accepted, 3000);  // the optional 零 and the bare 拾 make many edits readable
+}
+
+// --- Under GBK -------------------------------------------------------------
+
+TEST(ReadBack, AShareOfEachInGbk) {
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  ASSERT_FALSE(NarrowIsUtf8());
+  TFailures Failures;
+  CheckDays(36'526, 36'526 + 3 * 366, Failures);  // 2000-01-01 and three years on
+  CheckDays(kFirstDay, kFirstDay + 400, Failures);
+  CheckDays(kLastDay - 400, kLastDay, Failures);
+  CheckEverySecond(Failures);
+  for (std::uint64_t Yuan : {0u, 1u, 10u, 100u, 1010u, 100'010u}) CheckEveryJiaoAndFen(Yuan, Failures);
+  CheckAmount(INT64_MAX, Failures);
+  CheckAmount(INT64_MIN, Failures);
+  for (std::uint64_t M = 0; M <= 3000; ++M) CheckBothSigns(M, Failures);
+  std::uint64_t Power = 1;
+  for (int K = 0; K < 19; ++K, Power *= 10)
+    for (const std::uint64_t M : {Power, Power + 1, Power * 3 + 12}) CheckBothSigns(M, Failures);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The Windows installer, end to end under Wine, as a user meets it:
+#
+#   installer_test.sh INSTALLER ZIP WORK_DIR
+#
+# 1. started without options, the installer shows its Chinese pages;
+# 2. a silent install (/S) puts the program into Program Files, its shortcut
+#    into the Start menu and its entry into Apps & Features;
+# 3. the program started from that shortcut shows its window;
+# 4. a silent uninstall takes the program, the shortcut and the entry away.
+#
+# It runs in a Wine prefix, a HOME and an X server (xvfb-run -a) of its own,
+# made afresh in WORK_DIR, so nothing reaches the user's ~/.wine, home folder
+# or desktop, and the window found by its caption can only be this one.
+# Wine's menu builder is off, so the shortcut never becomes a Linux menu
+# entry. What is checked is what the installer left in the prefix (files,
+# registry), never the exit status of `wine`, which only says that Wine
+# started a program.
+set -euo pipefail
+
+fail() { echo "installer_test: $*" >&2; exit 1; }
+
+[ $# -eq 3 ] || fail "usage: installer_test.sh INSTALLER ZIP WORK_DIR"
+installer=$(realpath "$1")
+zip=$(realpath "$2")
+work=$3
+[ -f "$installer" ] || fail "no installer $installer"
+[ -f "$zip" ] || fail "no zip $zip"
+
+# Wine takes the X window names and file names from the Linux locale, and
+# its code page (936) and language (the installer's pages) from the locale's
+# name: the Chinese UTF-8 locale must exist (scripts/setup-debian.sh makes it).
+locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8' ||
+  fail "the locale zh_CN.UTF-8 is missing: run scripts/setup-debian.sh"
+for tool in wine wineserver xvfb-run xdotool unzip iconv; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-debian.sh"
+done
+
+# A display of our own: start again under xvfb-run.
+if [ -z "${DAXIE_INSTALLER_TEST_X:-}" ]; then
+  DAXIE_INSTALLER_TEST_X=1 exec xvfb-run -a "$0" "$@"
+fi
+
+rm -rf "$work"
+mkdir -p "$work/home"
+work=$(realpath "$work")
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d"
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+# Without a window manager Wine waits on every window that closes unless it
+# draws the frames itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+wineserver -w
+
+drive_c=$WINEPREFIX/drive_c
+program_dir="$drive_c/Program Files/daxie"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/桐岫大写转换器.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\daxie'
+caption='楠舟日期大写转换器 V1.0'
+
+# wait_for_window NAME: the id of the visible X window of that exact name,
+# within 30 s.
+wait_for_window() {
+  local name=$1 ids i
+  for ((i = 0; i < 150; i++)); do
+    ids=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null || true)
+    if [ -n "$ids" ]; then
+      head -n 1 <<<"$ids"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# The entry's values, as reg.exe prints them: "    Name    REG_SZ    Value",
+# in the console's code page (936 here).
+# Nothing when the key does not exist (reg.exe then fails with a message).
+reg_values() {
+  local out
+  out=$(wine reg query "$uninstall_key" 2>/dev/null) || return 0
+  iconv -f GBK -t UTF-8 <<<"$out" | tr -d '\r'
+}
+reg_value() { sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p" <<<"$entries"; }
+
+# 1. Without /S the installer opens on its welcome page, in Chinese: the
+# caption is "<name> 安装". It is stopped there, before it installs anything.
+wine "$installer" >/dev/null 2>&1 &
+wait_for_window '桐岫大写转换器 安装' >/dev/null ||
+  fail "the installer showed no window named '桐岫大写转换器 安装' (Chinese pages)"
+wineserver -k
+wineserver -w
+[ ! -e "$program_dir" ] || fail "the installer's welcome page already installed files"
+echo "installer_test: the installer's pages are Chinese"
+
+# 2. The silent install, into the default folder. The installer is a 64-bit
+# program, so that is the 64-bit Program Files, not "Program Files (x86)".
+wine "$installer" /S >/dev/null 2>&1 || true
+wineserver -w
+
+[ -d "$program_dir" ] || fail "nothing installed in C:\\Program Files\\daxie: $(ls "$drive_c"/Program*/ 2>&1 | tr '\n' ' ')"
+installed=$(cd "$program_dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
+[ "$installed" = "Uninstall.exe daxie.exe " ] ||
+  fail "the program folder should hold daxie.exe and Uninstall.exe, holds: $installed"
+# The installer and the zip carry the same program.
+unzip -p "$zip" daxie.exe | cmp -s - "$program_dir/daxie.exe" ||
+  fail "the installed daxie.exe differs from the zip's"
+
+[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+# A shell link holds its target's path in the ANSI code page and in UTF-16.
+link_texts=$(strings -a "$shortcut"; strings -a -el "$shortcut")
+grep -qF 'C:\Program Files\daxie\daxie.exe' <<<"$link_texts" ||
+  fail "the shortcut does not point at C:\Program Files\daxie\daxie.exe"
+desktop_files=$(find "$HOME" -name '*.desktop' | tr '\n' ' ')
+[ -z "$desktop_files" ] || fail "shortcuts reached the Linux menu: $desktop_files"
+
+entries=$(reg_values)
+[ -n "$entries" ] || fail "no Apps & Features entry $uninstall_key"
+check_value() {  # check_value NAME EXPECTED
+  local got
+  got=$(reg_value "$1")
+  [ "$got" = "$2" ] || fail "Apps & Features entry: $1 is '$got', expected '$2'"
+}
+check_value DisplayName '桐岫大写转换器'
+check_value DisplayVersion "${DAXIE_VERSION:?}"
+check_value Publisher 'The daxie developers'
+check_value DisplayIcon 'C:\Program Files\daxie\daxie.exe,0'
+check_value InstallLocation 'C:\Program Files\daxie'
+check_value UninstallString '"C:\Program Files\daxie\Uninstall.exe"'
+check_value QuietUninstallString '"C:\Program Files\daxie\Uninstall.exe" /S'
+check_value NoModify 0x1
+check_value NoRepair 0x1
+# The size in KiB: at least the program's.
+size=$(reg_value EstimatedSize)
+[[ $size =~ ^0x[0-9a-f]+$ ]] || fail "EstimatedSize is '$size', expected a DWORD"
+program_kib=$(($(stat -c %s "$program_dir/daxie.exe") / 1024))
+((size >= program_kib)) || fail "EstimatedSize $((size)) KiB is less than daxie.exe ($program_kib KiB)"
+echo "installer_test: installed, with its shortcut and its Apps & Features entry"
+
+# 3. The program, started through its shortcut as from the Start menu,
+# shows its window; it is closed as the user would close it.
+wine start /unix "$shortcut" >/dev/null 2>&1 || true
+window=$(wait_for_window "$caption") || fail "the installed program showed no window '$caption'"
+wine taskkill /im daxie.exe >/dev/null 2>&1 || true
+for ((i = 0; i < 100; i++)); do
+  xdotool search --name "^${caption}\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --name "^${caption}\$" >/dev/null 2>&1 && fail "the program's window did not close"
+wineserver -w
+echo "installer_test: the installed program showed its window $window"
+
+# 4. The silent uninstall. The uninstaller copies itself to %TEMP% and works
+# from there: wait for the prefix's last process.
+wine "C:\\Program Files\\daxie\\Uninstall.exe" /S >/dev/null 2>&1 || true
+wineserver -w
+[ ! -e "$program_dir" ] || fail "the uninstall left C:\\Program Files\\daxie: $(ls -A "$program_dir" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "the uninstall left the Start-menu shortcut"
+[ -z "$(reg_values)" ] || fail "the uninstall left the Apps & Features entry"
+wineserver -w
+grep -qiF 'Uninstall\\daxie]' "$WINEPREFIX/system.reg" && fail "system.reg still holds the uninstall key"
+echo "installer_test: uninstalled, nothing left behind"

@@ -1,0 +1,277 @@
+// cndigits run in-process: batches through RunCnDigitsTool with the streams
+// held in strings, and the figures it reads and prints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UCnDigits.h"
+#include "UCnDigitsTool.h"
+#include "UCnFigures.h"
+
+namespace {
+
+/// Standard input from a string, handed out at most Chunk bytes a read.
+class TStringStreams final : public TCnToolStreams {
+ public:
+  explicit TStringStreams(std::string Input, std::size_t Chunk = SIZE_MAX) : FInput(std::move(Input)), FChunk(Chunk) {}
+  bool ReadInput(std::span<char> Out, std::size_t& Got) override {
+    if (FailAfter && FRead >= *FailAfter) return false;
+    Got = std::min({Out.size(), FChunk, FInput.size() - FRead});
+    FInput.copy(Out.data(), Got, FRead);
+    FRead += Got;
+    return true;
+  }
+  bool WriteOutput(std::string_view Bytes) override {
+    if (FullAfter && Output.size() + Bytes.size() > *FullAfter) return false;
+    Output += Bytes;
+    return true;
+  }
+  void WriteError(std::string_view Text) override { Errors += Text; }
+
+  std::string Output, Errors;
+  std::optional<std::size_t> FullAfter;  // a disk that fills up
+  std::optional<std::size_t> FailAfter;  // input that breaks off (a read error)
+
+ private:
+  std::string FInput;
+  std::size_t FChunk;
+  std::size_t FRead = 0;
+};
+
+int RunTool(std::vector<std::string_view> Args, TStringStreams& Streams) { return RunCnDigitsTool(Args, Streams); }
+
+TEST(CnDigitsTool, BatchGoesOnPastBadLinesAndKeepsTheirPlaces) {
+  // Bad lines in the middle, blanks around values, a CRLF line end, an empty
+  // line and a last line without its line end.
+  const std::string Input = "1234.56\n12x.5\n 10.5 \n\n-0.001\r\n1.23456\n922337203685477.5808\n0.05";
+  const std::string Expected = "壹仟贰佰叁拾肆元伍角陆分\n\n壹拾元零伍角整\n\n负零元整\n\n\n伍分\n";
+  const std::string ExpectedErrors =
+      "cndigits: line 2, position 3: unexpected 'x': an amount is digits with an optional '-' and up to four "
+      "decimals, like 1234.56\n"
+      "cndigits: line 4, position 1: empty value\n"
+      "cndigits: line 6, position 7: more than four decimal places\n"
+      "cndigits: line 7, position 1: out of range: an amount lies between -922337203685477.5808 and "
+      "922337203685477.5807\n";
+  for (std::size_t Chunk : {SIZE_MAX, std::size_t{1}, std::size_t{7}}) {
+    SCOPED_TRACE(Chunk);
+    TStringStreams Streams(Input, Chunk);
+    EXPECT_EQ(RunTool({"amount"}, Streams), CnToolBadValue);
+    EXPECT_EQ(Streams.Output, Expected);
+    EXPECT_EQ(Streams.Errors, ExpectedErrors);
+  }
+}
+
+TEST(CnDigitsTool, PositionsCountCharactersNotBytes) {
+  TStringStreams Streams("  壹2\n");  // two blanks, a three-byte character, then a digit
+  EXPECT_EQ(RunTool({"number"}, Streams), CnToolBadValue);
+  EXPECT_EQ(Streams.Errors,
+            "cndigits: line 1, position 3: unexpected '壹': a whole number is digits with an optional '-', like 2012 "
+            "or -5\n");
+}
+
+TEST(CnDigitsTool, LongBatchLosesAndReordersNothing) {
+  // More than the tool's input and output blocks hold, with every 997th line bad.
+  constexpr int kLines = 300000;
+  std::string Input;
+  for (int I = 0; I < kLines; ++I) {
+    if (I % 997 == 0) Input += 'x';
+    Input += std::to_string(I);
+    Input += ".25\n";
+  }
+  TStringStreams Streams(Input, 65521);
+  ASSERT_EQ(RunTool({"amount"}, Streams), CnToolBadValue);
+  std::size_t At = 0;
+  int BadLines = 0;
+  for (int I = 0; I < kLines; ++I) {
+    const std::size_t End = Streams.Output.find('\n', At);
+    ASSERT_NE(End, std::string::npos) << "output ends before line " << I + 1;
+    const std::string Want =
+        I % 997 == 0 ? "" : TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(std::int64_t{I} * 10000 + 2500));
+    ASSERT_EQ(Streams.Output.substr(At, End - At), Want) << "line " << I + 1;
+    At = End + 1;
+    BadLines += I % 997 == 0;
+  }
+  EXPECT_EQ(At, Streams.Output.size());
+  EXPECT_EQ(static_cast<int>(std::count(Streams.Errors.begin(), Streams.Errors.end(), '\n')), BadLines);
+  EXPECT_NE(Streams.Errors.find("cndigits: line 998, position 1: unexpected 'x'"), std::string::npos);
+}
+
+TEST(CnDigitsTool, BrokenStreamsAreFailuresNeverSuccess) {
+  {
+    TStringStreams Streams(std::string(3 << 20, '1').insert(0, "1\n"));
+    Streams.FullAfter = 1000;
+    EXPECT_EQ(RunTool({"digits"}, Streams), CnToolUsage);
+    EXPECT_NE(Streams.Errors.find("the output could not be written"), std::string::npos);
+  }
+  {
+    TStringStreams Streams("1\n2\n3", 4);
+    Streams.FailAfter = 4;
+    EXPECT_EQ(RunTool({"number"}, Streams), CnToolUsage);
+    EXPECT_EQ(Streams.Output, "壹\n贰\n");  // the lines read before the error
+    EXPECT_EQ(Streams.Errors, "cndigits: standard input could not be read after line 2\n");
+  }
+}
+
+/// The tool's output for Input as a batch, every line of which must convert.
+std::string Batch(std::vector<std::string_view> Args, const std::string& Input) {
+  TStringStreams Streams(Input);
+  const int Status = RunTool(Args, Streams);
+  EXPECT_EQ(Status, CnToolOk) << Streams.Errors.substr(0, 500);
+  return Streams.Output;
+}
+
+TEST(CnDigitsTool, ReadPrintsWhatTheCommandsTake) {
+  // Every fifth day of 0001..9999 in each of the four date forms (a
+  // different fifth for each), every second and every minute of the day in
+  // both time styles, amounts of every length at both ends of the range and
+  // whole numbers: written, read back, the same figures.
+  using namespace std::chrono;
+  int Form = 0;
+  for (const char* Style : {"normal", "bank"}) {
+    for (const char* Year : {"whole", "digits"}) {
+      SCOPED_TRACE(std::string(Style) + " " + Year);
+      std::string Dates = "0000-00-00\n";
+      for (sys_days D = sys_days(year{1} / January / 1) + days{Form++}; D <= year{9999} / December / 31; D += days{5}) {
+        const year_month_day Ymd{D};
+        Dates +=
+            TCnFigures::DateText({static_cast<int>(Ymd.year()), static_cast<int>(static_cast<unsigned>(Ymd.month())),
+                                  static_cast<int>(static_cast<unsigned>(Ymd.day()))});
+        Dates += '\n';
+      }
+      EXPECT_EQ(Batch({"read"}, Batch({"date", "--style", Style, "--year", Year}, Dates)), Dates);
+    }
+  }
+  std::string Seconds, Minutes;
+  for (int S = 0; S < 86400; ++S) {
+    Seconds += TCnFigures::TimeText({S / 3600, S / 60 % 60, S % 60, true}) + '\n';
+    if (S % 60 == 0) Minutes += TCnFigures::TimeText({S / 3600, S / 60 % 60, 0, false}) + '\n';
+  }
+  for (const char* Style : {"1", "2"}) {
+    SCOPED_TRACE(Style);
+    EXPECT_EQ(Batch({"read"}, Batch({"time", "--style", Style}, Seconds)), Seconds);
+    EXPECT_EQ(Batch({"read"}, Batch({"time", "--style", Style}, Minutes)), Minutes);
+  }
+  std::string Amounts = "922337203685477.58\n-922337203685477.58\n0.00\n";
+  std::string Numbers = "0\n-9999999999999999\n";
+  for (std::int64_t Power = 1; Power <= 10000000000000; Power *= 10) {
+    for (std::int64_t Lead : {1, 2, 9}) {
+      for (std::int64_t Fen : {0, 1, 10, 5, 50, 99}) {
+        const Currency Value = Currency::FromScaled((Lead * Power + Power / 10 * 7) * 10000 + Fen * 100);
+        Amounts += TCnFigures::AmountText(Value) + '\n';
+        Amounts += TCnFigures::AmountText(Currency::FromScaled(-Value.Scaled())) + '\n';
+      }
+      Numbers += std::to_string(Lead * Power + 1) + '\n' + std::to_string(-Lead * Power * 10) + '\n';
+    }
+  }
+  EXPECT_EQ(Batch({"read"}, Batch({"amount"}, Amounts)), Amounts);
+  EXPECT_EQ(Batch({"read"}, Batch({"number"}, Numbers)), Numbers);
+}
+
+struct TAmountCase {
+  const char* Text;
+  std::int64_t Scaled;  // when Bad is -1
+  int Bad;              // 0-based byte of the error, or -1
+};
+constexpr TAmountCase kAmounts[] = {
+    {"0", 0, -1},
+    {"-0", 0, -1},
+    {"0.0001", 1, -1},
+    {"1234.56", 12345600, -1},
+    {"-0.5", -5000, -1},
+    {"007.1", 71000, -1},
+    {"922337203685477.5807", INT64_MAX, -1},
+    {"-922337203685477.5808", INT64_MIN, -1},
+    {"922337203685477.5808", 0, 0},
+    {"-922337203685477.5809", 0, 0},
+    {"922337203685478", 0, 0},
+    {"99999999999999999999999999", 0, 0},  // far past 64 bits, without overflow
+    {"1.23456", 0, 6},
+    {"1.", 0, 1},
+    {".5", 0, 0},
+    {"+1", 0, 0},
+    {"-", 0, 1},
+    {"1e3", 0, 1},
+    {"1,000", 0, 1},
+    {"1.2.3", 0, 3},
+    {"", 0, 0},
+};
+
+TEST(CnFigures, AmountsAreReadExactlyOrRefusedWithTheirPlace) {
+  for (const auto& C : kAmounts) {
+    SCOPED_TRACE(C.Text);
+    Currency Value = Currency::FromScaled(42);
+    const auto Error = TCnFigures::ReadAmount(C.Text, Value);
+    if (C.Bad < 0) {
+      ASSERT_FALSE(Error) << Error->Message;
+      EXPECT_EQ(Value.Scaled(), C.Scaled);
+      // What is printed reads back as the same amount.
+      Currency Again;
+      ASSERT_FALSE(TCnFigures::ReadAmount(TCnFigures::AmountText(Value), Again));
+      EXPECT_EQ(Again, Value);
+    } else {
+      ASSERT_TRUE(Error);
+      EXPECT_EQ(Error->Offset, static_cast<std::size_t>(C.Bad));
+      EXPECT_EQ(Value.Scaled(), 42) << "a refused figure leaves the value alone";
+    }
+  }
+  EXPECT_EQ(TCnFigures::AmountText(Currency::FromScaled(-5000)), "-0.50");
+  EXPECT_EQ(TCnFigures::AmountText(Currency::FromScaled(100000)), "10.00");
+  EXPECT_EQ(TCnFigures::AmountText(Currency::FromScaled(1)), "0.0001");
+}
+
+TEST(CnFigures, EveryCalendarDayReadsAndCountsFromDayZero) {
+  // Against std::chrono's calendar: every date text from 0001-01-01 to
+  // 9999-12-31 reads, in day order, as the days since 1899-12-30; every
+  // 29 February of a common year, 31st of a short month, month 13 and day 0 is refused.
+  using namespace std::chrono;
+  const sys_days DayZero = year{1899} / December / 30;
+  const TCnDate First{1, 1, 1};
+  EXPECT_EQ(TCnFigures::DateToDateTime(First), (sys_days(year{1} / January / 1) - DayZero).count());
+  int Checked = 0;
+  for (int Y = 1; Y <= 9999; ++Y) {
+    for (int M = 1; M <= 13; ++M) {
+      for (int D = 0; D <= 31; ++D) {
+        const year_month_day Ymd{year{Y}, month{static_cast<unsigned>(M)}, day{static_cast<unsigned>(D)}};
+        const std::string Text = TCnFigures::DateText({Y, M, D});
+        TCnDate Read;
+        const auto Error = TCnFigures::ReadDate(Text, Read);
+        ASSERT_EQ(!Error, Ymd.ok()) << Text;
+        if (Error) continue;
+        ASSERT_EQ(TCnFigures::DateToDateTime(Read), static_cast<double>((sys_days(Ymd) - DayZero).count())) << Text;
+        ++Checked;
+      }
+    }
+  }
+  EXPECT_EQ(Checked, 3652059);  // the days of years 1 to 9999
+  TCnDate Zero{9, 9, 9};
+  EXPECT_FALSE(TCnFigures::ReadDate("0000-00-00", Zero));
+  EXPECT_EQ(Zero.Year + Zero.Month + Zero.Day, 0);
+  EXPECT_EQ(TCnDigits::DateToCnUpperUtf8(false, TCnFigures::DateToDateTime(Zero)), "零年零月零日");
+  for (const char* Bad : {"0000-01-01", "2012-1-28", "2012/10/28", "20121028", "2012-10-28T00", "-2012-10-28"}) {
+    EXPECT_TRUE(TCnFigures::ReadDate(Bad, Zero)) << Bad;
+  }
+}
+
+TEST(CnFigures, EverySecondOfTheDayReadsBack) {
+  for (int S = 0; S < 86400; ++S) {
+    const TCnTimeOfDay Time{S / 3600, S / 60 % 60, S % 60, true};
+    TCnTimeOfDay Read;
+    ASSERT_FALSE(TCnFigures::ReadTime(TCnFigures::TimeText(Time), Read)) << S;
+    ASSERT_EQ(Read.Hour * 3600 + Read.Minute * 60 + Read.Second, S);
+    // The converter takes the nearest millisecond of the day fraction: that very second.
+    ASSERT_EQ(std::llround(TCnFigures::TimeToDateTime(Read) * 86400000.0), S * 1000LL) << S;
+  }
+  TCnTimeOfDay Read;
+  ASSERT_FALSE(TCnFigures::ReadTime("23:59", Read));
+  EXPECT_FALSE(Read.WithSeconds);
+  for (const char* Bad : {"24:00", "12:60", "12:30:60", "1:30", "12:30:", "12:30:45.5", "12.30"}) {
+    EXPECT_TRUE(TCnFigures::ReadTime(Bad, Read)) << Bad;
+  }
+}
+
+}  // namespace
