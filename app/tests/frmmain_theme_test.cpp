@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "FrmMainTesting.h"
 #include "UFrmMain.h"
@@ -63,7 +64,10 @@ QPalette DarkPalette(QColor Link) {
   return Dark;
 }
 
-QPalette LightPalette() { return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette(); }
+QPalette LightPalette() {
+  const std::unique_ptr<QStyle> Fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  return Fusion->standardPalette();
+}
 
 // Where a control shows its text, in the window's rendered pixels.
 QRect TextArea(const QWidget& Window, const QWidget* Control, double Scale) {
@@ -113,7 +117,9 @@ class FrmMainThemeTest : public QObject {
   void themeChange_theLinksFollow();
 };
 
-void FrmMainThemeTest::initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+void FrmMainThemeTest::initTestCase() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));  // the application owns it
+}
 
 void FrmMainThemeTest::cleanup() { QApplication::setPalette(LightPalette()); }
 
