@@ -28,7 +28,8 @@ static_assert(TakesThreeUtf8Bytes(CnDigitChars) && TakesThreeUtf8Bytes(CnUnitCha
 
 /// Byte K (0, 1 or 2) of the three-byte UTF-8 form of C.
 constexpr std::size_t Utf8Byte(char16_t C, std::size_t K) {
-  return K == 0 ? 0xE0u | (C >> 12u) : 0x80u | ((C >> (6u * (2 - K))) & 0x3Fu);
+  const std::size_t U = C;
+  return K == 0 ? 0xE0u | (U >> 12) : 0x80u | ((U >> (6 * (2 - K))) & 0x3Fu);
 }
 
 /// A character of the tables in both forms: UTF-16, and UTF-8 padded to four
