@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -284,13 +285,9 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
 }
 
 void TFrmMain::ApplyLayout() {
-  for (const auto& Font : FFonts) DeleteObject(Font.second);
-  FFonts.clear();
-  for (HBITMAP* Picture : {&FHouse, &FBanner})
-    if (*Picture != nullptr) {
-      DeleteObject(*Picture);
-      *Picture = nullptr;
-    }
+  // The fonts and pictures of an earlier dpi go once the controls have the new ones.
+  const auto OldFonts = std::exchange(FFonts, {});
+  const HGDIOBJ OldPictures[] = {std::exchange(FHouse, nullptr), std::exchange(FBanner, nullptr)};
   SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
     const TControlLayout& Layout = FrmMainControls[I];
@@ -330,6 +327,9 @@ void TFrmMain::ApplyLayout() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(FHandle, nullptr, TRUE);
+  for (const auto& Font : OldFonts) DeleteObject(Font.second);
+  for (HGDIOBJ Picture : OldPictures)
+    if (Picture != nullptr) DeleteObject(Picture);
 }
 
 bool TFrmMain::PreTranslateMessage(MSG& Msg) {

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -232,6 +233,32 @@ TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   EXPECT_LE(std::abs((Frame.top + Frame.bottom) - (Monitor.rcWork.top + Monitor.rcWork.bottom)), 2);
 }
 
+// Moved to a monitor of another text size, the window lays itself out again.
+TEST_F(FrmMainWin32, ANewDpiLaysTheWindowOutAgain) {
+  const int Dpi = MulDiv(static_cast<int>(GetDpiForWindow(Form.Handle())), 3, 2);
+  RECT Suggested{10, 10, 10 + MulDiv(620, Dpi, 96), 10 + MulDiv(440, Dpi, 96)};
+  SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+  Pump();
+  for (const char* Name : {"BtnCopy4", "TxtTime2", "Image1", "StaticText8"}) {
+    SCOPED_TRACE(Name);
+    const TControlLayout& L = *std::find_if(std::begin(FrmMainControls), std::end(FrmMainControls),
+                                            [&](const TControlLayout& Each) { return Each.Name == Name; });
+    const RECT Box = RectInParent(C(Name));
+    EXPECT_EQ(Box.left, MulDiv(L.Bounds.Left, Dpi, 96));
+    EXPECT_EQ(Box.top, MulDiv(L.Bounds.Top, Dpi, 96));
+    EXPECT_EQ(Box.bottom - Box.top, MulDiv(L.Bounds.Height, Dpi, 96));
+    LOGFONTW Font{};
+    if (L.Kind != TControlKind::Picture) {
+      ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(C(Name), WM_GETFONT, 0, 0)), sizeof(Font), &Font));
+      EXPECT_EQ(Font.lfHeight, -MulDiv(L.FontHeight, Dpi, 96));
+    }
+  }
+  RECT Frame;
+  GetWindowRect(Form.Handle(), &Frame);
+  EXPECT_EQ(Frame.left, Suggested.left);  // where Windows suggests (its size may exceed a small screen)
+  EXPECT_EQ(Frame.top, Suggested.top);
+}
+
 TEST_F(FrmMainWin32, PicturesAreDecodedAtTheirSize) {
   struct TCase {
     const char* Name;
@@ -408,6 +435,15 @@ TEST_F(FrmMainWin32, TheThreeLinksOpenOneAddressUnderAHand) {
     SendMessageW(C(Name), WM_SETCURSOR, reinterpret_cast<WPARAM>(C(Name)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
   }
+  // Every other control keeps its own cursor: the fields their text cursor.
+  SetCursor(nullptr);
+  SendMessageW(C("TxtDate1"), WM_SETCURSOR, reinterpret_cast<WPARAM>(C("TxtDate1")),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM));
+  SetCursor(nullptr);
+  SendMessageW(C("StaticText5"), WM_SETCURSOR, reinterpret_cast<WPARAM>(C("StaticText5")),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
   ASSERT_EQ(Shell.Opened.size(), 3u);
   for (const std::string& Address : Shell.Opened) EXPECT_EQ(Address, WideToNarrow(HomePageUrl));
   EXPECT_TRUE(Text(C("TxtHome")) == HomePageUrl);
