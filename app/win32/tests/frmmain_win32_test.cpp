@@ -5,6 +5,7 @@
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
 #include "TextEncoding.h"
+#include "UApplication.h"
 #include "UCnDigits.h"
 #include "UFrmMain.h"
 #include "UFrmMainLayout.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -448,6 +450,50 @@ TEST_F(FrmMainWin32, TheThreeLinksOpenOneAddressUnderAHand) {
   for (const std::string& Address : Shell.Opened) EXPECT_EQ(Address, WideToNarrow(HomePageUrl));
   EXPECT_TRUE(Text(C("TxtHome")) == HomePageUrl);
   EXPECT_TRUE(Boxes.empty());
+}
+
+TEST(ApplicationWin32, TheErrorBoxAddsAFullStopAfterWhatSortsAfterIt) {
+  struct TCase {
+    std::u16string_view Message, Shown;
+  };
+  const TCase Cases[] = {
+      {u"Cannot open clipboard", u"Cannot open clipboard."},
+      {u"Done.", u"Done."},
+      {u"Stop!", u"Stop!"},  // '!' sorts before '.'
+      {u"出错", u"出错."},
+      {u"", u""},
+  };
+  for (const TCase& Case : Cases) EXPECT_TRUE(ExceptionMessageText(Case.Message) == Case.Shown) << Utf8(Case.Message);
+}
+
+// The resources the program carries: Common Controls 6 through its manifest,
+// the version of this build.
+TEST(ApplicationWin32, ResourcesGiveCommonControls6AndTheVersion) {
+  INITCOMMONCONTROLSEX Controls{sizeof(Controls), ICC_DATE_CLASSES};
+  InitCommonControlsEx(&Controls);
+  // The common controls this program was bound to (the manifest picks them).
+  HMODULE CommonControls = nullptr;
+  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                 reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(&InitCommonControlsEx)),
+                                 &CommonControls));
+  // Version 6 lives in the side-by-side store (Wine's reports 5.81 from DllGetVersion, so its path tells).
+  wchar_t Path[MAX_PATH] = {};
+  GetModuleFileNameW(CommonControls, Path, MAX_PATH);
+  std::wstring Lower(Path);
+  for (wchar_t& Char : Lower) Char = static_cast<wchar_t>(towlower(static_cast<wint_t>(Char)));
+  EXPECT_NE(Lower.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::wstring::npos)
+      << Utf8(std::u16string(Lower.begin(), Lower.end()));
+
+  const HRSRC Info = FindResourceW(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), MAKEINTRESOURCEW(16));  // RT_VERSION
+  ASSERT_NE(Info, nullptr);
+  const auto* Block = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, Info)));
+  ASSERT_NE(Block, nullptr);
+  // VS_FIXEDFILEINFO follows the block's header and its key L"VS_VERSION_INFO", DWORD-aligned.
+  const auto* Fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(Block + 40);
+  ASSERT_EQ(Fixed->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(HIWORD(Fixed->dwFileVersionMS), DAXIE_VERSION_MAJOR);
+  EXPECT_EQ(LOWORD(Fixed->dwFileVersionMS), DAXIE_VERSION_MINOR);
+  EXPECT_NE(FindResourceW(nullptr, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr);  // RT_GROUP_ICON
 }
 
 }  // namespace
