@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "TextEncoding.h"
+#include "UCnDigits.h"
 #include "Utf8Char.h"
 
 // The reader works on the text's code points. It first decodes the whole text
@@ -49,99 +52,82 @@ struct TClass {
   bool Liang = false;      // 两
 };
 
-TClass Classify(char32_t C) {
-  switch (C) {
-    case U'零':
-      return {TKind::Digit, 0};
-    case U'壹':
-      return {TKind::Digit, 1};
-    case U'贰':
-    case U'貳':
-      return {TKind::Digit, 2};
-    case U'叁':
-      return {TKind::Digit, 3};
-    case U'肆':
-      return {TKind::Digit, 4};
-    case U'伍':
-      return {TKind::Digit, 5};
-    case U'陆':
-    case U'陸':
-      return {TKind::Digit, 6};
-    case U'柒':
-      return {TKind::Digit, 7};
-    case U'捌':
-      return {TKind::Digit, 8};
-    case U'玖':
-      return {TKind::Digit, 9};
-    case U'两':
-      return {TKind::Digit, 2, false, true};
-    case U'一':
-      return {TKind::Digit, 1, true};
-    case U'二':
-      return {TKind::Digit, 2, true};
-    case U'三':
-      return {TKind::Digit, 3, true};
-    case U'四':
-      return {TKind::Digit, 4, true};
-    case U'五':
-      return {TKind::Digit, 5, true};
-    case U'六':
-      return {TKind::Digit, 6, true};
-    case U'七':
-      return {TKind::Digit, 7, true};
-    case U'八':
-      return {TKind::Digit, 8, true};
-    case U'九':
-      return {TKind::Digit, 9, true};
-    case U'拾':
-      return {TKind::Ten};
-    case U'十':
-      return {TKind::Ten, 0, true};
-    case U'佰':
-      return {TKind::Hundred};
-    case U'仟':
-      return {TKind::Thousand};
-    case U'万':
-    case U'萬':
-      return {TKind::Wan};
-    case U'亿':
-    case U'億':
-      return {TKind::Yi};
-    case U'兆':
-      return {TKind::Zhao};
-    case U'负':
-      return {TKind::Minus};
-    case U'元':
-    case U'圆':
-    case U'圓':
-      return {TKind::Yuan};
-    case U'角':
-      return {TKind::Jiao};
-    case U'分':
-      return {TKind::Fen};
-    case U'整':
-    case U'正':
-      return {TKind::Whole};
-    case U'年':
-      return {TKind::Year};
-    case U'月':
-      return {TKind::Month};
-    case U'日':
-      return {TKind::Day};
-    case U'时':
-      return {TKind::Hour};
-    case U'点':
-      return {TKind::HourDot};
-    case U'秒':
-      return {TKind::Second};
-    case U'〇':
-    case U'百':
-    case U'千':
-      return {TKind::Foreign};
-    default:
-      return {};
-  }
+struct TClassEntry {
+  char32_t C;
+  TClass Class;
+};
+
+/// Every character the texts may hold, and the numerals they must not.
+constexpr TClassEntry kClassEntries[] = {
+    {0, {}},  // id 0: a character of no class
+    {U'零', {TKind::Digit, 0}},
+    {U'壹', {TKind::Digit, 1}},
+    {U'贰', {TKind::Digit, 2}},
+    {U'貳', {TKind::Digit, 2}},
+    {U'叁', {TKind::Digit, 3}},
+    {U'參', {TKind::Digit, 3}},
+    {U'肆', {TKind::Digit, 4}},
+    {U'伍', {TKind::Digit, 5}},
+    {U'陆', {TKind::Digit, 6}},
+    {U'陸', {TKind::Digit, 6}},
+    {U'柒', {TKind::Digit, 7}},
+    {U'捌', {TKind::Digit, 8}},
+    {U'玖', {TKind::Digit, 9}},
+    {U'两', {TKind::Digit, 2, false, true}},
+    {U'一', {TKind::Digit, 1, true}},
+    {U'二', {TKind::Digit, 2, true}},
+    {U'三', {TKind::Digit, 3, true}},
+    {U'四', {TKind::Digit, 4, true}},
+    {U'五', {TKind::Digit, 5, true}},
+    {U'六', {TKind::Digit, 6, true}},
+    {U'七', {TKind::Digit, 7, true}},
+    {U'八', {TKind::Digit, 8, true}},
+    {U'九', {TKind::Digit, 9, true}},
+    {U'拾', {TKind::Ten}},
+    {U'十', {TKind::Ten, 0, true}},
+    {U'佰', {TKind::Hundred}},
+    {U'仟', {TKind::Thousand}},
+    {U'万', {TKind::Wan}},
+    {U'萬', {TKind::Wan}},
+    {U'亿', {TKind::Yi}},
+    {U'億', {TKind::Yi}},
+    {U'兆', {TKind::Zhao}},
+    {U'负', {TKind::Minus}},
+    {U'負', {TKind::Minus}},
+    {U'元', {TKind::Yuan}},
+    {U'圆', {TKind::Yuan}},
+    {U'圓', {TKind::Yuan}},
+    {U'角', {TKind::Jiao}},
+    {U'分', {TKind::Fen}},
+    {U'整', {TKind::Whole}},
+    {U'正', {TKind::Whole}},
+    {U'年', {TKind::Year}},
+    {U'月', {TKind::Month}},
+    {U'日', {TKind::Day}},
+    {U'时', {TKind::Hour}},
+    {U'点', {TKind::HourDot}},
+    {U'秒', {TKind::Second}},
+    {U'〇', {TKind::Foreign}},
+    {U'百', {TKind::Foreign}},
+    {U'千', {TKind::Foreign}},
+};
+
+/// The class of every BMP character, as an index in kClassEntries (0 for none).
+struct TClassTable {
+  std::uint8_t Ids[0x10000] = {};
+};
+
+constexpr TClassTable MakeClassTable() {
+  TClassTable Table;
+  for (std::size_t I = 1; I < std::size(kClassEntries); ++I)
+    Table.Ids[kClassEntries[I].C] = static_cast<std::uint8_t>(I);
+  return Table;
 }
+
+constexpr TClassTable kClassTable = MakeClassTable();
+
+/// The class of C, as an index in kClassEntries.
+inline std::uint8_t ClassId(char32_t C) { return C > 0xFFFF ? 0 : kClassTable.Ids[C]; }
 
 bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Zhao; }
 bool IsUnit(TKind K) { return K >= TKind::Ten && K <= TKind::Zhao; }
@@ -187,41 +173,78 @@ std::string Name(char32_t C) {
 
 // --- The decoded text ----------------------------------------------------------
 
-/// The code points of a text: on the stack for every text short enough to
-/// read, on the heap beyond.
+/// A decoded text: its code points and the class of each, on the stack for
+/// every text short enough to read, on the heap beyond. Room is made for as
+/// many characters as the text has bytes.
 class TCodePoints {
  public:
-  void Push(char32_t C) {
-    if (Size < kInline) {
-      Inline[Size++] = C;
-      return;
+  explicit TCodePoints(std::size_t Bytes) {
+    if (Bytes > kInline) {
+      HeapChars.resize(Bytes);
+      HeapClasses.resize(Bytes);
+      Chars = HeapChars.data();
+      Classes = HeapClasses.data();
     }
-    if (Heap.empty()) Heap.assign(Inline.data(), Size);
-    Heap += C;
-    ++Size;
   }
-  std::u32string_view View() const { return Heap.empty() ? std::u32string_view(Inline.data(), Size) : Heap; }
+  TCodePoints(const TCodePoints&) = delete;
+  TCodePoints& operator=(const TCodePoints&) = delete;
+  void Push(char32_t C) {
+    Chars[Size] = C;
+    Classes[Size++] = ClassId(C);
+  }
+  /// For a decoder that writes the characters and their classes itself, then sets their number.
+  char32_t* CharData() { return Chars; }
+  std::uint8_t* ClassData() { return Classes; }
+  void SetSize(std::size_t N) { Size = N; }
+  std::u32string_view View() const { return {Chars, Size}; }
+  const std::uint8_t* ClassData() const { return Classes; }
 
  private:
-  static constexpr std::size_t kInline = 96;
-  std::array<char32_t, kInline> Inline;
+  static constexpr std::size_t kInline = 192;
+  char32_t InlineChars[kInline];
+  std::uint8_t InlineClasses[kInline];
+  char32_t* Chars = InlineChars;
+  std::uint8_t* Classes = InlineClasses;
   std::size_t Size = 0;
-  std::u32string Heap;
+  std::vector<char32_t> HeapChars;
+  std::vector<std::uint8_t> HeapClasses;
+};
+
+/// The text as the readers see it: each character and its class; past the
+/// end, the class of no character.
+struct TText {
+  std::u32string_view Chars;
+  const std::uint8_t* Classes;  // indexes in kClassEntries
+  std::size_t size() const { return Chars.size(); }
+  bool empty() const { return Chars.empty(); }
+  char32_t operator[](std::size_t I) const { return Chars[I]; }
+  TClass ClassAt(std::size_t I) const { return kClassEntries[I < Chars.size() ? Classes[I] : 0].Class; }
+  TKind KindAt(std::size_t I) const { return ClassAt(I).Kind; }
 };
 
 void DecodeUtf8(std::string_view Text, TCodePoints& Out) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = P + Text.size();
+  char32_t* const Chars = Out.CharData();
+  std::uint8_t* const Classes = Out.ClassData();
+  std::size_t N = 0;
   while (P < End) {
+    // The numerals are three bytes from U+1000 up (lead E1..EC, EE, EF): taken
+    // at once; everything else through the full check.
     char32_t C = 0;
-    const std::size_t Length = DecodeUtf8Char(P, static_cast<std::size_t>(End - P), C);
-    if (Length == 0) {
-      Out.Push(kBadByte | *P++);
-    } else {
-      Out.Push(C);
+    if (End - P >= 3 && (P[0] & 0xF0) == 0xE0 && (P[1] & 0xC0) == 0x80 && (P[2] & 0xC0) == 0x80 &&
+        (C = static_cast<char32_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu))) >= 0x800 &&
+        (C < 0xD800 || C > 0xDFFF)) {
+      P += 3;
+    } else if (const std::size_t Length = DecodeUtf8Char(P, static_cast<std::size_t>(End - P), C); Length != 0) {
       P += Length;
+    } else {
+      C = kBadByte | *P++;
     }
+    Chars[N] = C;
+    Classes[N++] = ClassId(C);
   }
+  Out.SetSize(N);
 }
 
 void DecodeNarrow(std::string_view Text, TCodePoints& Out) {
@@ -247,10 +270,10 @@ struct TFault {
 TFault Fault(std::size_t Index, std::string Message) { return TFault{Index, std::move(Message)}; }
 
 /// Why the character at Index does not belong where it stands.
-TFault Misplaced(std::u32string_view Text, std::size_t Index, const char* Where) {
+TFault Misplaced(const TText& Text, std::size_t Index, const char* Where) {
   if (Index >= Text.size()) return Fault(Index, std::string("the text ends too early: ") + Where);
   const char32_t C = Text[Index];
-  const TClass Class = Classify(C);
+  const TClass Class = Text.ClassAt(Index);
   if (C >= kBadByte) return Fault(Index, Name(C) + " does not decode");
   if (Class.Kind == TKind::Unknown) return Fault(Index, "unknown character '" + Name(C) + "'");
   if (Class.Kind == TKind::Foreign || Class.Everyday) return Fault(Index, Name(C) + " is not a financial numeral");
@@ -292,7 +315,10 @@ std::string DigitName(std::uint8_t Value) { return Name(U"零壹贰叁肆伍陆�
 /// first character that is none. Syntax faults are reported at once; the
 /// rules on places (零, 两, 兆) once the number is complete, the first in the
 /// text winning.
-std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
+std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
+  // A copy the compiler may keep in registers: the stores into D below could
+  // otherwise be taken to change the caller's text and force it to reload.
+  const TText Text = Given;
   TPlace D[24];
   int N = 0;
   int SectionStart = 0;         // first digit since the last group unit
@@ -304,14 +330,16 @@ std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, co
   bool ZeroPending = false;
   std::size_t ZeroIndex = 0;
   bool LastUnitless = false;  // the last numeral was a digit still without its unit
+  bool Empty = true;
+  bool HasUnit = false;
   Out = TNumber{};
 
   std::size_t I = Start;
   for (; I < Text.size(); ++I) {
     const char32_t C = Text[I];
-    const TClass Class = Classify(C);
+    const TClass Class = Text.ClassAt(I);
     if (!IsNumeral(Class.Kind)) break;
-    Out.Empty = false;
+    Empty = false;
     if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
       if (Class.Everyday ? !Rules.Everyday : !Rules.Financial && !Class.Liang) {
         if (Rules.StyleNote != nullptr) return Fault(I, Name(C) + " " + Rules.StyleNote);
@@ -319,15 +347,14 @@ std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, co
                             (Class.Kind == TKind::Ten ? std::string("拾") : DigitName(Class.Digit)) + ")");
       }
     }
-    const TKind Next = I + 1 < Text.size() ? Classify(Text[I + 1]).Kind : TKind::Unknown;
-
     if (Class.Kind == TKind::Digit && Class.Digit == 0) {  // 零
+      const TKind Next = Text.KindAt(I + 1);
       if (LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and 零");
       if (ZeroPending) return Fault(I, "two 零 in a row");
       if (IsUnit(Next) && !(Next == TKind::Ten && Rules.ShortTens && N > 0))
         return Fault(I, "零 may not stand before " + Name(Text[I + 1]) + " here");
       if (N == 0) {
-        if (Next == TKind::Digit && Classify(Text[I + 1]).Digit == 0) return Fault(I + 1, "two 零 in a row");
+        if (Next == TKind::Digit && Text.ClassAt(I + 1).Digit == 0) return Fault(I + 1, "two 零 in a row");
         if (IsNumeral(Next)) return Fault(I, "零 may not stand before the first digit");
         continue;  // the number 零
       }
@@ -347,7 +374,7 @@ std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, co
       continue;
     }
 
-    Out.HasUnit = true;
+    HasUnit = true;
     if (Class.Kind == TKind::Ten || Class.Kind == TKind::Hundred || Class.Kind == TKind::Thousand) {
       const int Place = Class.Kind == TKind::Ten ? 1 : Class.Kind == TKind::Hundred ? 2 : 3;
       if (!LastUnitless) {
@@ -395,7 +422,9 @@ std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, co
     }
   }
   Out.End = I;
-  if (Out.Empty) return std::nullopt;
+  Out.Empty = Empty;
+  Out.HasUnit = HasUnit;
+  if (Empty) return std::nullopt;
   if (N == 0) return std::nullopt;  // 零 alone
 
   // The place rules, the first fault in the text winning.
@@ -408,13 +437,12 @@ std::optional<TFault> ReadNumber(std::u32string_view Text, std::size_t Start, co
     if (Digit.Liang && !(K == 0 && Digit.Place == 3)) Note(Digit.Index, "两 stands only for the 2 of 2000 to 2999");
     if (K == 0) continue;
     const int Gap = D[K - 1].Place - Digit.Place - 1;  // zero places between the two digits
-    const std::string Here = Name(Text[Digit.Index]);
     if (Digit.ZeroBefore && Gap == 0) {
-      Note(Digit.ZeroIndex, "零 may not stand before " + Here + " here: no digit between is 0");
+      Note(Digit.ZeroIndex, "零 may not stand before " + Name(Text[Digit.Index]) + " here: no digit between is 0");
     } else if (!Digit.ZeroBefore && Gap > 0 && Digit.Place % 4 != 3) {
       // Before a digit of a thousands place the 零 may be left out; elsewhere
       // a zero between two digits is always written.
-      Note(Digit.Index, "零 missing before " + Here);
+      Note(Digit.Index, "零 missing before " + Name(Text[Digit.Index]));
     }
   }
   if (Zhao) {
@@ -452,7 +480,7 @@ TRead<T> Finish(std::optional<TFault> Fault, T Value, bool Narrow) {
   if (!Fault) return TRead<T>::Success(std::move(Value));
   std::string Message = std::move(Fault->Message);
   if (Narrow) {
-    TCodePoints Points;
+    TCodePoints Points(Message.size());
     DecodeUtf8(Message, Points);
     std::u16string Wide;
     for (const char32_t C : Points.View()) {
@@ -464,9 +492,9 @@ TRead<T> Finish(std::optional<TFault> Fault, T Value, bool Narrow) {
   return TRead<T>::Failure(TCnReadError{Fault->Index + 1, std::move(Message)});
 }
 
-std::optional<TFault> ReadWholeNumber(std::u32string_view Text, std::int64_t& Value) {
+std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value) {
   std::size_t I = 0;
-  const bool Negative = !Text.empty() && Text[0] == U'负';
+  const bool Negative = !Text.empty() && Text.KindAt(0) == TKind::Minus;
   if (Negative) ++I;
   TNumberRules Rules;
   Rules.Liang = true;
@@ -482,14 +510,14 @@ std::optional<TFault> ReadWholeNumber(std::u32string_view Text, std::int64_t& Va
   return std::nullopt;
 }
 
-std::optional<TFault> ReadAmount(std::u32string_view Text, Currency& Value) {
+std::optional<TFault> ReadAmount(const TText& Text, Currency& Value) {
   std::size_t I = 0;
-  if (Text.substr(0, 3) == U"人民币") I = 3;
-  const bool Negative = I < Text.size() && Text[I] == U'负';
+  if (Text.Chars.substr(0, 3) == U"人民币") I = 3;
+  const bool Negative = Text.KindAt(I) == TKind::Minus;
   if (Negative) ++I;
   const std::size_t NumberStart = I;
 
-  const auto KindAt = [&Text](std::size_t At) { return At < Text.size() ? Classify(Text[At]).Kind : TKind::Unknown; };
+  const auto KindAt = [&Text](std::size_t At) { return Text.KindAt(At); };
   TNumberRules Rules;
   Rules.ShortTens = true;
   TNumber Number;
@@ -525,14 +553,14 @@ std::optional<TFault> ReadAmount(std::u32string_view Text, Currency& Value) {
   } else {
     bool ZeroBeforeJiao = false;
     std::size_t ZeroIndex = 0;
-    if (HasYuan && KindAt(I) == TKind::Digit && Classify(Text[I]).Digit == 0) {
+    if (HasYuan && KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0) {
       ZeroBeforeJiao = true;
       ZeroIndex = I++;
-      if (KindAt(I) == TKind::Digit && Classify(Text[I]).Digit == 0) return Fault(I, "two 零 in a row");
+      if (KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0) return Fault(I, "two 零 in a row");
     }
     // One digit with its unit: 角 first, then 分.
     const auto TakeDigit = [&](TKind Unit, unsigned& Digit) -> std::optional<TFault> {
-      const TClass Class = I < Text.size() ? Classify(Text[I]) : TClass{};
+      const TClass Class = I < Text.size() ? Text.ClassAt(I) : TClass{};
       if (Class.Kind != TKind::Digit || Class.Digit == 0 || Class.Everyday || Class.Liang) return std::nullopt;
       if (KindAt(I + 1) != TKind::Jiao && KindAt(I + 1) != TKind::Fen)
         return Misplaced(Text, I + 1, "角 or 分 expected after the digit");
@@ -543,11 +571,12 @@ std::optional<TFault> ReadAmount(std::u32string_view Text, Currency& Value) {
     };
     const std::size_t JiaoIndex = I;
     if (auto F = TakeDigit(TKind::Jiao, Jiao)) return F;
-    if (Jiao != 0 && KindAt(I) == TKind::Digit && Classify(Text[I]).Digit == 0)
+    if (Jiao != 0 && KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0)
       return Fault(I, "零 may not stand after 角");
     const std::size_t FenIndex = I;
     if (auto F = TakeDigit(TKind::Fen, Fen)) return F;
     if (Jiao == 0 && Fen == 0) {
+      if (ZeroBeforeJiao && I == Text.size()) return Fault(ZeroIndex, "零 may not end an amount");
       if (ZeroBeforeJiao) return Fault(ZeroIndex, "零 may not stand before " + Name(Text[I]) + " here");
       return Misplaced(Text, I, "角 or 分 expected after 元");
     }
@@ -588,9 +617,9 @@ struct TDatePart {
   std::size_t Index = 0;
 };
 
-std::optional<TFault> ReadDatePart(std::u32string_view Text, std::size_t& I, TKind Mark, TDatePart& Out) {
+std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark, TDatePart& Out) {
   Out.Index = I;
-  const auto KindAt = [&Text](std::size_t At) { return At < Text.size() ? Classify(Text[At]) : TClass{}; };
+  const auto KindAt = [&Text](std::size_t At) { return Text.ClassAt(At); };
   // 零 before a numeral is the bank style's 零 (零壹月, 零零月), not the number.
   if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind)) {
     Out.Marked = true;
@@ -612,8 +641,8 @@ std::optional<TFault> ReadDatePart(std::u32string_view Text, std::size_t& I, TKi
   return std::nullopt;
 }
 
-std::optional<TFault> ReadDateText(std::u32string_view Text, TCnDate& Value) {
-  const auto KindAt = [&Text](std::size_t At) { return At < Text.size() ? Classify(Text[At]) : TClass{}; };
+std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value) {
+  const auto KindAt = [&Text](std::size_t At) { return Text.ClassAt(At); };
   // The year: digit by digit (贰零壹贰) or a whole number (两仟零壹拾贰).
   std::size_t I = 0;
   std::size_t End = 0;
@@ -676,12 +705,12 @@ std::optional<TFault> ReadDateText(std::u32string_view Text, TCnDate& Value) {
 
 // --- Times ---------------------------------------------------------------
 
-std::optional<TFault> ReadTimeText(std::u32string_view Text, TCnTimeOfDay& Value) {
+std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value) {
   // The style: financial numerals with 时, or everyday numerals with 点 (the
   // alias list's rewrite); the first character that belongs to one decides.
   bool Everyday = false;
-  for (const char32_t C : Text) {
-    const TClass Class = Classify(C);
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const TClass Class = Text.ClassAt(I);
     if (Class.Kind == TKind::Hour || ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten)) {
       Everyday = Class.Everyday;
       break;
@@ -697,7 +726,7 @@ std::optional<TFault> ReadTimeText(std::u32string_view Text, TCnTimeOfDay& Value
   Rules.Everyday = Everyday;
   Rules.StyleNote = Everyday ? "in a time written in everyday numerals" : "in a time written in financial numerals";
 
-  const auto KindAt = [&Text](std::size_t At) { return At < Text.size() ? Classify(Text[At]).Kind : TKind::Unknown; };
+  const auto KindAt = [&Text](std::size_t At) { return Text.KindAt(At); };
   std::size_t I = 0;
   int Parts[3] = {0, 0, 0};
   const TKind Marks[3] = {Everyday ? TKind::HourDot : TKind::Hour, TKind::Fen, TKind::Second};
@@ -730,8 +759,8 @@ std::optional<TFault> ReadTimeText(std::u32string_view Text, TCnTimeOfDay& Value
 }
 
 template <class T>
-TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader)(std::u32string_view, T&)) {
-  TCodePoints Points;
+TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader)(const TText&, T&)) {
+  TCodePoints Points(Text.size());
   const bool Utf8 = !Narrow || NarrowIsUtf8();
   if (Utf8) {
     DecodeUtf8(Text, Points);
@@ -739,17 +768,159 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
     DecodeNarrow(Text, Points);
   }
   T Value{};
-  std::optional<TFault> F =
-      Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty")) : Reader(Points.View(), Value);
+  std::optional<TFault> F = Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty"))
+                                                  : Reader(TText{Points.View(), Points.ClassData()}, Value);
   return Finish(std::move(F), Value, Narrow && !Utf8);
+}
+
+// --- The texts as they are written --------------------------------------------
+//
+// Most texts read are exactly what the converter writes. For those a quick
+// pass over the UTF-8 bytes takes the digits and units at face value, the
+// value found is spelled again, and a text equal to that spelling is its
+// value: the full reading gives every spelling back its value (the round-trip
+// tests hold it to that), so the quick pass can only agree with it. Any other
+// text, and the spellings the full reading refuses (a 兆 without its 万亿
+// group), go the full way.
+
+/// The class of the three-byte UTF-8 character at P (which has three bytes
+/// left). The bytes are not checked: bytes that are no such character give
+/// some class, and the comparison with the spelling refuses the text anyway.
+inline const TClass& ClassOfUtf8(const unsigned char* P) {
+  return kClassEntries[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]].Class;
+}
+
+/// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
+/// text may give a wrong value, never undefined behaviour); stops at the first
+/// character that is no numeral. Liang and BareTen tell which options the
+/// spelling to compare with needs.
+std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
+  // Locals only in the loop: a store to a bool the caller holds could
+  // otherwise be taken to change the cursor.
+  const unsigned char* P = Cursor;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
+  bool HaveDigit = false;
+  for (; End - P >= 3; P += 3) {
+    const TClass& Class = ClassOfUtf8(P);
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Digit = Class.Digit;
+        HaveDigit = Class.Digit != 0;
+        Liang = Liang || Class.Liang;
+        continue;
+      case TKind::Ten:
+      case TKind::Hundred:
+      case TKind::Thousand: {
+        const std::uint64_t Unit = Class.Kind == TKind::Ten ? 10 : Class.Kind == TKind::Hundred ? 100 : 1000;
+        if (!HaveDigit) BareTen = true, Digit = 1;
+        Section += Digit * Unit;
+        Digit = 0;
+        HaveDigit = false;
+        continue;
+      }
+      case TKind::Wan:
+        Wan += (Section + Digit) * 10'000;
+        Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      case TKind::Yi:
+        Yi += (Wan + Section + Digit) * 100'000'000;
+        Wan = Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      case TKind::Zhao:
+        Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
+        Yi = Wan = Section = Digit = 0;
+        HaveDigit = false;
+        continue;
+      default:
+        break;
+    }
+    break;
+  }
+  Cursor = P;
+  SawLiang = SawLiang || Liang;
+  SawBareTen = SawBareTen || BareTen;
+  return Zhao + Yi + Wan + Section + Digit;
+}
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
+  if (P != End || M > 8'000'000'000'000'000'000u) return std::nullopt;
+  if (M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0) return std::nullopt;  // 兆 alone
+  const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
+}
+
+std::optional<Currency> QuickAmount(std::string_view Text) {
+  if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Fen = FaceValue(P, End, Liang, BareTen);  // the yuan first, if there are any
+  if (Liang || BareTen || End - P < 3) return std::nullopt;
+  if (ClassOfUtf8(P).Kind == TKind::Yuan) {
+    if (Fen > 922'337'203'685'477u) return std::nullopt;
+    Fen *= 100;
+    P += 3;
+  } else {
+    // No yuan: what was read is the jiao or fen digit, read again below.
+    Fen = 0;
+    P = Begin + (Negative ? 3 : 0);
+  }
+  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
+  for (; End - P >= 6; P += 6) {
+    const TClass& First = ClassOfUtf8(P);
+    if (First.Kind == TKind::Digit && First.Digit == 0) {
+      P -= 3;  // 零 alone: one character
+      continue;
+    }
+    const TKind Unit = ClassOfUtf8(P + 3).Kind;
+    if (First.Kind != TKind::Digit || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;
+    Fen += First.Digit * (Unit == TKind::Jiao ? 10u : 1u);
+  }
+  const std::uint64_t Scaled = Fen * 100;
+  if (Scaled > static_cast<std::uint64_t>(INT64_MAX) || (Negative && Fen == 0)) return std::nullopt;
+  const Currency Value =
+      Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Spelled, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
 }
 
 }  // namespace
 
+// The full reading without the quick pass, for the tests that hold the two to
+// the same answers. Not part of the interface.
+namespace cnreader_internal {
+TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text) {
+  return Read<std::int64_t>(Text, false, ReadWholeNumber);
+}
+TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text) {
+  return Read<Currency>(Text, false, ReadAmount);
+}
+}  // namespace cnreader_internal
+
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumber(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToNumberUtf8(Text);
   return Read<std::int64_t>(Text, true, ReadWholeNumber);
 }
 TCnReadResult<Currency> TCnReader::CnUpperToCurrency(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToCurrencyUtf8(Text);
   return Read<Currency>(Text, true, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDate(std::string_view Text) {
@@ -760,9 +931,11 @@ TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTime(std::string_view Text) {
 }
 
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumberUtf8(std::string_view Text) {
+  if (const auto Value = QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
   return Read<std::int64_t>(Text, false, ReadWholeNumber);
 }
 TCnReadResult<Currency> TCnReader::CnUpperToCurrencyUtf8(std::string_view Text) {
+  if (const auto Value = QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
   return Read<Currency>(Text, false, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {

@@ -9,8 +9,9 @@
 //
 // The plain operations take narrow text in the encoding of the calling
 // thread's locale, as the spelling operations give it; the ...Utf8 operations
-// take UTF-8 (a std::string_view of UTF-8 bytes) whatever the locale. No
-// operation throws on any input; the result holds a value or an error.
+// take UTF-8 (a std::string_view of UTF-8 bytes) whatever the locale. An
+// error's message comes in the same encoding as the text read. No operation
+// throws on any input; the result holds a value or an error.
 
 #include <cstddef>
 #include <cstdint>

@@ -25,6 +25,12 @@
 #include "UCnReader.h"
 #include "UFrmMainLayout.h"
 
+// The full reading without the quick pass for texts as written (UCnReader.cpp).
+namespace cnreader_internal {
+TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
+TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
+}  // namespace cnreader_internal
+
 namespace {
 
 constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
@@ -45,6 +51,14 @@ class TFailures {
 
 std::string Show(const TCnReadError& Error) {
   return "refused at " + std::to_string(Error.Position) + ": " + Error.Message;
+}
+
+/// The answer of the full reading, which the quick pass for written texts must not change.
+template <class T>
+bool SameAnswer(const TCnReadResult<T>& Quick, const TCnReadResult<T>& Full) {
+  if (Quick.Ok() != Full.Ok()) return false;
+  if (Quick) return Quick.Value() == Full.Value();
+  return Quick.Error().Position == Full.Error().Position && Quick.Error().Message == Full.Error().Message;
 }
 
 // --- Dates ---------------------------------------------------------------
@@ -141,6 +155,8 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   const auto Expected =
       Currency::FromScaled(C < 0 ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
   const auto Read = TCnReader::CnUpperToCurrency(Text);
+  if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text)))
+    Failures.Add(std::to_string(C) + ": " + Text + " is read otherwise the full way");
   if (!Read) {
     Failures.Add(std::to_string(C) + ": " + Text + " " + Show(Read.Error()));
   } else if (Read.Value() != Expected) {
@@ -207,6 +223,8 @@ void CheckNumber(std::int64_t Value, TFailures& Failures) {
       const std::string Text = TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value);
       if (Text.empty()) continue;  // beyond what the converter writes
       const auto Read = TCnReader::CnUpperToNumber(Text);
+      if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text)))
+        Failures.Add(Text + " is read otherwise the full way");
       const std::string Where =
           std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
       if (AmbiguousZhao(Value)) {

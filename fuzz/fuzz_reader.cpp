@@ -1,0 +1,169 @@
+// The reader on arbitrary bytes: as a whole number, an amount, a date or a
+// time, through the narrow form under a UTF-8 or a GBK locale or through the
+// UTF-8 form. It must never crash; a refusal must name a position inside the
+// text (or one past its end) and a reason; and whatever it reads must have a
+// canonical text, the one the converter writes for that value (for a whole
+// number beyond 8×10^18, the same rules carried on), that reads back to the
+// same value. A whole number read from UTF-8 must also be the value that the
+// independent reader of testing/CnNumeralReader.h finds.
+//
+// Input: one byte of options (bits 0-1 what to read, bit 2 GBK, bit 3 the
+// UTF-8 form), then the text.
+
+#include <chrono>
+
+#include "CnNumeralReader.h"
+#include "FuzzSupport.h"
+#include "TextEncoding.h"
+#include "UCnDigits.h"
+#include "UCnReader.h"
+
+// The full reading without the quick pass for texts as written (UCnReader.cpp).
+namespace cnreader_internal {
+TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
+TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
+}  // namespace cnreader_internal
+
+namespace {
+
+/// The quick pass must give exactly the answer of the full reading.
+template <class T>
+void CheckSameAnswer(const TCnReadResult<T>& Quick, const TCnReadResult<T>& Full, const std::string& What) {
+  FUZZ_CHECK(Quick.Ok() == Full.Ok(), What + ": the quick pass and the full reading disagree");
+  if (Quick) {
+    FUZZ_CHECK(Quick.Value() == Full.Value(), What + ": the quick pass reads another value");
+  } else {
+    FUZZ_CHECK(Quick.Error().Position == Full.Error().Position && Quick.Error().Message == Full.Error().Message,
+               What + ": the quick pass refuses otherwise");
+  }
+}
+
+std::size_t CountChars(std::string_view Text, bool Narrow) {
+  if (!Narrow) {
+    std::size_t N = 0;
+    for (const char C : Text) N += (static_cast<unsigned char>(C) & 0xC0) != 0x80;  // an upper bound is enough
+    return Text.size() < N ? Text.size() : N;
+  }
+  std::size_t N = 0;
+  ForEachNarrowChar(Text, [&N](const TNarrowChar&) { ++N; });
+  return N;
+}
+
+template <class T>
+void CheckRefusal(const TCnReadResult<T>& Result, std::string_view Text, bool Narrow) {
+  const TCnReadError& Error = Result.Error();
+  FUZZ_CHECK(!Error.Message.empty(), fuzz::Hex(Text));
+  FUZZ_CHECK(Error.Position >= 1 && Error.Position <= (Narrow ? CountChars(Text, true) : Text.size()) + 1,
+             fuzz::Hex(Text) + " refused at " + std::to_string(Error.Position));
+}
+
+/// The canonical text of a whole number: the converter's spelling, both
+/// options off; beyond 8×10^18 its group above 10^16, 兆, and the rest as the
+/// converter joins groups (零 before a rest below 10^15).
+std::string CanonicalNumber(std::int64_t Value) {
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  if (M <= 8'000'000'000'000'000'000u) return TCnDigits::NumberToCnUpper(false, false, Value);
+  constexpr std::uint64_t kZhao = 10'000'000'000'000'000u;
+  const std::uint64_t Rest = M % kZhao;
+  std::string Out = Value < 0 ? "负" : "";
+  Out += TCnDigits::NumberToCnUpper(false, false, static_cast<std::int64_t>(M / kZhao)) + "兆";
+  if (Rest != 0) {
+    if (Rest < kZhao / 10) Out += "零";
+    Out += TCnDigits::NumberToCnUpper(false, false, static_cast<std::int64_t>(Rest));
+  }
+  return Out;
+}
+
+std::int64_t DayNumber(const TCnDate& Date) {
+  using namespace std::chrono;
+  const year_month_day Ymd{year{Date.Year}, month{static_cast<unsigned>(Date.Month)},
+                           day{static_cast<unsigned>(Date.Day)}};
+  return (sys_days{Ymd} - sys_days{1899y / 12 / 30}).count();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  fuzz::TInput Input(Data, Size);
+  const auto Options = Input.Take<std::uint8_t>();
+  const std::string_view Text = Input.TakeRest();
+  const bool Gbk = Options & 4;
+  const bool Narrow = !(Options & 8);
+  const std::string What = fuzz::Hex(Text) + (Gbk ? " gbk" : " utf-8") + (Narrow ? " narrow" : " utf-8 form");
+
+  std::string Canonical;
+  bool Again = false;
+  {
+    fuzz::TLocaleScope Locale(Gbk ? fuzz::TLocaleScope::Gbk : fuzz::TLocaleScope::Utf8);
+    switch (Options & 3) {
+      case 0: {
+        const auto Read = Narrow ? TCnReader::CnUpperToNumber(Text) : TCnReader::CnUpperToNumberUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text), What);
+        if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        if (!Narrow || !Gbk) {
+          // The independent reader knows the simplified characters only.
+          std::string Simplified(Text);
+          for (const auto& [Old, New] :
+               {std::pair{"貳", "贰"}, {"參", "叁"}, {"陸", "陆"}, {"億", "亿"}, {"萬", "万"}, {"負", "负"}})
+            for (std::size_t At; (At = Simplified.find(Old)) != std::string::npos;) Simplified.replace(At, 3, New);
+          const auto Independent = cnreader::ReadNumber(Simplified);
+          FUZZ_CHECK(Independent && *Independent == Read.Value(), What + " read as " + std::to_string(Read.Value()));
+        }
+        fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
+        Canonical = CanonicalNumber(Read.Value());
+        const auto Back = TCnReader::CnUpperToNumberUtf8(Canonical);
+        const auto BackInFull = cnreader_internal::CnUpperToNumberFullUtf8(Canonical);
+        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value();
+        break;
+      }
+      case 1: {
+        const auto Read = Narrow ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text), What);
+        if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        FUZZ_CHECK(Read.Value().Scaled() % 100 == 0, What + ": not a whole fen");
+        fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
+        Canonical = TCnDigits::CurrencyToCnUpper(Read.Value());
+        const auto Back = TCnReader::CnUpperToCurrencyUtf8(Canonical);
+        const auto BackInFull = cnreader_internal::CnUpperToCurrencyFullUtf8(Canonical);
+        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value();
+        break;
+      }
+      case 2: {
+        const auto Read = Narrow ? TCnReader::CnUpperToDate(Text) : TCnReader::CnUpperToDateUtf8(Text);
+        if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        const TCnDate Date = Read.Value();
+        fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
+        if (Date == TCnDate{}) {
+          Canonical = TCnDigits::DateToCnUpper(false, -700'000.0);  // before 0001-01-01: 零年零月零日
+        } else {
+          FUZZ_CHECK(Date.Year >= 1 && Date.Year <= 9999 && Date.Month >= 1 && Date.Month <= 12 && Date.Day >= 1 &&
+                         std::chrono::year_month_day(std::chrono::year{Date.Year},
+                                                     std::chrono::month{static_cast<unsigned>(Date.Month)},
+                                                     std::chrono::day{static_cast<unsigned>(Date.Day)})
+                             .ok(),
+                     What + ": no such date");
+          Canonical = TCnDigits::DateToCnUpper(false, static_cast<double>(DayNumber(Date)));
+        }
+        const auto Back = TCnReader::CnUpperToDateUtf8(Canonical);
+        Again = Back && Back.Value() == Date;
+        break;
+      }
+      default: {
+        const auto Read = Narrow ? TCnReader::CnUpperToTime(Text) : TCnReader::CnUpperToTimeUtf8(Text);
+        if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        const TCnTimeOfDay Time = Read.Value();
+        FUZZ_CHECK(Time.Hour >= 0 && Time.Hour < 24 && Time.Minute >= 0 && Time.Minute < 60 && Time.Second >= 0 &&
+                       Time.Second < 60 && (Time.WithSeconds || Time.Second == 0),
+                   What + ": no such time");
+        fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
+        const int Seconds = Time.Hour * 3600 + Time.Minute * 60 + Time.Second;
+        Canonical = TCnDigits::TimeToCnUpper(Time.WithSeconds, 41'210 + (Seconds * 1000.0 + 500.0) / 86'400'000.0);
+        const auto Back = TCnReader::CnUpperToTimeUtf8(Canonical);
+        Again = Back && Back.Value() == Time;
+        break;
+      }
+    }
+  }
+  FUZZ_CHECK(Again, What + ": its canonical text " + Canonical + " does not read back");
+  return 0;
+}
