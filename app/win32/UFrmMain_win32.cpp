@@ -141,10 +141,10 @@ std::wstring PickerFormat(std::u16string_view LayoutFormat) {
 
 TFrmMain::TFrmMain() {
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
-  FIcon = static_cast<HICON>(
-      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  FSmallIcon = static_cast<HICON>(
-      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  FIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                        GetSystemMetrics(SM_CYICON), LR_SHARED));
+  FSmallIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   RegisterClasses(Instance, FIcon, FSmallIcon);
   FWhite = CreateSolidBrush(RGB(255, 255, 255));
   FWindow = GetSysColorBrush(COLOR_WINDOW);
@@ -159,8 +159,13 @@ TFrmMain::TFrmMain() {
   SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFrmMain::WindowProc));
   FDpi = static_cast<int>(GetDpiForWindow(FHandle));
-  CreateControls();
-  ApplyLayout();
+  try {
+    CreateControls();
+    ApplyLayout();
+  } catch (...) {
+    ReleaseWindow();  // no window is left behind that points at this half-made object
+    throw;
+  }
 
   // The client area at the window's dpi, in the centre of the screen.
   RECT Frame{0, 0, Scale(FrmMainClientWidth), Scale(FrmMainClientHeight)};
@@ -177,13 +182,20 @@ TFrmMain::TFrmMain() {
   HandleExceptions([this] { FormCreate(); });  // the creation event
 }
 
-TFrmMain::~TFrmMain() {
-  if (IsWindow(FHandle)) DestroyWindow(FHandle);
+TFrmMain::~TFrmMain() { ReleaseWindow(); }
+
+void TFrmMain::ReleaseWindow() noexcept {
+  if (IsWindow(FHandle)) {
+    SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);  // from here on, Windows' default handling only
+    DestroyWindow(FHandle);
+  }
+  FHandle = nullptr;
   for (const auto& Font : FFonts) DeleteObject(Font.second);
+  FFonts.clear();
   for (HGDIOBJ Object : {static_cast<HGDIOBJ>(FHouse), static_cast<HGDIOBJ>(FBanner), static_cast<HGDIOBJ>(FWhite)})
     if (Object != nullptr) DeleteObject(Object);
-  if (FIcon != nullptr) DestroyIcon(FIcon);
-  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+  FHouse = FBanner = nullptr;
+  FWhite = nullptr;
 }
 
 HWND TFrmMain::Control(std::string_view Name) const {
