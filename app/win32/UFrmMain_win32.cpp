@@ -5,6 +5,7 @@
 #include "UCnDigits.h"
 #include "UCommon.h"
 #include "UPictures.h"
+#include "UThreadEncoding.h"
 
 #include <commctrl.h>
 
@@ -140,6 +141,10 @@ std::wstring PickerFormat(std::u16string_view LayoutFormat) {
 }
 
 TFrmMain::TFrmMain() {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals (on a
+  // Windows whose code page cannot, the thread takes code page 936).
+  UseNumeralEncoding();
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   FIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                         GetSystemMetrics(SM_CYICON), LR_SHARED));

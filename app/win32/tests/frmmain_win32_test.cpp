@@ -209,6 +209,10 @@ TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
 
 TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   const HWND W = Form.Handle();
+  // The run under another code page says which (DAXIE_EXPECT_ACP), so it cannot quietly run in 936.
+  if (const char* Acp = std::getenv("DAXIE_EXPECT_ACP")) {
+    EXPECT_EQ(GetACP(), static_cast<UINT>(std::atoi(Acp)));
+  }
   // The run at another text size says which (DAXIE_EXPECT_DPI), so it cannot quietly run at 96.
   if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
     EXPECT_EQ(GetDpiForWindow(W), static_cast<UINT>(std::atoi(Dpi)));
