@@ -794,50 +794,75 @@ inline const TClass& ClassOfUtf8(const unsigned char* P) {
 /// text may give a wrong value, never undefined behaviour); stops at the first
 /// character that is no numeral. Liang and BareTen tell which options the
 /// spelling to compare with needs.
+/// What the quick pass does with a character, by its class id: 1 + the digit
+/// for 零 … 玖, 11 for 两, 12 to 14 for 拾 佰 仟, 15 to 17 for 万 亿 兆, 0 to
+/// stop (every other character, the everyday numerals included).
+constexpr auto kQuickActions = [] {
+  std::array<std::uint8_t, std::size(kClassEntries)> Actions{};
+  for (std::size_t I = 1; I < Actions.size(); ++I) {
+    const TClass& Class = kClassEntries[I].Class;
+    if (Class.Everyday) continue;
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Actions[I] = static_cast<std::uint8_t>(Class.Liang ? 11 : 1 + Class.Digit);
+        break;
+      case TKind::Ten:
+        Actions[I] = 12;
+        break;
+      case TKind::Hundred:
+        Actions[I] = 13;
+        break;
+      case TKind::Thousand:
+        Actions[I] = 14;
+        break;
+      case TKind::Wan:
+        Actions[I] = 15;
+        break;
+      case TKind::Yi:
+        Actions[I] = 16;
+        break;
+      case TKind::Zhao:
+        Actions[I] = 17;
+        break;
+      default:
+        break;
+    }
+  }
+  return Actions;
+}();
+
 std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
   // Locals only in the loop: a store to a bool the caller holds could
   // otherwise be taken to change the cursor.
   const unsigned char* P = Cursor;
   bool Liang = false, BareTen = false;
   std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
-  bool HaveDigit = false;
   for (; End - P >= 3; P += 3) {
-    const TClass& Class = ClassOfUtf8(P);
-    switch (Class.Kind) {
-      case TKind::Digit:
-        Digit = Class.Digit;
-        HaveDigit = Class.Digit != 0;
-        Liang = Liang || Class.Liang;
-        continue;
-      case TKind::Ten:
-      case TKind::Hundred:
-      case TKind::Thousand: {
-        const std::uint64_t Unit = Class.Kind == TKind::Ten ? 10 : Class.Kind == TKind::Hundred ? 100 : 1000;
-        if (!HaveDigit) BareTen = true, Digit = 1;
-        Section += Digit * Unit;
-        Digit = 0;
-        HaveDigit = false;
-        continue;
-      }
-      case TKind::Wan:
-        Wan += (Section + Digit) * 10'000;
-        Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      case TKind::Yi:
-        Yi += (Wan + Section + Digit) * 100'000'000;
-        Wan = Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      case TKind::Zhao:
-        Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
-        Yi = Wan = Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      default:
-        break;
+    const unsigned Action = kQuickActions[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]];
+    if (Action - 1 < 11) {  // a digit (零 is 0)
+      Liang = Liang || Action == 11;
+      Digit = Action == 11 ? 2 : Action - 1;
+      continue;
     }
-    break;
+    if (Action - 12 < 3) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
+      static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
+      BareTen = BareTen || Digit == 0;
+      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - 12];
+      Digit = 0;
+      continue;
+    }
+    if (Action == 15) {
+      Wan += (Section + Digit) * 10'000;
+      Section = Digit = 0;
+    } else if (Action == 16) {
+      Yi += (Wan + Section + Digit) * 100'000'000;
+      Wan = Section = Digit = 0;
+    } else if (Action == 17) {
+      Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
+      Yi = Wan = Section = Digit = 0;
+    } else {
+      break;
+    }
   }
   Cursor = P;
   SawLiang = SawLiang || Liang;
