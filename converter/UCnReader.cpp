@@ -927,6 +927,82 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   return Value;
 }
 
+/// The UTF-8 bytes of the characters the quick passes of dates and times compare.
+constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
+
+bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
+  return static_cast<std::size_t>(End - P) >= Char.size() && std::memcmp(P, Char.data(), Char.size()) == 0;
+}
+
+/// A whole-number part of a date or a time at P, exactly as the converter
+/// spells it with these options, then the character Mark; false for anything
+/// else. Moves P past the mark.
+bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
+               std::uint64_t& Value) {
+  const unsigned char* const From = P;
+  bool Liang = false, BareTen = false;
+  Value = FaceValue(P, End, Liang, BareTen);
+  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  P += Mark.size();
+  return true;
+}
+
+/// True when P begins with the bank style's 零 before a month or day: 零, then no mark.
+bool QuickBankZero(const unsigned char* P, const unsigned char* End) {
+  return At(P, End, "零") && !At(P + 3, End, "月") && !At(P + 3, End, "日");
+}
+
+std::optional<TCnDate> QuickDate(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  // The year digit by digit (贰零壹贰: no unit, no leading 零) or as the
+  // converter spells a whole year, with 两.
+  std::uint64_t Year = 0;
+  const unsigned char* Q = P;
+  int Digits = 0;
+  for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
+    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    if (Action - 1 >= 10 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - 1), 3) != 0) break;
+    Year = Year * 10 + (Action - 1);
+  }
+  if (Digits >= 2 && At(Q, End, "年")) {
+    if (Digits > 4 || At(P, End, "零")) return std::nullopt;
+    P = Q + 3;
+  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+    return std::nullopt;
+  }
+  const bool MonthMarked = QuickBankZero(P, End);
+  if (MonthMarked) P += 3;
+  std::uint64_t Month = 0, Day = 0;
+  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  const bool DayMarked = QuickBankZero(P, End);
+  if (DayMarked) P += 3;
+  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  // Only real dates, with the bank style's 零 as the full reading takes it.
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
+  const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
+  const bool MonthMarks = M <= 2 || M == 10, DayMarks = D < 10 || D % 10 == 0;
+  if ((MonthMarked && !MonthMarks) || (DayMarked && !DayMarks) ||
+      (MonthMarks && DayMarks && MonthMarked != DayMarked) || D > DaysIn(Y, M))
+    return std::nullopt;
+  return TCnDate{Y, M, D};
+}
+
+std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  std::uint64_t Hour = 0, Minute = 0, Second = 0;
+  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  const bool WithSeconds = P != End;
+  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
+  return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
+}
+
 }  // namespace
 
 // The full reading without the quick pass, for the tests that hold the two to
@@ -937,6 +1013,10 @@ TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text) {
 }
 TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text) {
   return Read<Currency>(Text, false, ReadAmount);
+}
+TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text) { return Read<TCnDate>(Text, false, ReadDateText); }
+TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text) {
+  return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }
 }  // namespace cnreader_internal
 
@@ -949,9 +1029,11 @@ TCnReadResult<Currency> TCnReader::CnUpperToCurrency(std::string_view Text) {
   return Read<Currency>(Text, true, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDate(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToDateUtf8(Text);
   return Read<TCnDate>(Text, true, ReadDateText);
 }
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTime(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToTimeUtf8(Text);
   return Read<TCnTimeOfDay>(Text, true, ReadTimeText);
 }
 
@@ -964,8 +1046,10 @@ TCnReadResult<Currency> TCnReader::CnUpperToCurrencyUtf8(std::string_view Text) 
   return Read<Currency>(Text, false, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {
+  if (const auto Value = QuickDate(Text)) return TCnReadResult<TCnDate>::Success(*Value);
   return Read<TCnDate>(Text, false, ReadDateText);
 }
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTimeUtf8(std::string_view Text) {
+  if (const auto Value = QuickTime(Text)) return TCnReadResult<TCnTimeOfDay>::Success(*Value);
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }
