@@ -29,11 +29,12 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
   setApplicationVersion(QStringLiteral(DAXIE_VERSION));
   // The window is Chinese whatever the desktop's language, and so are Qt's
   // own texts in it: message-box buttons, the fields' context menu, the
-  // calendar's month and day names.
+  // calendar's month and day names. "qt" is the catalogue that takes in
+  // qtbase's (and what windeployqt ships on Windows).
   const QLocale Chinese(QLocale::Chinese, QLocale::China);
   QLocale::setDefault(Chinese);
   auto* QtTexts = new QTranslator(this);
-  if (QtTexts->load(Chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (QtTexts->load(Chinese, QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(QtTexts);
 }

@@ -15,8 +15,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "TextEncoding.h"
 #include "UApplication.h"
@@ -24,7 +27,9 @@
 #include "UCommon.h"
 #include "UDateTimePicker.h"
 #include "UJpegImage.h"
+#include "ULayoutFonts.h"
 #include "UNumeralEdit.h"
+#include "UPngImage.h"
 #include "UThreadEncoding.h"
 
 namespace {
@@ -41,11 +46,11 @@ void SetNarrowText(TNumeralEdit* Field, const std::string& Text) {
 
 std::string NarrowText(const QLineEdit* Field) { return WideToNarrow(Field->text().toStdU16String()); }
 
-/// "MS Sans Serif" where it exists, else a face that shows the Chinese texts.
+/// The layout's font at PixelHeight: "MS Sans Serif" where the system has it,
+/// else a face that shows the Chinese texts (ULayoutFonts.h).
 QFont LayoutFont(int PixelHeight, bool Bold = false) {
   QFont Font;
-  Font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+  Font.setFamilies(LayoutFontFamilies());
   Font.setPixelSize(PixelHeight);
   Font.setBold(Bold);
   return Font;
@@ -73,8 +78,10 @@ QFrame* MakePanel(QWidget* Parent, const TControlLayout& Layout, const QString& 
   Panel->setLineWidth(1);
   if (Layout.Colour == TControlColour::White) {
     Panel->setAutoFillBackground(true);
+    // A fixed background, so fixed texts on it: black on white in any theme.
     QPalette White = Panel->palette();
     White.setColor(QPalette::Window, Qt::white);
+    White.setColor(QPalette::WindowText, Qt::black);
     Panel->setPalette(White);
   }
   return Panel;
@@ -111,15 +118,43 @@ QLabel* MakePicture(QWidget* Parent, const TControlLayout& Layout, const QString
   return Image;
 }
 
-/// A link: the layout's colour and cursor, and a click that runs its handler.
+/// A link: the layout's cursor, and a click that runs its handler. Its colour
+/// follows the background it stands on (TFrmMain::ColourLinks).
 void MakeLink(QWidget* Link, const TControlLayout& Layout, QObject* Handler) {
-  if (Layout.FontColour == TControlColour::Blue) {
-    QPalette Blue = Link->palette();
-    Blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Link->setPalette(Blue);
-  }
   if (Layout.Cursor == TControlCursor::HandPoint) Link->setCursor(Qt::PointingHandCursor);
   Link->installEventFilter(Handler);
+}
+
+// Relative luminance and contrast ratio as the web's accessibility rules
+// (WCAG 2) define them; 4.5 : 1 is what they ask of ordinary text.
+double Luminance(const QColor& Colour) {
+  const auto Linear = [](double Channel) {
+    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * Linear(Colour.redF()) + 0.7152 * Linear(Colour.greenF()) + 0.0722 * Linear(Colour.blueF());
+}
+
+double Contrast(const QColor& A, const QColor& B) {
+  const double La = Luminance(A), Lb = Luminance(B);
+  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+constexpr double ReadableContrast = 4.5;
+
+/// The colour of a link on Background: the layout's fixed colour where it
+/// reads there (a light background), else the palette's link colour, moved
+/// towards the palette's text colour as far as it takes to read.
+QColor LinkColour(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
+  if (Contrast(Fixed, Background) >= ReadableContrast) return Fixed;
+  const QColor Link = Palette.color(QPalette::Link), Text = Palette.color(QPalette::WindowText);
+  for (int Step = 0; Step < 10; ++Step) {
+    const double T = Step / 10.0;
+    const QColor Mixed = QColor::fromRgbF(static_cast<float>(Link.redF() + (Text.redF() - Link.redF()) * T),
+                                          static_cast<float>(Link.greenF() + (Text.greenF() - Link.greenF()) * T),
+                                          static_cast<float>(Link.blueF() + (Text.blueF() - Link.blueF()) * T));
+    if (Contrast(Mixed, Background) >= ReadableContrast) return Mixed;
+  }
+  return Text;
 }
 
 QPixmap BannerPicture() {
@@ -143,7 +178,7 @@ TFrmMain::TFrmMain(QWidget* Parent)
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf16(FrmMainCaption));
   setAccessibleName(windowTitle());
-  setWindowIcon(QIcon(QStringLiteral(":/calendar-32.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/calendar-32.png")))));
   setFont(LayoutFont(FrmMainFontHeight));
   setFixedSize(FrmMainClientWidth, FrmMainClientHeight);  // the client area; no resizing, no maximising
   CreateControls();
@@ -158,8 +193,8 @@ void TFrmMain::CreateControls() {
   Panel2 = MakePanel(this, FrmMainLayout("Panel2"), QStringLiteral("日期和时间"));
   TxtHome = MakeText(this, FrmMainLayout("TxtHome"));
   TxtHome->setAccessibleName(QStringLiteral("主页 ") + Home);
-  ImgHome =
-      MakePicture(this, FrmMainLayout("ImgHome"), QStringLiteral("主页"), QPixmap(QStringLiteral(":/house-32.png")));
+  ImgHome = MakePicture(this, FrmMainLayout("ImgHome"), QStringLiteral("主页"),
+                        QPixmap::fromImage(ReadPng(QStringLiteral(":/house-32.png"))));
   ImgHome->resize(ImgHome->pixmap().size());  // the control takes the picture's size
   StaticText3 = MakeText(this, FrmMainLayout("StaticText3"));
 
@@ -196,6 +231,7 @@ void TFrmMain::CreateControls() {
   MakeLink(TxtHome, FrmMainLayout("TxtHome"), this);
   MakeLink(ImgHome, FrmMainLayout("ImgHome"), this);
   MakeLink(TxtRmb, FrmMainLayout("TxtRmb"), this);
+  ColourLinks();
   for (QPushButton* Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4}) Button->installEventFilter(this);  // Enter
 
   // Screen readers name each field by its label.
@@ -224,6 +260,28 @@ void TFrmMain::CreateControls() {
   connect(BtnCopy2, &QPushButton::clicked, this, Guarded(&TFrmMain::BtnCopy2Click));
   connect(BtnCopy3, &QPushButton::clicked, this, Guarded(&TFrmMain::BtnCopy3Click));
   connect(BtnCopy4, &QPushButton::clicked, this, Guarded(&TFrmMain::BtnCopy42Click));
+}
+
+void TFrmMain::ColourLinks() {
+  const std::pair<QLabel*, TControlColour> Links[] = {{TxtHome, FrmMainLayout("TxtHome").FontColour},
+                                                      {TxtRmb, FrmMainLayout("TxtRmb").FontColour}};
+  for (const auto& [Link, Fixed] : Links) {
+    if (Fixed == TControlColour::Default) continue;
+    // The background is the theme's unless the link's panel sets its own. (On
+    // a change of theme the window hears of it before its panels do, so the
+    // theme is read from the window itself.)
+    const QWidget* Panel = Link->parentWidget();
+    const QColor Background =
+        (Panel->testAttribute(Qt::WA_SetPalette) ? Panel->palette() : palette()).color(QPalette::Window);
+    QPalette Colours = Link->palette();
+    Colours.setColor(QPalette::WindowText, LinkColour(QColor::fromRgb(ColourRgb(Fixed)), Background, palette()));
+    Link->setPalette(Colours);
+  }
+}
+
+void TFrmMain::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::PaletteChange) ColourLinks();  // another theme: the links follow
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {

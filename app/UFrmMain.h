@@ -33,9 +33,13 @@ class TFrmMain : public QWidget {
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
  private:
   void CreateControls();
+  /// The links' colour: the layout's blue where it reads on their background,
+  /// the theme's link colour where that is dark.
+  void ColourLinks();
 
   void FormCreate();
   void DateTimePicker1Change();

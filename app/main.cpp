@@ -3,16 +3,19 @@
 // window), the main window (whose creation event fills all four fields), the
 // event loop.
 #include <QIcon>
+#include <QPixmap>
 
 #include "UApplication.h"
 #include "UCommandLine.h"
 #include "UFrmMain.h"
+#include "UPngImage.h"
 
 int main(int argc, char* argv[]) {
   TApplication Application(argc, argv);
   if (const std::optional<int> Exit = ReadCommandLine(Application.arguments())) return *Exit;  // --help, --version
-  QIcon Icon(QStringLiteral(":/calendar-48.png"));
-  Icon.addFile(QStringLiteral(":/calendar-32.png"));
+  QIcon Icon;
+  for (const QString& Path : {QStringLiteral(":/calendar-48.png"), QStringLiteral(":/calendar-32.png")})
+    Icon.addPixmap(QPixmap::fromImage(ReadPng(Path)));
   Application.setWindowIcon(Icon);
 
   TFrmMain FrmMain;

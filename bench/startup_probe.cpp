@@ -6,6 +6,9 @@
 // of them alike; the first program is compared with each of the others.
 //
 // startup_probe <runs> <program>... (DISPLAY names the X server, e.g. Xvfb)
+// With DAXIE_PROBE_FRAMED=1 the window may be up to 40 x 60 pixels larger: a
+// Windows program under Wine with no window manager has Wine draw its frame
+// into the same X window.
 #include <xcb/xcb.h>
 
 #include <sys/resource.h>
@@ -32,7 +35,10 @@ bool IsOurWindow(xcb_connection_t* Connection, xcb_window_t Window) {
   const auto Cookie = xcb_get_geometry(Connection, Window);
   const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> Geometry(
       xcb_get_geometry_reply(Connection, Cookie, nullptr), &std::free);
-  return Geometry && Geometry->width == 600 && Geometry->height == 397;
+  static const bool Framed = std::getenv("DAXIE_PROBE_FRAMED") != nullptr;
+  if (!Geometry) return false;
+  if (!Framed) return Geometry->width == 600 && Geometry->height == 397;
+  return Geometry->width >= 600 && Geometry->width <= 640 && Geometry->height >= 397 && Geometry->height <= 457;
 }
 
 TRun RunOnce(xcb_connection_t* Connection, const char* Program) {

@@ -19,10 +19,13 @@ set_target_properties(cndigits PROPERTIES EXPORT_NAME cndigits)
 install(TARGETS daxie_platform cndigits
   EXPORT cndigitsTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/daxie)
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-# The public headers of both layers sit side by side, as they are found in the
-# build tree, so #include "UCnDigits.h" works in both.
+# The public headers of both layers sit side by side in include/daxie/, and a
+# user includes them by that folder: #include <daxie/UCnDigits.h>. Only
+# include/ goes on the user's include path, so daxie's generic names
+# (Classes.h, SysTypes.h) never meet the user's own. The headers include each
+# other in quotes, which finds the one beside the including header first.
 foreach(dir platform converter)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/daxie COMPONENT Development

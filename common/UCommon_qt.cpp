@@ -1,14 +1,15 @@
 // TCommon on the platforms Qt serves (X11, Wayland, macOS): the clipboard is
 // QClipboard's clipboard mode (not X11's mouse selection) and the address goes
 // to QDesktopServices as a URL, never through a shell command line.
-#include "TextEncoding.h"
-#include "UCommonServices.h"
-
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QString>
 #include <QUrl>
+
+#include "TextEncoding.h"
+#include "UClipboardOwner.h"
+#include "UCommonServices.h"
 
 namespace {
 
@@ -22,9 +23,13 @@ class TQtShellServices final : public TShellServices {
     if (Clipboard == nullptr) return false;
     const QString Wide = ToQString(Text);
     Clipboard->setText(Wide, QClipboard::Clipboard);
-    // X11 and Wayland report whether we now own the clipboard. Where the
-    // platform keeps the clipboard in the process it reports nothing, and the
-    // text read back is the proof.
+    // On X11 only the X server knows whether it took us as the owner: it
+    // refuses a claim older than another program's, and Qt still reports the
+    // clipboard as ours and reads our own text back.
+    if (const std::optional<bool> Owned = ClipboardOwnedHere()) return *Owned;
+    // Wayland reports whether we now own the clipboard. Where the platform
+    // keeps the clipboard in the process it reports nothing, and the text read
+    // back is the proof.
     return Clipboard->ownsClipboard() || Clipboard->text(QClipboard::Clipboard) == Wide;
   }
 

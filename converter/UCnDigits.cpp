@@ -133,27 +133,55 @@ constexpr TCnGroupUtf8 InUtf8(const TCnGroup& Group) {
   return Out;
 }
 
+/// The group spellings, fixed at build time. ShortTens changes a group only
+/// where it silences a 1 in the tens place after a 0 hundreds digit (X01Y:
+/// 拾 for 壹拾), so those hundred groups are kept apart and the rest serve both.
 struct TCnGroupTables {
-  TCnGroup Wide[2][10000];      // [ShortTens][value of the group]
-  TCnGroupUtf8 Utf8[2][10000];  // the same spellings in UTF-8
+  TCnGroup Wide[10000];         // [value of the group], without ShortTens
+  TCnGroupUtf8 Utf8[10000];     // the same spellings in UTF-8
+  TCnGroup ShortWide[100];      // with ShortTens, the groups X01Y at X * 10 + Y
+  TCnGroupUtf8 ShortUtf8[100];  // the same spellings in UTF-8
 };
+
+/// Where the group Value is found: Index in the ShortTens part when Short.
+struct TCnGroupIndex {
+  bool Short;
+  std::size_t Index;
+};
+
+constexpr TCnGroupIndex GroupIndex(bool ShortTens, int Value) {
+  const auto V = static_cast<unsigned>(Value);
+  if (ShortTens) {
+    const unsigned Low = V % 1000;  // X01Y: Low is 10..19
+    if (Low - 10 < 10) return {true, (V - Low) / 100 + (Low - 10)};
+  }
+  return {false, V};
+}
 
 /// Every group spelling, and its UTF-8 form encoded from it, so the two can
 /// never disagree.
 constexpr TCnGroupTables MakeGroupTables() {
   TCnGroupTables Tables{};
-  for (std::size_t S = 0; S < 2; ++S) {
-    for (int V = 0; V < 10000; ++V) {
-      const TCnGroup Group = SpellGroup(V, S == 1);
-      Tables.Wide[S][V] = Group;
-      Tables.Utf8[S][V] = InUtf8(Group);
+  for (int V = 0; V < 10000; ++V) {
+    const TCnGroup Group = SpellGroup(V, false);
+    Tables.Wide[V] = Group;
+    Tables.Utf8[V] = InUtf8(Group);
+  }
+  for (int X = 0; X < 10; ++X) {
+    for (int Y = 0; Y < 10; ++Y) {
+      const TCnGroup Group = SpellGroup(X * 1000 + 10 + Y, true);
+      Tables.ShortWide[X * 10 + Y] = Group;
+      Tables.ShortUtf8[X * 10 + Y] = InUtf8(Group);
     }
   }
   return Tables;
 }
 
-/// Fixed at build time.
 constexpr TCnGroupTables kGroupTables = MakeGroupTables();
+
+// ShortTens changes no other group.
+static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !GroupIndex(true, 110).Short &&
+              !GroupIndex(true, 1000).Short && !GroupIndex(false, 10).Short);
 
 // --- Texts under construction --------------------------------------------
 
@@ -170,10 +198,12 @@ class TCnText16 {
     if (Length < kCapacity) Chars[Length++] = C.Wide;
   }
   /// The spelling of the group Value (1..9999), from the group table.
-  void AppendGroup(bool ShortTens, int Value) {
-    const TCnGroup& Group = kGroupTables.Wide[ShortTens ? 1 : 0][Value];
+  template <bool ShortTens>
+  void AppendGroup(int Value) {
+    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
+    const TCnGroup& Group = At.Short ? kGroupTables.ShortWide[At.Index] : kGroupTables.Wide[At.Index];
     if (Length + std::size(Group.Chars) > kCapacity) return;
-    std::memcpy(Chars + Length, Group.Chars, sizeof Group.Chars);  // a fixed-size copy; only Length count
+    std::copy_n(Group.Chars, std::size(Group.Chars), Chars + Length);  // a fixed-size copy; only Length count
     Length += Group.Length;
   }
   /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
@@ -189,31 +219,47 @@ class TCnText16 {
 class TCnText8 {
  public:
   static constexpr std::size_t kCapacity = 3 * TCnText16::kCapacity;
+  /// The text is written into Buffer, which holds Capacity bytes; an append
+  /// that would write past them is dropped, and the text is then cut.
+  explicit TCnText8(char* Buffer, std::size_t Capacity = kCapacity) : Bytes(Buffer), Room(Capacity) {}
   void Append(const TCnChar& C) {
-    if (Length + sizeof C.Utf8 > kCapacity) return;
+    if (Length + sizeof C.Utf8 > Room) {
+      Cut = true;
+      return;
+    }
     std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);  // the pad byte is overwritten next or not counted
     Length += 3;
   }
-  void AppendGroup(bool ShortTens, int Value) {
-    const TCnGroupUtf8& Group = kGroupTables.Utf8[ShortTens ? 1 : 0][Value];
-    if (Length + sizeof Group.Words > kCapacity) return;
-    std::memcpy(Bytes + Length, Group.Words, sizeof Group.Words);  // a fixed-size copy; only its length counts
+  template <bool ShortTens>
+  void AppendGroup(int Value) {
+    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
+    const TCnGroupUtf8& Group = At.Short ? kGroupTables.ShortUtf8[At.Index] : kGroupTables.Utf8[At.Index];
+    if (Length + sizeof Group.Words > Room) {
+      Cut = true;
+      return;
+    }
+    // A fixed-size copy (only its length counts), through words of our own:
+    // a copy straight out of the table costs the compiler dearly.
+    const std::uint64_t Words[3] = {Group.Words[0], Group.Words[1], Group.Words[2]};
+    std::memcpy(Bytes + Length, Words, sizeof Words);
     Length += GroupByte(Group, kGroupLengthByte);
   }
   void Replace(std::size_t At, const TCnChar& C) { std::memcpy(Bytes + At, C.Utf8, 3); }
   std::size_t Size() const { return Length; }
+  /// False when an append was dropped.
+  bool Whole() const { return !Cut; }
   std::string String() const { return std::string(Bytes, Length); }
-  /// Copies the text into Out: its length, or 0 when Out is too small.
-  std::size_t CopyTo(std::span<char> Out) const {
-    if (Length == 0 || Length > Out.size()) return 0;
-    std::memcpy(Out.data(), Bytes, Length);
-    return Length;
-  }
 
  private:
-  char Bytes[kCapacity];
+  char* Bytes;
+  std::size_t Room;
   std::size_t Length = 0;
+  bool Cut = false;
 };
+
+// The longest text (a number of 38 characters, 负柒佰玖拾玖兆玖仟玖佰玖拾玖万…)
+// and the slack of a group's fixed-size copy fit the size the buffer forms promise.
+static_assert(38 * 3 + sizeof(TCnGroupUtf8) <= TCnDigits::CnMaxUtf8Bytes);
 
 /// Compose(Text) composes a spelling into Text and says whether there was one.
 /// The narrow text of the calling thread's locale: composed straight in UTF-8
@@ -223,8 +269,9 @@ template <class TCompose>
 std::string SpellNarrow(TCompose&& Compose) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();
   if (Encoding.Utf8) {
-    TCnText8 Text;
-    return Compose(Text) ? Text.String() : std::string();
+    char Buffer[TCnText8::kCapacity];
+    TCnText8 Text(Buffer);
+    return Compose(Text) && Text.Whole() ? Text.String() : std::string();
   }
   TCnText16 Text;
   return Compose(Text) ? WideToNarrow(Text.View(), Encoding) : std::string();
@@ -232,19 +279,35 @@ std::string SpellNarrow(TCompose&& Compose) {
 
 template <class TCompose>
 std::string SpellUtf8(TCompose&& Compose) {
-  TCnText8 Text;
-  return Compose(Text) ? Text.String() : std::string();
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Text(Buffer);
+  return Compose(Text) && Text.Whole() ? Text.String() : std::string();
 }
 
+/// The UTF-8 spelling written into Out: its length, or 0. A buffer that holds
+/// the longest text with its slack is written directly; into a smaller one the
+/// text is copied, when it fits.
 template <class TCompose>
 std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
-  TCnText8 Text;
-  return Compose(Text) ? Text.CopyTo(Out) : 0;
+  if (Out.size() >= TCnDigits::CnMaxUtf8Bytes) {
+    TCnText8 Text(Out.data(), Out.size());
+    return Compose(Text) && Text.Whole() ? Text.Size() : 0;
+  }
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Text(Buffer);
+  if (!Compose(Text) || !Text.Whole() || Text.Size() > Out.size()) return 0;
+  std::memcpy(Out.data(), Buffer, Text.Size());  // a spelling is never empty
+  return Text.Size();
 }
 
 // --- Whole numbers -------------------------------------------------------
 
-/// Appends the spelling of Value; false (and nothing appended) beyond the limit.
+// The composing functions are inlined into each operation, where the text
+// under construction is a local object: the compiler then keeps its length in
+// a register instead of reloading it after every byte written. (GCC and
+// Clang, the compilers of every build, both know the attribute.)
+
+/// AppendNumber's spelling of the magnitude M (at most the limit), led by 负 when Negative.
 ///
 /// The number is written group by group, from 兆 down to the ones: each
 /// non-zero group is its own spelling followed by its group unit (万, 亿, 万,
@@ -253,23 +316,20 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 /// has been written, since its first digit then follows a zero and does not
 /// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
 /// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
-template <class TText>
-bool AppendNumber(TText& Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
-  // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
-  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
-  if (M > kNumberLimit) return false;
-
-  if (Value < 0) Out.Append(kDigitChars[11]);  // 负
+template <bool ShortTens, class TText>
+[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, bool UseLiang, bool Negative, std::uint64_t M) {
+  if (Negative) Out.Append(kDigitChars[11]);  // 负
   if (M == 0) {
     Out.Append(kDigitChars[0]);
-    return true;
+    return;
   }
   const std::size_t First = Out.Size();  // where the first digit goes
   if (M < 10000) {
-    // One group (dates, times and most amounts): its spelling is the number's.
-    Out.AppendGroup(ShortTens, static_cast<int>(M));
+    // One group (dates, times and most amounts): its spelling is the number's,
+    // and 两 replaces the 贰 of the thousands place of 2000..2999 only.
+    Out.template AppendGroup<ShortTens>(static_cast<int>(M));
     if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
-    return true;
+    return;
   }
 
   // Groups[k] holds places 4k+3 .. 4k; M < 10^19 leaves at most five groups.
@@ -285,13 +345,42 @@ bool AppendNumber(TText& Out, bool UseLiang, bool ShortTens, std::int64_t Value)
       continue;
     }
     if (K < Top && G < 1000) Out.Append(kDigitChars[0]);
-    Out.AppendGroup(ShortTens, G);
+    Out.template AppendGroup<ShortTens>(G);
     if (K > 0) Out.Append(kGroupUnit[K]);
   }
+}
 
-  // 两 replaces the 贰 of the thousands place of 2000..2999 only.
-  if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
+/// Appends the spelling of Value; false (and nothing appended) beyond the limit.
+template <class TText>
+bool AppendNumber(TText& Text, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  if (M > kNumberLimit) return false;
+  // Composed in a local copy of the text, which the compiler keeps in
+  // registers (the bytes written cannot touch it), and handed back at the end.
+  TText Out = Text;
+  if (ShortTens) {
+    AppendMagnitude<true>(Out, UseLiang, Value < 0, M);
+  } else {
+    AppendMagnitude<false>(Out, UseLiang, Value < 0, M);
+  }
+  Text = Out;
   return true;
+}
+
+/// Appends the spelling of Value, 0..9999, as AppendNumber does without 两:
+/// the one group that such a number is (months, days, hours, minutes, seconds).
+template <class TText>
+[[gnu::always_inline]] inline void AppendSmallNumber(TText& Out, bool ShortTens, unsigned Value) {
+  if (Value == 0) {
+    Out.Append(kDigitChars[0]);
+  } else {
+    if (ShortTens) {
+      Out.template AppendGroup<true>(static_cast<int>(Value));
+    } else {
+      Out.template AppendGroup<false>(static_cast<int>(Value));
+    }
+  }
 }
 
 /// Hands Sink one numeral per byte of Text; false as soon as a byte is neither a digit nor '.'.
@@ -349,7 +438,7 @@ std::optional<TCnDate> DecodeDate(TDateTime Value) {
 }
 
 template <class TText>
-void AppendYear(TText& Out, bool DigitByDigitYear, unsigned Year) {
+[[gnu::always_inline]] inline void AppendYear(TText& Out, bool DigitByDigitYear, unsigned Year) {
   if (DigitByDigitYear) {
     // One numeral per decimal digit, without leading zeros: 2012 贰零壹贰, 999 玖玖玖, 0 零.
     std::size_t Digits[5];
@@ -367,17 +456,17 @@ void AppendYear(TText& Out, bool DigitByDigitYear, unsigned Year) {
 
 /// Composes the date of Value in Out; false when it has no date.
 template <class TText>
-bool ComposeDate(TText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
+[[gnu::always_inline]] inline bool ComposeDate(TText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
   const std::optional<TCnDate> Date = DecodeDate(Value);
   if (!Date) return false;
   AppendYear(Out, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
   if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(kDigitChars[0]);
-  AppendNumber(Out, false, false, Date->Month);
+  AppendSmallNumber(Out, false, Date->Month);
   Out.Append(kDateTimeChars[1]);  // 月
   if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(kDigitChars[0]);
-  AppendNumber(Out, false, false, Date->Day);
+  AppendSmallNumber(Out, false, Date->Day);
   Out.Append(kDateTimeChars[2]);  // 日
   return true;
 }
@@ -404,16 +493,16 @@ std::optional<TCnTime> DecodeTime(TDateTime Value) {
 
 /// Composes the time of day of Value in Out; false when it has none.
 template <class TText>
-bool ComposeTime(TText& Out, bool WithSeconds, TDateTime Value) {
+[[gnu::always_inline]] inline bool ComposeTime(TText& Out, bool WithSeconds, TDateTime Value) {
   const std::optional<TCnTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  AppendNumber(Out, false, true, Time->Hour);
+  AppendSmallNumber(Out, true, Time->Hour);
   Out.Append(kDateTimeChars[3]);  // 时
-  AppendNumber(Out, false, true, Time->Minute);
+  AppendSmallNumber(Out, true, Time->Minute);
   Out.Append(kDateTimeChars[4]);  // 分
   if (WithSeconds) {
-    AppendNumber(Out, false, true, Time->Second);
+    AppendSmallNumber(Out, true, Time->Second);
     Out.Append(kDateTimeChars[5]);  // 秒
   }
   return true;

@@ -83,9 +83,10 @@ class TCnDigits : public TComponent {
   static std::string CurrencyToCnUpperUtf8(Currency Value);
 
   /// NumberToCnUpperUtf8 / CurrencyToCnUpperUtf8 written into Out, without
-  /// allocating: the number of bytes written, or 0 when Value cannot be spelled
-  /// or Out is too small (nothing is ever written past Out; its content is then
-  /// unspecified). No terminating NUL.
+  /// allocating: the length of the text at the front of Out, or 0 when Value
+  /// cannot be spelled or Out is too small. Nothing is ever written past Out;
+  /// the bytes of Out after the text (all of them after a 0) are unspecified.
+  /// No terminating NUL.
   static std::size_t NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value);
   static std::size_t CurrencyToCnUpperTo(std::span<char> Out, Currency Value);
   /// Bytes that always suffice for any NumberToCnUpperTo / CurrencyToCnUpperTo result.

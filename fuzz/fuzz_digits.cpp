@@ -1,6 +1,7 @@
 // DigitsToCnUpper on arbitrary bytes, under a UTF-8 or a GBK locale: the
 // result is empty exactly when a byte is neither a digit nor '.', and
-// otherwise holds one numeral (or 点) for each byte, in order.
+// otherwise holds one numeral (or 点) for each byte, in order. The UTF-8 form
+// gives the same numerals in UTF-8 under either locale.
 
 #include "FuzzSupport.h"
 #include "TextEncoding.h"
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
   fuzz::TLocaleScope Locale(Gbk ? fuzz::TLocaleScope::Gbk : fuzz::TLocaleScope::Utf8);
   const std::string Spelled = TCnDigits::DigitsToCnUpper(Text);
+  const std::string Utf8 = TCnDigits::DigitsToCnUpperUtf8(Text);
 
   std::u16string Expected;
   bool Spellable = true;
@@ -28,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   if (!Spellable) {
     FUZZ_CHECK(Spelled.empty(), "input " + fuzz::Hex(Text) + " gave " + fuzz::Hex(Spelled));
+    FUZZ_CHECK(Utf8.empty(), "input " + fuzz::Hex(Text) + " gave UTF-8 " + fuzz::Hex(Utf8));
     return 0;
   }
   FUZZ_CHECK(NarrowToWide(Spelled) == Expected, "input " + fuzz::Hex(Text) + " gave " + fuzz::Hex(Spelled));
   FUZZ_CHECK(Spelled.size() == (Gbk ? 2 : 3) * Text.size(), "input " + fuzz::Hex(Text));
+  FUZZ_CHECK(Utf8.size() == 3 * Text.size() && (Gbk || Utf8 == Spelled),
+             "input " + fuzz::Hex(Text) + " gave UTF-8 " + fuzz::Hex(Utf8));
   return 0;
 }

@@ -2,7 +2,9 @@
 // text is checked by the independent readers of testing/CnTextChecks.h: a
 // whole number must be its place-by-place spelling and read back to its
 // value; a date must read back to the calendar date of its day number, a time
-// to the whole seconds of its time of day, an amount to its whole fen.
+// to the whole seconds of its time of day, an amount to its whole fen. The
+// UTF-8 and buffer forms must give the same text (the fuzzers run in UTF-8),
+// and a buffer one byte short must give 0.
 
 #include "CnTextChecks.h"
 #include "FuzzSupport.h"
@@ -18,13 +20,20 @@ constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
 void CheckNumber(bool UseLiang, bool ShortTens, std::int64_t Value) {
   const std::string Text = TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value);
   const auto Expected = cnchecks::SpellByPlacesUtf8(UseLiang, ShortTens, Value);
-  const std::string What = std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
+  const std::string What =
+      std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
   if (!Expected) {
     FUZZ_CHECK(Text.empty(), What);
     return;
   }
   FUZZ_CHECK(Text == *Expected, What + ", by places " + *Expected);
   FUZZ_CHECK(cnreader::ReadNumber(Text) == Value, What);
+  FUZZ_CHECK(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value) == Text, What + " (UTF-8 form)");
+  char Buffer[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Buffer, UseLiang, ShortTens, Value);
+  FUZZ_CHECK(std::string(Buffer, Length) == Text, What + " (buffer form)");
+  FUZZ_CHECK(Length > 0 && TCnDigits::NumberToCnUpperTo({Buffer, Length - 1}, UseLiang, ShortTens, Value) == 0,
+             What + " (short buffer)");
 }
 
 /// The day number of Value: milliseconds to the nearest, whole days toward zero.
@@ -38,7 +47,8 @@ void CheckDate(bool DigitByDigitYear, bool Bank, double Value) {
       Bank ? TCnDigits::DateToCnBank(DigitByDigitYear, Value) : TCnDigits::DateToCnUpper(DigitByDigitYear, Value);
   char Shown[64];
   std::snprintf(Shown, sizeof Shown, "%a (%.17g)", Value, Value);
-  const std::string What = std::string(Shown) + (Bank ? " bank" : " normal") + (DigitByDigitYear ? " digits: " : ": ") + Text;
+  const std::string What =
+      std::string(Shown) + (Bank ? " bank" : " normal") + (DigitByDigitYear ? " digits: " : ": ") + Text;
   // Outside 0001..9999 and for non-numbers: empty text after the range, the
   // zero date before it.
   if (!std::isfinite(Value) || Value > 1e7) {
@@ -53,6 +63,9 @@ void CheckDate(bool DigitByDigitYear, bool Bank, double Value) {
   const cnchecks::TYmd Expected = N < kFirstDay ? cnchecks::TYmd{} : cnchecks::CivilFromDayNumber(N);
   const auto Read = cnchecks::ReadDate(Text, DigitByDigitYear, Bank);
   FUZZ_CHECK(Read && *Read == Expected, What);
+  FUZZ_CHECK((Bank ? TCnDigits::DateToCnBankUtf8(DigitByDigitYear, Value)
+                   : TCnDigits::DateToCnUpperUtf8(DigitByDigitYear, Value)) == Text,
+             What + " (UTF-8 form)");
 }
 
 /// The time of day of Value: its milliseconds within their day (of the
@@ -77,6 +90,7 @@ void CheckTime(bool WithSeconds, double Value) {
                                 WithSeconds ? static_cast<int>(Second % 60) : 0};
   const auto Read = cnchecks::ReadTime(Text, WithSeconds);
   FUZZ_CHECK(Read && *Read == Expected, What);
+  FUZZ_CHECK(TCnDigits::TimeToCnUpperUtf8(WithSeconds, Value) == Text, What + " (UTF-8 form)");
 }
 
 /// The amount of C ten-thousandths: its sign and its magnitude to the fen, halves away from zero.
@@ -85,6 +99,12 @@ void CheckAmount(std::int64_t C) {
   const auto Read = cnchecks::ReadAmount(Text);
   const cnchecks::TAmount Expected{C < 0, (cnchecks::Magnitude(C) + 50) / 100};
   FUZZ_CHECK(Read && *Read == Expected, std::to_string(C) + " ten-thousandths: " + Text);
+  FUZZ_CHECK(TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(C)) == Text, std::to_string(C) + " (UTF-8 form)");
+  char Buffer[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Buffer, Currency::FromScaled(C));
+  FUZZ_CHECK(std::string(Buffer, Length) == Text, std::to_string(C) + " (buffer form)");
+  FUZZ_CHECK(Length > 0 && TCnDigits::CurrencyToCnUpperTo({Buffer, Length - 1}, Currency::FromScaled(C)) == 0,
+             std::to_string(C) + " (short buffer)");
   TCnDigits Converter;
   Converter.SetCurrencyValue(Currency::FromScaled(C));
   FUZZ_CHECK(Converter.CnUpperDigits() == Text && Converter.CurrencyValue().Scaled() == C, std::to_string(C));

@@ -27,10 +27,25 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The first line of the Description field is the summary above; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "daxie writes a date and a time of day in Chinese financial numerals, the
-numerals used on cheques and bills (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿),
+numerals used on cheques and bills (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿兆),
 in a normal and a bank-cheque style, each with a copy button. The command
 cndigits writes and reads numbers, dates, times and money amounts in these
 numerals from a terminal or a batch job.")
+
+# What Debian asks of every package in /usr/share/doc/daxie: the copyright
+# file in the machine-readable format (with the licence), and the Debian
+# changelog, compressed. The changelog's newest entry names the package's
+# version (packaging/tests/validate_desktop_files.sh checks it).
+set(DAXIE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian COPYONLY)
+daxie_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian daxie_debian_changelog)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz
+  DESTINATION ${DAXIE_DOC_DIR} COMPONENT Runtime)
+# Lintian's findings that do not apply to this package, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME} COMPONENT Runtime)
+
 # The libraries the program links (Qt 6 Widgets, ICU, libjpeg-turbo, the C++
 # runtime) are found by dpkg-shlibdeps, with the versions this build needs.
 # What it loads or uses without linking is named here: the X11/Wayland platform

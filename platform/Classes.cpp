@@ -1,11 +1,11 @@
 #include "Classes.h"
 
-#include "Collation.h"
-#include "TextEncoding.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "Collation.h"
+#include "TextEncoding.h"
 
 namespace {
 
@@ -290,8 +290,9 @@ class TFormLexer {
   bool Is(TToken Kind, std::string_view Value) const { return FToken == Kind && SameIdent(FValue, Value); }
   bool IsSymbol(char C) const { return FToken == TToken::Symbol && FValue.size() == 1 && FValue[0] == C; }
 
-  [[noreturn]] void Fail(const std::string& What) const {
-    throw EReadError("form text, line " + std::to_string(FTokenLine) + ": " + What);
+  /// Refuses the text at the current token's line, or at AtLine.
+  [[noreturn]] void Fail(const std::string& What, int AtLine = 0) const {
+    throw EReadError("form text, line " + std::to_string(AtLine > 0 ? AtLine : FTokenLine) + ": " + What);
   }
   void Expect(TToken Kind, const char* What) {
     if (FToken != Kind) Fail(std::string("expected ") + What);
@@ -428,10 +429,14 @@ Currency TReader::ReadCurrency() const {
   std::size_t P = Negative ? 1 : 0;
   std::uint64_t Whole = 0, Fraction = 0;
   std::size_t WholeDigits = 0, Decimals = 0;
+  constexpr std::uint64_t kLeast = static_cast<std::uint64_t>(INT64_MAX) + 1;  // magnitude of the least amount
   for (; P < T.size() && T[P] != '.'; ++P, ++WholeDigits) {
-    // No whole part of a Currency has 16 digits; stopping there keeps the sums below in range.
-    if (T[P] < '0' || T[P] > '9' || WholeDigits == 16) Fail("an amount within the Currency range");
+    if (T[P] < '0' || T[P] > '9') Fail("an amount");
     Whole = Whole * 10 + static_cast<unsigned>(T[P] - '0');
+    // Refused as soon as the whole part passes the greatest one a Currency
+    // has (922337203685477), so neither Whole nor Whole * 10000 below wraps,
+    // whatever the number of digits or leading zeros.
+    if (Whole > kLeast / 10000) Fail("an amount within the Currency range");
   }
   if (P < T.size()) ++P;  // the point
   for (; P < T.size(); ++P, ++Decimals) {
@@ -440,8 +445,7 @@ Currency TReader::ReadCurrency() const {
   }
   if (WholeDigits == 0) Fail("an amount");
   for (; Decimals < 4; ++Decimals) Fraction *= 10;
-  const std::uint64_t M = Whole * 10000 + Fraction;
-  constexpr std::uint64_t kLeast = static_cast<std::uint64_t>(INT64_MAX) + 1;  // magnitude of the least amount
+  const std::uint64_t M = Whole * 10000 + Fraction;  // at most 922337203685477.9999, no wrap
   if (M > (Negative ? kLeast : kLeast - 1)) Fail("an amount within the Currency range");
   return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M));
 }
@@ -473,15 +477,17 @@ void ReadComponentText(std::string_view Text, TComponent& Component) {
   if (!Lex.Is(TToken::Ident, "object")) Lex.Fail("expected 'object'");
   Lex.Next();
   std::string Name, Class = Lex.Text();
+  int ClassLine = Lex.Line();
   Lex.Expect(TToken::Ident, "a class name");
   if (Lex.IsSymbol(':')) {
     Lex.Next();
     Name = Class;
     Class = Lex.Text();
+    ClassLine = Lex.Line();
     Lex.Expect(TToken::Ident, "a class name");
   }
   if (!SameIdent(Class, Component.ClassName()))
-    Lex.Fail("the text is for a " + Class + ", not a " + std::string(Component.ClassName()));
+    Lex.Fail("the text is for a " + Class + ", not a " + std::string(Component.ClassName()), ClassLine);
   Component.SetName(Name);
 
   while (!Lex.Is(TToken::Ident, "end")) {

@@ -24,10 +24,10 @@ namespace {
 constexpr char16_t kReplacement = u'\uFFFD';
 
 const char* ThreadCodeset() {
-  locale_t Loc = uselocale(nullptr);
-  // nl_langinfo_l must not be handed LC_GLOBAL_LOCALE; nl_langinfo reads the
-  // same global locale then.
-  const char* Codeset = Loc == LC_GLOBAL_LOCALE ? nl_langinfo(CODESET) : nl_langinfo_l(CODESET, Loc);
+  // nl_langinfo answers for the calling thread's current locale: the one set
+  // with uselocale, or the global one (setlocale) when the thread has none.
+  // One call, made on every conversion, so any switch counts at once.
+  const char* Codeset = nl_langinfo(CODESET);
   return Codeset ? Codeset : "";
 }
 

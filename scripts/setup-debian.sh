@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Makes a Debian 12 machine ready to build and test daxie: installs the
-# packages of debian-packages.txt that are missing and generates the locales
-# the tests run under. Safe to run again; it only does what is still missing.
+# Makes a Debian 12 machine ready for daxie and installs the Debian packages
+# that are missing:
+#
+#   bash scripts/setup-debian.sh run    what building and running the window
+#                                       needs (debian-packages.txt)
+#   bash scripts/setup-debian.sh [test] that, and what the tests, benchmarks,
+#                                       the Debian package and the Windows build
+#                                       need (debian-test-packages.txt); it also
+#                                       generates the locales the tests run under
+#
+# Safe to run again; it only does what is still missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+set_name=${1:-test}
+case $set_name in
+  run) lists=("$here/debian-packages.txt") ;;
+  test) lists=("$here/debian-packages.txt" "$here/debian-test-packages.txt") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -17,6 +31,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+[ "$set_name" = test ] || exit 0
 
 # The narrow-text tests run under a GBK and a Latin-1 locale (de_DE: the
 # Latin-1 locale that the tests also use on Windows, where it is code page 1252);

@@ -5,7 +5,7 @@
 # native build again under the sanitizers, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup-debian.sh
+bash scripts/setup-debian.sh test
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --preset dev
 cmake --build --preset dev

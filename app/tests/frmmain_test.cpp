@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFile>
 #include <QFontInfo>
@@ -126,6 +127,8 @@ class FrmMainTest : public QObject {
   void jpeg_refusesWhatIsNotAJpeg();
   void dateTime_countsDaysFrom18991230();
   void narrowText_holdsTheNumeralsOnTheWindowsThreadOnly();
+  // The application-wide cursor.
+  void dateChange_restoresTheDefaultCursor();
 };
 
 void FrmMainTest::initTestCase() {
@@ -619,6 +622,26 @@ void FrmMainTest::narrowText_holdsTheNumeralsOnTheWindowsThreadOnly() {
   }).join();
   QCOMPARE(OtherCodeset, Locale);
   if (Lacking) QCOMPARE(OtherDate, std::string(13, '\x1a'));
+}
+
+// The date handler puts the application-wide cursor back to the arrow, however
+// many override cursors are set; the time handler leaves it alone.
+void FrmMainTest::dateChange_restoresTheDefaultCursor() {
+  TFrmMain Window;
+  Window.show();
+  auto* Date = Find<QDateEdit>(Window, "DateTimePicker1");
+  auto* Time = Find<QDateTimeEdit>(Window, "DateTimePicker2");
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  Time->setCurrentSection(QDateTimeEdit::SecondSection);
+  Time->stepBy(1);
+  QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+  QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  Date->setCurrentSection(QDateTimeEdit::DaySection);
+  Date->stepBy(1);
+  const bool Cleared = QGuiApplication::overrideCursor() == nullptr;
+  while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+  QVERIFY(Cleared);
 }
 
 QTEST_MAIN(FrmMainTest)

@@ -37,7 +37,8 @@ class TFrmMain {
   HWND Control(std::string_view Name) const;
 
   /// The keyboard as in a dialog: Tab and Shift+Tab through the focus order,
-  /// Enter or Space on a focused button clicks it. True when Msg was handled
+  /// Enter or Space on a focused button clicks it, F4 or Alt+Down on the date
+  /// picker drops its calendar down. True when Msg was handled
   /// (the message loop then neither translates nor dispatches it).
   bool PreTranslateMessage(MSG& Msg);
 
@@ -49,6 +50,7 @@ class TFrmMain {
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);
+  void ToggleCalendar();
 
   void FormCreate();
   void DateTimePicker1Change();

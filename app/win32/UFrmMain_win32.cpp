@@ -277,8 +277,7 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
   Font.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
   Font.lfCharSet = DEFAULT_CHARSET;
   Font.lfQuality = DEFAULT_QUALITY;
-  std::wstring Face;
-  wcsncpy(Font.lfFaceName, W(FrmMainFontName, Face), LF_FACESIZE - 1);
+  std::copy_n(FrmMainFontName.begin(), std::min<std::size_t>(FrmMainFontName.size(), LF_FACESIZE - 1), Font.lfFaceName);
   const HFONT Made = CreateFontIndirectW(&Font);
   FFonts.emplace(Key, Made);
   return Made;
@@ -313,15 +312,16 @@ void TFrmMain::ApplyLayout() {
     }
     if (Layout.Kind == TControlKind::Picture) {
       const bool House = Layout.Picture == "house";
-      const wchar_t* Resource = House ? L"HOUSE" : L"BANNER";
-      if (!Layout.Stretch) {  // the control takes the picture's size
-        const SIZE Size = PictureSize(Resource);
-        Width = Scale(Size.cx);
-        Height = Scale(Size.cy);
-      }
       const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
       HBITMAP& Picture = House ? FHouse : FBanner;
-      Picture = LoadPictureBitmap(Resource, Width, Height, Back);
+      // A stretched picture fills its control; any other gives the control its size.
+      Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Layout.Stretch ? SIZE{Width, Height} : SIZE{0, 0}, FDpi,
+                                  Back);
+      BITMAP Info{};
+      if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0) {
+        Width = Info.bmWidth;
+        Height = Info.bmHeight;
+      }
       SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
     }
     if (Layout.Kind == TControlKind::DatePicker)
@@ -333,6 +333,14 @@ void TFrmMain::ApplyLayout() {
 }
 
 bool TFrmMain::PreTranslateMessage(MSG& Msg) {
+  // F4 or Alt+Down on the date picker drops its calendar down (or closes it),
+  // here as on every Windows: not every picker implementation has these keys.
+  const bool DropDown =
+      (Msg.message == WM_KEYDOWN && Msg.wParam == VK_F4) || (Msg.message == WM_SYSKEYDOWN && Msg.wParam == VK_DOWN);
+  if (DropDown && Msg.hwnd == DateTimePicker1) {
+    ToggleCalendar();
+    return true;
+  }
   if (Msg.message == WM_KEYDOWN && Msg.wParam == VK_RETURN) {
     for (HWND Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4})
       if (Msg.hwnd == Button) {
@@ -341,6 +349,33 @@ bool TFrmMain::PreTranslateMessage(MSG& Msg) {
       }
   }
   return IsDialogMessageW(FHandle, &Msg) != FALSE;
+}
+
+void TFrmMain::ToggleCalendar() {
+  const auto Dropped = [this] {
+    const auto Calendar = reinterpret_cast<HWND>(SendMessageW(DateTimePicker1, DTM_GETMONTHCAL, 0, 0));
+    return Calendar != nullptr && IsWindowVisible(Calendar);
+  };
+  const bool WasDropped = Dropped();
+  if (WasDropped) {
+    SendMessageW(DateTimePicker1, DTM_CLOSEMONTHCAL, 0, 0);
+    if (!Dropped()) return;
+  }
+  // A click on the picker's drop-down button, where the picker says it is: it
+  // drops the calendar down, or closes it where DTM_CLOSEMONTHCAL did not.
+  DATETIMEPICKERINFO Info{};
+  Info.cbSize = sizeof(Info);
+  RECT Button{};
+  if (SendMessageW(DateTimePicker1, DTM_GETDATETIMEPICKERINFO, 0, reinterpret_cast<LPARAM>(&Info)) != 0 &&
+      Info.rcButton.right > Info.rcButton.left) {
+    Button = Info.rcButton;
+  } else {  // at the right end, a scroll bar's width wide
+    GetClientRect(DateTimePicker1, &Button);
+    Button.left = Button.right - GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(FDpi));
+  }
+  const LPARAM At = MAKELPARAM((Button.left + Button.right) / 2, (Button.top + Button.bottom) / 2);
+  SendMessageW(DateTimePicker1, WM_LBUTTONDOWN, MK_LBUTTON, At);
+  SendMessageW(DateTimePicker1, WM_LBUTTONUP, 0, At);
 }
 
 LRESULT CALLBACK TFrmMain::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {

@@ -5,10 +5,8 @@
 
 #include <windows.h>
 
-/// The picture of resource Name (RT_RCDATA) scaled to Width x Height pixels and
-/// laid over Background where it is transparent; nullptr when the resource is
-/// missing or does not decode. The caller owns the bitmap (DeleteObject).
-HBITMAP LoadPictureBitmap(const wchar_t* Name, int Width, int Height, COLORREF Background) noexcept;
-
-/// The size in pixels of the picture of resource Name; {0, 0} when it does not decode.
-SIZE PictureSize(const wchar_t* Name) noexcept;
+/// The picture of resource Name (RT_RCDATA) scaled to Size, or with Size {0, 0}
+/// to its own size x Dpi / 96, and laid over Background where it is
+/// transparent; nullptr when the resource is missing or does not decode. The
+/// caller owns the bitmap (DeleteObject).
+HBITMAP LoadPictureBitmap(const wchar_t* Name, SIZE Size, int Dpi, COLORREF Background) noexcept;

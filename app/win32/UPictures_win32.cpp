@@ -46,23 +46,19 @@ bool MakeFactory(IWICImagingFactory** Factory) {
 
 }  // namespace
 
-SIZE PictureSize(const wchar_t* Name) noexcept {
-  TComPtr<IWICImagingFactory> Factory;
-  TComPtr<IWICBitmapFrameDecode> Frame;
-  UINT Width = 0, Height = 0;
-  if (!MakeFactory(&Factory) || !DecodeFrame(Name, Factory.Get(), &Frame) || FAILED(Frame->GetSize(&Width, &Height)))
-    return {0, 0};
-  return {static_cast<LONG>(Width), static_cast<LONG>(Height)};
-}
-
-HBITMAP LoadPictureBitmap(const wchar_t* Name, int Width, int Height, COLORREF Background) noexcept {
-  if (Width <= 0 || Height <= 0) return nullptr;
+HBITMAP LoadPictureBitmap(const wchar_t* Name, SIZE Size, int Dpi, COLORREF Background) noexcept {
   TComPtr<IWICImagingFactory> Factory;
   TComPtr<IWICBitmapFrameDecode> Frame;
   TComPtr<IWICFormatConverter> Converter;
   TComPtr<IWICBitmapScaler> Scaler;
+  UINT OwnWidth = 0, OwnHeight = 0;
   if (!MakeFactory(&Factory) || !DecodeFrame(Name, Factory.Get(), &Frame) ||
-      FAILED(Factory->CreateFormatConverter(&Converter)) ||
+      FAILED(Frame->GetSize(&OwnWidth, &OwnHeight)))
+    return nullptr;
+  const bool OwnSize = Size.cx == 0 && Size.cy == 0;
+  const int Width = OwnSize ? MulDiv(static_cast<int>(OwnWidth), Dpi, 96) : static_cast<int>(Size.cx);
+  const int Height = OwnSize ? MulDiv(static_cast<int>(OwnHeight), Dpi, 96) : static_cast<int>(Size.cy);
+  if (Width <= 0 || Height <= 0 || FAILED(Factory->CreateFormatConverter(&Converter)) ||
       FAILED(Converter->Initialize(Frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)) ||
       FAILED(Factory->CreateBitmapScaler(&Scaler)) ||

@@ -1,17 +1,18 @@
 // The converter component: its alias list, ApplyAlias, DefaultAlias and the
 // form text of its stored properties.
-#include "UCnDigits.h"
-
-#include "TextEncoding.h"
-#include "ThreadLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "TextEncoding.h"
+#include "ThreadLocale.h"
+#include "UCnDigits.h"
 
 namespace {
 
@@ -274,29 +275,82 @@ TEST(Component, FormTextAsWritten) {
             "end\n");
 }
 
-TEST(Component, MalformedFormTextIsRefused) {
-  const char* const kCases[] = {
-      "",
-      "object X: TComponent\nend\n",                            // another class
-      "object X: TCnDigits\n  Colour = 1\nend\n",               // no such property
-      "object X: TCnDigits\n  CurrencyValue = 1.23456\nend\n",  // five decimals
-      "object X: TCnDigits\n  CurrencyValue = 922337203685477.5808\nend\n",
-      "object X: TCnDigits\n  CurrencyValue = True\nend\n",
-      "object X: TCnDigits\n  DefaultAlias = 1\nend\n",
-      "object X: TCnDigits\n  Alias.Strings = (\n 'a=b'\nend\n",
-      "object X: TCnDigits\n  Alias.Strings = ('a=b\n)\nend\n",  // unterminated text
-      "object X: TCnDigits\n  DefaultAlias = True\n",            // no end
-      "object X: TCnDigits\nend\nend\n",
+TEST(Component, MalformedFormTextIsRefusedNamingItsLine) {
+  const struct {
+    const char* Text;
+    int Line;  // the line the message names
+  } kCases[] = {
+      {"", 1},
+      {"object X: TComponent\nend\n", 1},                            // another class
+      {"object X: TCnDigits\n  Colour = 1\nend\n", 2},               // no such property
+      {"object X: TCnDigits\n  CurrencyValue = 1.23456\nend\n", 2},  // five decimals
+      {"object X: TCnDigits\n  CurrencyValue = True\nend\n", 2},
+      {"object X: TCnDigits\n  DefaultAlias = 1\nend\n", 2},
+      {"object X: TCnDigits\n  Alias.Strings = (\n 'a=b'\nend\n", 4},
+      {"object X: TCnDigits\n  Alias.Strings = ('a=b\n)\nend\n", 2},  // unterminated text
+      {"object X: TCnDigits\n  DefaultAlias = True\n", 3},            // no end
+      {"object X: TCnDigits\nend\nend\n", 3},
+      {"object X: TCnDigits\n\n  DefaultAlias = Maybe\nend\n", 3},
+      {"object X: TCnDigits\n  DefaultAlias = False\n  DefaultAlias = True\n  Alias = 2\nend\n", 4},
+      {"object 1X: TCnDigits\nend\n", 1},
+      {"object X-Y: TCnDigits\nend\n", 1},
+      // Amounts outside the Currency range, also those of 16 whole digits,
+      // whose ten-thousandths no longer fit 64 bits.
+      {"object X: TCnDigits\n  CurrencyValue = 922337203685477.5808\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = -922337203685477.5809\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = 922337203685478\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = -922337203685478\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = 1844674407370956\nend\n", 2},  // 2^64 / 10000: read as 0.8384
+      {"object X: TCnDigits\n  CurrencyValue = -1844674407370956\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = 9999999999999999\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = 9223372036854775.807\nend\n", 2},
+      {"object X: TCnDigits\n  CurrencyValue = 99999999999999999\nend\n", 2},  // 17 digits
+      {"object X: TCnDigits\n  CurrencyValue = 18446744073709551616\nend\n", 2},
   };
-  for (const char* Text : kCases) {
+  for (const auto& Case : kCases) {
     TCnDigits Fresh;
-    EXPECT_THROW(ReadComponentText(Text, Fresh), EReadError) << Text;
+    try {
+      ReadComponentText(Case.Text, Fresh);
+      ADD_FAILURE() << "read: " << Case.Text;
+    } catch (const EReadError& E) {
+      const std::string Line = "line " + std::to_string(Case.Line) + ":";
+      EXPECT_NE(std::string(E.what()).find(Line), std::string::npos) << E.what() << "\nfor: " << Case.Text;
+    }
   }
-  TCnDigits Fresh;
-  EXPECT_THROW(ReadComponentText("object 1X: TCnDigits\nend\n", Fresh), EReadError);
-  EXPECT_THROW(ReadComponentText("object X-Y: TCnDigits\nend\n", Fresh), EReadError);
-  ReadComponentText("object TCnDigits\n  CurrencyValue = -922337203685477.5808\nend", Fresh);
-  EXPECT_EQ(Fresh.CurrencyValue().Scaled(), INT64_MIN);
+}
+
+TEST(Component, FormTextValuesAtTheEdgesAreRead) {
+  const struct {
+    const char* Value;
+    const char* Property;
+    std::int64_t Scaled;  // CurrencyValue
+    bool Default;         // DefaultAlias
+  } kCases[] = {
+      {"922337203685477.5807", "CurrencyValue", INT64_MAX, false},
+      {"-922337203685477.5808", "CurrencyValue", INT64_MIN, false},
+      {"922337203685477", "CurrencyValue", 9223372036854770000, false},
+      {"0000000000000000000001.5", "CurrencyValue", 15000, false},  // leading zeros are no magnitude
+      {"-0.0001", "CurrencyValue", -1, false},
+      {"184467440737095.5161", "CurrencyValue", 1844674407370955161, false},
+      {"True", "DefaultAlias", 0, true},
+      {"TRUE", "DefaultAlias", 0, true},
+      {"true", "DefaultAlias", 0, true},
+      {"False", "DefaultAlias", 0, false},
+      {"FALSE", "DefaultAlias", 0, false},
+      {"false", "DefaultAlias", 0, false},
+      {"fAlSe", "DefaultAlias", 0, false},
+  };
+  for (const auto& Case : kCases) {
+    const std::string Text = std::string("object TCnDigits\n  ") + Case.Property + " = " + Case.Value + "\nend\n";
+    TCnDigits Fresh;
+    Fresh.SetDefaultAlias(!Case.Default);  // so reading must change it
+    Fresh.SetCurrencyValue(Currency::FromScaled(7));
+    ASSERT_NO_THROW(ReadComponentText(Text, Fresh)) << Text;
+    if (std::string_view(Case.Property) == "CurrencyValue")
+      EXPECT_EQ(Fresh.CurrencyValue().Scaled(), Case.Scaled) << Text;
+    else
+      EXPECT_EQ(Fresh.DefaultAlias(), Case.Default) << Text;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unicode/ucnv.h>
 
 #include <iconv.h>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -82,6 +83,33 @@ TEST(NarrowText, GbkLocaleGivesEveryWorkedExampleInGbk) {
   TThreadLocale Gbk("zh_CN.GBK");
   ASSERT_TRUE(Gbk.Ok());
   ExpectWorkedExamplesInGbk();
+}
+
+// The encoding is looked up on every call: a switch of the thread's locale,
+// or of the global locale that a thread without its own follows, counts from
+// the next call on.
+TEST(NarrowText, EveryCallFollowsTheLocaleInForceThen) {
+  const std::string Utf8 = "\xE5\xA3\xB9\xE6\x8B\xBE";  // 壹拾
+  const std::string Gbk = "\xD2\xBC\xCA\xB0";
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
+  {
+    TThreadLocale InGbk("zh_CN.GBK");
+    ASSERT_TRUE(InGbk.Ok());
+    EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Gbk);
+    EXPECT_EQ(TCnDigits::NumberToCnUpperUtf8(false, false, 10), Utf8);
+  }
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
+
+  // This thread follows the global locale (the pinned C.UTF-8) until now.
+  ASSERT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
+  const std::string Before = setlocale(LC_ALL, nullptr);
+  ASSERT_NE(setlocale(LC_ALL, "zh_CN.GBK"), nullptr);
+  const std::string InGbk = TCnDigits::NumberToCnUpper(false, false, 10);
+  const std::string Utf8Form = TCnDigits::NumberToCnUpperUtf8(false, false, 10);
+  ASSERT_NE(setlocale(LC_ALL, Before.c_str()), nullptr);
+  EXPECT_EQ(InGbk, Gbk);
+  EXPECT_EQ(Utf8Form, Utf8);
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
 }
 
 TEST(NarrowText, CLocaleGivesUtf8) {

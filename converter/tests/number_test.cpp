@@ -173,6 +173,25 @@ TEST(NumberToCnUpper, MatchesThePlaceByPlaceWalk) {
   }
 }
 
+// Every group of four places, alone and as the 万 and 万亿 groups of a larger
+// number, with every option: the group spellings behind the converter are
+// built once for both ShortTens settings, and in UTF-8 as well as UTF-16.
+TEST(NumberToCnUpper, EveryGroupMatchesThePlaceByPlaceWalk) {
+  for (std::int64_t Group = 0; Group < 10000; ++Group) {
+    for (const std::int64_t Value : {Group, Group * 10000 + 7, -(Group * 1'000'000'000'000 + 1010)}) {
+      for (const bool UseLiang : {false, true}) {
+        for (const bool ShortTens : {false, true}) {
+          const std::string Expected = SpellByPlaces(UseLiang, ShortTens, Value);
+          ASSERT_EQ(TCnDigits::NumberToCnUpper(UseLiang, ShortTens, Value), Expected)
+              << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+          ASSERT_EQ(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value), Expected)
+              << Value << " UseLiang " << UseLiang << " ShortTens " << ShortTens;
+        }
+      }
+    }
+  }
+}
+
 TEST(NumberToCnUpper, ShortTensDropsOnlyALeadingOrZeroLedOne) {
   struct {
     std::int64_t Value;

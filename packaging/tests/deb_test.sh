@@ -14,7 +14,7 @@ cd "$(dirname "$0")/../.."
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 fail() { echo "deb_test: $*" >&2; exit 1; }
 
-for tool in apt-get dpkg-deb xvfb-run xdotool xclip xprop; do
+for tool in apt-get dpkg-deb lintian xvfb-run xdotool xclip xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-debian.sh"
 done
 if dpkg-query -W -f='${Status}' daxie 2>/dev/null | grep -q 'install ok installed'; then
@@ -29,6 +29,11 @@ debs=(build/release/daxie_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one daxie_*.deb in build/release, found: ${debs[*]}"
 deb=$PWD/${debs[0]}
 echo "deb_test: built $(basename "$deb")"
+
+# Lintian, as Debian checks its own packages: no error and no warning (the
+# overrides in packaging/debian/lintian-overrides give their reasons).
+lint=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || { echo "$lint"; fail "lintian finds fault with the package"; }
+if grep -E '^[EW]: ' <<<"$lint"; then fail "lintian warns about the package (above)"; fi
 
 # Its dependencies name the Debian runtime packages it needs.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -67,6 +72,12 @@ done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
 [ -f "/usr/share/metainfo/$icon.metainfo.xml" ] || fail "no AppStream file for $icon"
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = daxie ] || fail "the desktop entry does not start daxie"
+# Debian's documents of the package, and the manual page, which man reads.
+for doc in copyright changelog.Debian.gz; do
+  [ -f "/usr/share/doc/daxie/$doc" ] || fail "no /usr/share/doc/daxie/$doc"
+done
+grep -q '^License: Expat' /usr/share/doc/daxie/copyright || fail "the copyright file names no MIT (Expat) licence"
+zcat /usr/share/man/man1/daxie.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie.1"
 # The command-line tool on the PATH, with its manual page.
 dpkg -L daxie | grep -qx /usr/bin/cndigits && [ -x /usr/bin/cndigits ] || fail "no program /usr/bin/cndigits"
 dpkg -L daxie | grep -qx /usr/share/man/man1/cndigits.1.gz || fail "no manual page cndigits.1.gz"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks the desktop entry and the AppStream file as the desktop and the
 # software centres read them: both validators must accept them without a
-# warning, and the newest release named in the AppStream file must be the
-# version being built, so no release ships with a stale entry.
-#   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version>
+# warning, both carry their names and descriptions in Simplified and
+# Traditional Chinese, and the newest release named in the AppStream file and
+# in the Debian changelog must be the version being built, so no release ships
+# with a stale entry.
+#   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version> <debian changelog>
 set -euo pipefail
-desktop=$1 metainfo=$2 version=$3
+desktop=$1 metainfo=$2 version=$3 changelog=$4
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 1; }
 done
@@ -22,4 +24,19 @@ if [ "$newest" != "$version" ]; then
   echo "add a release entry to packaging/linux/daxie.metainfo.xml.in" >&2
   exit 1
 fi
-echo "desktop entry and AppStream file valid for $version"
+for lang in zh_CN zh_TW; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$desktop" || { echo "the desktop entry has no $key[$lang]" >&2; exit 1; }
+  done
+  for element in name summary p li caption; do
+    grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || { echo "the AppStream file has no <$element> in $lang" >&2; exit 1; }
+  done
+done
+
+debian=$(sed -n '1s/^daxie (\([^)]*\)).*/\1/p' "$changelog")
+if [ "${debian%-*}" != "$version" ]; then
+  echo "newest entry of the Debian changelog is '$debian', the project is $version:" >&2
+  echo "add an entry to packaging/debian/changelog" >&2
+  exit 1
+fi
+echo "desktop entry, AppStream file and Debian changelog valid for $version"

@@ -1,19 +1,20 @@
-#include "TextEncoding.h"
-
-#include "ThreadLocale.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "TextEncoding.h"
+#include "ThreadLocale.h"
+
 namespace {
 
 const std::u16string kNumerals = u"零壹贰叁肆伍陆柒捌玖两负点拾佰仟万亿兆元角分整年月日时秒";
 
 TEST(TextEncoding, Utf8RoundTripsEveryPlane) {
-  const std::u16string Text = u"A零\u00E9\u20AC" u"\U0001F600z";
+  const std::u16string Text =
+      u"A零\u00E9\u20AC"
+      u"\U0001F600z";
   EXPECT_EQ(WideToNarrow(Text), "A\xE9\x9B\xB6\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z");
   EXPECT_EQ(NarrowToWide(WideToNarrow(Text)), Text);
   EXPECT_EQ(NarrowToWide(WideToNarrow(kNumerals)), kNumerals);
@@ -36,7 +37,10 @@ TEST(TextEncoding, MalformedInputBecomesReplacementCharacters) {
     std::string Narrow;
     std::u16string Wide;  // one U+FFFD for each run of bad bytes
   } const kCases[] = {
-      {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       u"a\uFFFDb"},
       {"truncated lead", "\xE5\xA3", u"\uFFFD"},
       {"truncated lead before a numeral", "\xE5\xA3\xE9\x9B\xB6", u"\uFFFD零"},
       {"overlong", "x\xC0\xAF", u"x\uFFFD"},
@@ -61,7 +65,9 @@ TEST(TextEncoding, GbkLocale) {
   EXPECT_EQ(Narrow.size(), 2 * kNumerals.size());
   EXPECT_EQ(NarrowToWide(Narrow), kNumerals);
   EXPECT_EQ(WideToNarrow(u"壹拾"), "\xD2\xBC\xCA\xB0");
-  EXPECT_EQ(NarrowToWide("\xD2\xBC" "a"), u"壹a");
+  EXPECT_EQ(NarrowToWide("\xD2\xBC"
+                         "a"),
+            u"壹a");
   EXPECT_EQ(WideToNarrow(u""), "");
   // A lone lead byte decodes to something, and never to a numeral.
   EXPECT_EQ(NarrowToWide("\xD2").find(u'壹'), std::u16string::npos);
@@ -76,6 +82,27 @@ TEST(TextEncoding, EachThreadHasItsOwnEncoding) {
   }
   EXPECT_EQ(InGbk.size(), 2u);
   EXPECT_EQ(WideToNarrow(u"壹").size(), 3u);  // back in UTF-8
+}
+
+TEST(TextEncoding, OneThreadSwitchingBetweenCodesetsWritesEachInTurn) {
+  // GBK, Latin-1 and GBK again on the same thread: each text is in the codeset
+  // the thread has at that moment, never in the one it had before.
+  const auto InLocale = [](const char* Name, const std::u16string& Text) {
+    TThreadLocale Locale(Name);
+    EXPECT_TRUE(Locale.Ok()) << Name;
+    return std::pair(WideToNarrow(Text), NarrowToWide("\xE9"));
+  };
+  for (int Round = 0; Round < 2; ++Round) {
+    SCOPED_TRACE(Round);
+    const auto [Gbk, GbkE9] = InLocale("zh_CN.GBK", u"壹\u00E9");
+    EXPECT_EQ(Gbk.substr(0, 2), "\xD2\xBC");  // 壹 in GBK
+    EXPECT_NE(GbkE9, u"\u00E9");              // a lone GBK lead byte, not Latin-1
+    const auto [Latin1, Latin1E9] = InLocale("de_DE.ISO-8859-1", u"\u00E9a");
+    EXPECT_EQ(Latin1,
+              "\xE9"
+              "a");
+    EXPECT_EQ(Latin1E9, u"\u00E9");
+  }
 }
 
 /// The pieces of a walk: each decoded character in UTF-16, each byte that
@@ -108,8 +135,14 @@ TEST(TextEncoding, WalkTellsCharactersFromBytesThatDoNotDecode) {
   } const kCases[] = {
       {"empty", "", u""},
       {"every length", "a\u00E9\u20AC零\U0001F600", u"a\u00E9\u20AC零\U0001F600"},
-      {"stray continuation", "a\x80" "b", u"a<80>b"},
-      {"cut-off character", "\xE5\xA3" "a", u"<E5><A3>a"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       u"a<80>b"},
+      {"cut-off character",
+       "\xE5\xA3"
+       "a",
+       u"<E5><A3>a"},
       {"lead byte at the end", "零\xE9", u"零<E9>"},
       {"overlong", "\xC0\xAF", u"<C0><AF>"},
       {"encoded surrogate", "\xED\xA0\x80", u"<ED><A0><80>"},

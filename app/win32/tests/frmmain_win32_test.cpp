@@ -16,6 +16,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,10 @@ TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
 
 TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   const HWND W = Form.Handle();
+  // The run at another text size says which (DAXIE_EXPECT_DPI), so it cannot quietly run at 96.
+  if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
+    EXPECT_EQ(GetDpiForWindow(W), static_cast<UINT>(std::atoi(Dpi)));
+  }
   EXPECT_TRUE(Text(W) == FrmMainCaption) << Utf8(Text(W));
   RECT Client;
   GetClientRect(W, &Client);
@@ -312,6 +318,32 @@ TEST_F(FrmMainWin32, AKeyInAPickerRespellsOnlyItsOwnFields) {
   EXPECT_TRUE(Text(C("TxtTime2")) == u"十二点三十分四十五秒") << Utf8(Text(C("TxtTime2")));
   EXPECT_TRUE(Text(C("TxtDate1")) == u"两仟零壹拾贰年壹拾月贰拾捌日");
   EXPECT_TRUE(Text(C("TxtDate1")) != Date1);
+}
+
+// F4 and Alt+Down on the date picker drop its calendar down; again, they close it.
+TEST_F(FrmMainWin32, AltDownOrF4OpensTheCalendar) {
+  const HWND Picker = C("DateTimePicker1");
+  const auto Open = [&] {
+    const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Picker, DTM_GETMONTHCAL, 0, 0));
+    return Calendar != nullptr && IsWindowVisible(Calendar);
+  };
+  ASSERT_FALSE(Open());
+  SetFocus(Picker);
+  MSG F4{Picker, WM_KEYDOWN, VK_F4, 1, 0, {}};
+  EXPECT_TRUE(Form.PreTranslateMessage(F4));
+  Pump();
+  EXPECT_TRUE(Open()) << "F4";
+  EXPECT_TRUE(Form.PreTranslateMessage(F4));  // and again: closed
+  Pump();
+  EXPECT_FALSE(Open());
+  SetFocus(Picker);
+  MSG AltDown{Picker, WM_SYSKEYDOWN, VK_DOWN, 1 | (1 << 29), 0, {}};  // bit 29: Alt is down
+  EXPECT_TRUE(Form.PreTranslateMessage(AltDown));
+  Pump();
+  EXPECT_TRUE(Open()) << "Alt+Down";
+  EXPECT_TRUE(Form.PreTranslateMessage(AltDown));  // and again: closed
+  Pump();
+  EXPECT_FALSE(Open());
 }
 
 TEST_F(FrmMainWin32, EachCopyButtonCopiesItsOwnFieldAndSaysSo) {

@@ -48,7 +48,19 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# The prefix takes some 700 MB: it is kept only when the test fails, to be
+# looked into.
+finish() {
+  local status=$?
+  wineserver -k 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then
+    wineserver -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  else
+    echo "installer_test: the Wine prefix is kept in $WINEPREFIX" >&2
+  fi
+}
+trap finish EXIT
 
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w

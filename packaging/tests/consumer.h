@@ -1,13 +1,13 @@
-// A program of another project that uses the converter library, built once
-// against an installed daxie and once with daxie added as a subdirectory. It
-// fails when the library it links does not spell what the README promises.
-#include "UCnDigits.h"
-
+#pragma once
+// What a program of another project does with the converter library, built once
+// against an installed daxie and once with daxie added as a subdirectory (each
+// main.cpp includes the library its own way first). It fails when the library
+// it links does not spell what the README promises.
 #include <clocale>
 #include <cstdio>
 #include <string>
 
-int main() {
+inline int SpellAndCheck() {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     std::fputs("consumer: the C.UTF-8 locale is missing\n", stderr);
     return 2;
