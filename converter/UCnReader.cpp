@@ -831,6 +831,13 @@ constexpr auto kQuickActions = [] {
   return Actions;
 }();
 
+/// kQuickActions by character, in one step.
+constexpr auto kQuickActionOf = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (std::size_t C = 0; C < Actions.size(); ++C) Actions[C] = kQuickActions[kClassTable.Ids[C]];
+  return Actions;
+}();
+
 std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
   // Locals only in the loop: a store to a bool the caller holds could
   // otherwise be taken to change the cursor.
@@ -838,7 +845,7 @@ std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, 
   bool Liang = false, BareTen = false;
   std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
   for (; End - P >= 3; P += 3) {
-    const unsigned Action = kQuickActions[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]];
+    const unsigned Action = kQuickActionOf[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)];
     if (Action - 1 < 11) {  // a digit (零 is 0)
       Liang = Liang || Action == 11;
       Digit = Action == 11 ? 2 : Action - 1;
