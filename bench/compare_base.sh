@@ -38,19 +38,24 @@ build() {  # build SOURCE BINARY_DIR
     -DDAXIE_BUILD_APP=OFF -DDAXIE_INSTALL=OFF >/dev/null
   cmake --build "$2" -j"$jobs" --target cndigits_bench >/dev/null
 }
-compile_seconds() {  # compile_seconds SOURCE BINARY_DIR: a fresh compile of UCnDigits.cpp
-  touch "$1/converter/UCnDigits.cpp"
-  local start end
-  start=$(date +%s.%N)
-  cmake --build "$2" --target cndigits >/dev/null
-  end=$(date +%s.%N)
-  python3 -c "print(f'{$end - $start:.2f}')"
+compile_seconds() {  # compile_seconds SOURCE BINARY_DIR: the fastest of three fresh compiles of UCnDigits.cpp
+  local best="" start end
+  for _ in 1 2 3; do
+    touch "$1/converter/UCnDigits.cpp"
+    start=$(date +%s.%N)
+    cmake --build "$2" --target cndigits >/dev/null
+    end=$(date +%s.%N)
+    best=$(python3 -c "print(f'{min($end - $start, ${best:-1e9}):.2f}')")
+  done
+  echo "$best"
 }
 
 build "$scratch/src" "$scratch/build"
 build "$here" "$scratch/build-now"
-echo "compile of converter/UCnDigits.cpp (Release): base $(compile_seconds "$scratch/src" "$scratch/build") s," \
-  "now $(compile_seconds "$here" "$scratch/build-now") s"
+compile_base=$(compile_seconds "$scratch/src" "$scratch/build")
+compile_now=$(compile_seconds "$here" "$scratch/build-now")
+echo "compile of converter/UCnDigits.cpp (Release, fastest of 3): base $compile_base s, now $compile_now s," \
+  "$(python3 -c "print(f'{$compile_now / $compile_base:.2f}')")x"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -179,7 +179,7 @@ constexpr TCnGroupTables MakeGroupTables() {
 
 constexpr TCnGroupTables kGroupTables = MakeGroupTables();
 
-// ShortTens changes no other group.
+// Groups on either side of the line (the tests try every group with every option).
 static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !GroupIndex(true, 110).Short &&
               !GroupIndex(true, 1000).Short && !GroupIndex(false, 10).Short);
 
