@@ -794,50 +794,82 @@ inline const TClass& ClassOfUtf8(const unsigned char* P) {
 /// text may give a wrong value, never undefined behaviour); stops at the first
 /// character that is no numeral. Liang and BareTen tell which options the
 /// spelling to compare with needs.
+/// What the quick pass does with a character, by its class id: 1 + the digit
+/// for 零 … 玖, 11 for 两, 12 to 14 for 拾 佰 仟, 15 to 17 for 万 亿 兆, 0 to
+/// stop (every other character, the everyday numerals included).
+constexpr auto kQuickActions = [] {
+  std::array<std::uint8_t, std::size(kClassEntries)> Actions{};
+  for (std::size_t I = 1; I < Actions.size(); ++I) {
+    const TClass& Class = kClassEntries[I].Class;
+    if (Class.Everyday) continue;
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Actions[I] = static_cast<std::uint8_t>(Class.Liang ? 11 : 1 + Class.Digit);
+        break;
+      case TKind::Ten:
+        Actions[I] = 12;
+        break;
+      case TKind::Hundred:
+        Actions[I] = 13;
+        break;
+      case TKind::Thousand:
+        Actions[I] = 14;
+        break;
+      case TKind::Wan:
+        Actions[I] = 15;
+        break;
+      case TKind::Yi:
+        Actions[I] = 16;
+        break;
+      case TKind::Zhao:
+        Actions[I] = 17;
+        break;
+      default:
+        break;
+    }
+  }
+  return Actions;
+}();
+
+/// kQuickActions by character, in one step.
+constexpr auto kQuickActionOf = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (std::size_t C = 0; C < Actions.size(); ++C) Actions[C] = kQuickActions[kClassTable.Ids[C]];
+  return Actions;
+}();
+
 std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
   // Locals only in the loop: a store to a bool the caller holds could
   // otherwise be taken to change the cursor.
   const unsigned char* P = Cursor;
   bool Liang = false, BareTen = false;
   std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
-  bool HaveDigit = false;
   for (; End - P >= 3; P += 3) {
-    const TClass& Class = ClassOfUtf8(P);
-    switch (Class.Kind) {
-      case TKind::Digit:
-        Digit = Class.Digit;
-        HaveDigit = Class.Digit != 0;
-        Liang = Liang || Class.Liang;
-        continue;
-      case TKind::Ten:
-      case TKind::Hundred:
-      case TKind::Thousand: {
-        const std::uint64_t Unit = Class.Kind == TKind::Ten ? 10 : Class.Kind == TKind::Hundred ? 100 : 1000;
-        if (!HaveDigit) BareTen = true, Digit = 1;
-        Section += Digit * Unit;
-        Digit = 0;
-        HaveDigit = false;
-        continue;
-      }
-      case TKind::Wan:
-        Wan += (Section + Digit) * 10'000;
-        Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      case TKind::Yi:
-        Yi += (Wan + Section + Digit) * 100'000'000;
-        Wan = Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      case TKind::Zhao:
-        Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
-        Yi = Wan = Section = Digit = 0;
-        HaveDigit = false;
-        continue;
-      default:
-        break;
+    const unsigned Action = kQuickActionOf[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)];
+    if (Action - 1 < 11) {  // a digit (零 is 0)
+      Liang = Liang || Action == 11;
+      Digit = Action == 11 ? 2 : Action - 1;
+      continue;
     }
-    break;
+    if (Action - 12 < 3) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
+      static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
+      BareTen = BareTen || Digit == 0;
+      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - 12];
+      Digit = 0;
+      continue;
+    }
+    if (Action == 15) {
+      Wan += (Section + Digit) * 10'000;
+      Section = Digit = 0;
+    } else if (Action == 16) {
+      Yi += (Wan + Section + Digit) * 100'000'000;
+      Wan = Section = Digit = 0;
+    } else if (Action == 17) {
+      Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
+      Yi = Wan = Section = Digit = 0;
+    } else {
+      break;
+    }
   }
   Cursor = P;
   SawLiang = SawLiang || Liang;
@@ -902,6 +934,82 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   return Value;
 }
 
+/// The UTF-8 bytes of the characters the quick passes of dates and times compare.
+constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
+
+bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
+  return static_cast<std::size_t>(End - P) >= Char.size() && std::memcmp(P, Char.data(), Char.size()) == 0;
+}
+
+/// A whole-number part of a date or a time at P, exactly as the converter
+/// spells it with these options, then the character Mark; false for anything
+/// else. Moves P past the mark.
+bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
+               std::uint64_t& Value) {
+  const unsigned char* const From = P;
+  bool Liang = false, BareTen = false;
+  Value = FaceValue(P, End, Liang, BareTen);
+  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  P += Mark.size();
+  return true;
+}
+
+/// True when P begins with the bank style's 零 before a month or day: 零, then no mark.
+bool QuickBankZero(const unsigned char* P, const unsigned char* End) {
+  return At(P, End, "零") && !At(P + 3, End, "月") && !At(P + 3, End, "日");
+}
+
+std::optional<TCnDate> QuickDate(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  // The year digit by digit (贰零壹贰: no unit, no leading 零) or as the
+  // converter spells a whole year, with 两.
+  std::uint64_t Year = 0;
+  const unsigned char* Q = P;
+  int Digits = 0;
+  for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
+    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    if (Action - 1 >= 10 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - 1), 3) != 0) break;
+    Year = Year * 10 + (Action - 1);
+  }
+  if (Digits >= 2 && At(Q, End, "年")) {
+    if (Digits > 4 || At(P, End, "零")) return std::nullopt;
+    P = Q + 3;
+  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+    return std::nullopt;
+  }
+  const bool MonthMarked = QuickBankZero(P, End);
+  if (MonthMarked) P += 3;
+  std::uint64_t Month = 0, Day = 0;
+  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  const bool DayMarked = QuickBankZero(P, End);
+  if (DayMarked) P += 3;
+  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  // Only real dates, with the bank style's 零 as the full reading takes it.
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
+  const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
+  const bool MonthMarks = M <= 2 || M == 10, DayMarks = D < 10 || D % 10 == 0;
+  if ((MonthMarked && !MonthMarks) || (DayMarked && !DayMarks) ||
+      (MonthMarks && DayMarks && MonthMarked != DayMarked) || D > DaysIn(Y, M))
+    return std::nullopt;
+  return TCnDate{Y, M, D};
+}
+
+std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  std::uint64_t Hour = 0, Minute = 0, Second = 0;
+  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  const bool WithSeconds = P != End;
+  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
+  return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
+}
+
 }  // namespace
 
 // The full reading without the quick pass, for the tests that hold the two to
@@ -912,6 +1020,10 @@ TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text) {
 }
 TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text) {
   return Read<Currency>(Text, false, ReadAmount);
+}
+TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text) { return Read<TCnDate>(Text, false, ReadDateText); }
+TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text) {
+  return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }
 }  // namespace cnreader_internal
 
@@ -924,9 +1036,11 @@ TCnReadResult<Currency> TCnReader::CnUpperToCurrency(std::string_view Text) {
   return Read<Currency>(Text, true, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDate(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToDateUtf8(Text);
   return Read<TCnDate>(Text, true, ReadDateText);
 }
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTime(std::string_view Text) {
+  if (NarrowIsUtf8()) return CnUpperToTimeUtf8(Text);
   return Read<TCnTimeOfDay>(Text, true, ReadTimeText);
 }
 
@@ -939,8 +1053,10 @@ TCnReadResult<Currency> TCnReader::CnUpperToCurrencyUtf8(std::string_view Text) 
   return Read<Currency>(Text, false, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {
+  if (const auto Value = QuickDate(Text)) return TCnReadResult<TCnDate>::Success(*Value);
   return Read<TCnDate>(Text, false, ReadDateText);
 }
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTimeUtf8(std::string_view Text) {
+  if (const auto Value = QuickTime(Text)) return TCnReadResult<TCnTimeOfDay>::Success(*Value);
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }

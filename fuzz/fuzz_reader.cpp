@@ -8,7 +8,8 @@
 // independent reader of testing/CnNumeralReader.h finds.
 //
 // Input: one byte of options (bits 0-1 what to read, bit 2 GBK, bit 3 the
-// UTF-8 form), then the text.
+// UTF-8 form), then the text. Through the UTF-8 forms, the quick pass for
+// texts as written must give exactly the answers of the full reading.
 
 #include <chrono>
 
@@ -22,6 +23,8 @@
 namespace cnreader_internal {
 TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
 TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
+TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text);
+TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text);
 }  // namespace cnreader_internal
 
 namespace {
@@ -130,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       }
       case 2: {
         const auto Read = Narrow ? TCnReader::CnUpperToDate(Text) : TCnReader::CnUpperToDateUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToDateFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
         const TCnDate Date = Read.Value();
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
@@ -150,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       }
       default: {
         const auto Read = Narrow ? TCnReader::CnUpperToTime(Text) : TCnReader::CnUpperToTimeUtf8(Text);
+        if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToTimeFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
         const TCnTimeOfDay Time = Read.Value();
         FUZZ_CHECK(Time.Hour >= 0 && Time.Hour < 24 && Time.Minute >= 0 && Time.Minute < 60 && Time.Second >= 0 &&

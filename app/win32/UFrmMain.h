@@ -46,7 +46,8 @@ class TFrmMain {
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void CreateControls();
-  void ApplyLayout();  // places, fonts and pictures at the window's dpi
+  void ReleaseWindow() noexcept;  // the window, its fonts, pictures and brush
+  void ApplyLayout();             // places, fonts and pictures at the window's dpi
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);
@@ -71,7 +72,7 @@ class TFrmMain {
   std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight
   HBITMAP FHouse = nullptr, FBanner = nullptr;
   HBRUSH FWhite = nullptr, FWindow = nullptr;
-  HICON FIcon = nullptr, FSmallIcon = nullptr;
+  HICON FIcon = nullptr, FSmallIcon = nullptr;  // shared (LR_SHARED): the window class keeps them
 
   // The controls, in the order of the layout (FControls by name).
   HWND Panel2 = nullptr, TxtHome = nullptr, ImgHome = nullptr, StaticText3 = nullptr;

@@ -5,6 +5,7 @@
 #include "UCnDigits.h"
 #include "UCommon.h"
 #include "UPictures.h"
+#include "UThreadEncoding.h"
 
 #include <commctrl.h>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -139,11 +141,15 @@ std::wstring PickerFormat(std::u16string_view LayoutFormat) {
 }
 
 TFrmMain::TFrmMain() {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals (on a
+  // Windows whose code page cannot, the thread takes code page 936).
+  UseNumeralEncoding();
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
-  FIcon = static_cast<HICON>(
-      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  FSmallIcon = static_cast<HICON>(
-      LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  FIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                        GetSystemMetrics(SM_CYICON), LR_SHARED));
+  FSmallIcon = static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   RegisterClasses(Instance, FIcon, FSmallIcon);
   FWhite = CreateSolidBrush(RGB(255, 255, 255));
   FWindow = GetSysColorBrush(COLOR_WINDOW);
@@ -158,8 +164,13 @@ TFrmMain::TFrmMain() {
   SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFrmMain::WindowProc));
   FDpi = static_cast<int>(GetDpiForWindow(FHandle));
-  CreateControls();
-  ApplyLayout();
+  try {
+    CreateControls();
+    ApplyLayout();
+  } catch (...) {
+    ReleaseWindow();  // no window is left behind that points at this half-made object
+    throw;
+  }
 
   // The client area at the window's dpi, in the centre of the screen.
   RECT Frame{0, 0, Scale(FrmMainClientWidth), Scale(FrmMainClientHeight)};
@@ -176,13 +187,20 @@ TFrmMain::TFrmMain() {
   HandleExceptions([this] { FormCreate(); });  // the creation event
 }
 
-TFrmMain::~TFrmMain() {
-  if (IsWindow(FHandle)) DestroyWindow(FHandle);
+TFrmMain::~TFrmMain() { ReleaseWindow(); }
+
+void TFrmMain::ReleaseWindow() noexcept {
+  if (IsWindow(FHandle)) {
+    SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);  // from here on, Windows' default handling only
+    DestroyWindow(FHandle);
+  }
+  FHandle = nullptr;
   for (const auto& Font : FFonts) DeleteObject(Font.second);
+  FFonts.clear();
   for (HGDIOBJ Object : {static_cast<HGDIOBJ>(FHouse), static_cast<HGDIOBJ>(FBanner), static_cast<HGDIOBJ>(FWhite)})
     if (Object != nullptr) DeleteObject(Object);
-  if (FIcon != nullptr) DestroyIcon(FIcon);
-  if (FSmallIcon != nullptr) DestroyIcon(FSmallIcon);
+  FHouse = FBanner = nullptr;
+  FWhite = nullptr;
 }
 
 HWND TFrmMain::Control(std::string_view Name) const {
@@ -284,13 +302,9 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
 }
 
 void TFrmMain::ApplyLayout() {
-  for (const auto& Font : FFonts) DeleteObject(Font.second);
-  FFonts.clear();
-  for (HBITMAP* Picture : {&FHouse, &FBanner})
-    if (*Picture != nullptr) {
-      DeleteObject(*Picture);
-      *Picture = nullptr;
-    }
+  // The fonts and pictures of an earlier dpi go once the controls have the new ones.
+  const auto OldFonts = std::exchange(FFonts, {});
+  const HGDIOBJ OldPictures[] = {std::exchange(FHouse, nullptr), std::exchange(FBanner, nullptr)};
   SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
     const TControlLayout& Layout = FrmMainControls[I];
@@ -330,6 +344,9 @@ void TFrmMain::ApplyLayout() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(FHandle, nullptr, TRUE);
+  for (const auto& Font : OldFonts) DeleteObject(Font.second);
+  for (HGDIOBJ Picture : OldPictures)
+    if (Picture != nullptr) DeleteObject(Picture);
 }
 
 bool TFrmMain::PreTranslateMessage(MSG& Msg) {

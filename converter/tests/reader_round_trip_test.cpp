@@ -29,6 +29,8 @@
 namespace cnreader_internal {
 TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
 TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
+TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text);
+TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text);
 }  // namespace cnreader_internal
 
 namespace {
@@ -74,6 +76,8 @@ void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
         const std::string Text =
             Bank ? TCnDigits::DateToCnBank(DigitByDigit, Value) : TCnDigits::DateToCnUpper(DigitByDigit, Value);
         const auto Read = TCnReader::CnUpperToDate(Text);
+        if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToDateFullUtf8(Text)))
+          Failures.Add(Text + " is read otherwise the full way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
         } else if (Read.Value() != TCnDate{Date.Year, Date.Month, Date.Day}) {
@@ -129,6 +133,8 @@ void CheckEverySecond(TFailures& Failures) {
       const std::string One = TCnDigits::TimeToCnUpper(WithSeconds, Value);
       for (const std::string& Text : {One, StyleTwo->ApplyAlias(One)}) {
         const auto Read = TCnReader::CnUpperToTime(Text);
+        if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToTimeFullUtf8(Text)))
+          Failures.Add(Text + " is read otherwise the full way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
         } else if (Read.Value() != Expected) {

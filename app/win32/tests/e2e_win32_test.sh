@@ -82,7 +82,7 @@ centre() {
 # --- start ------------------------------------------------------------------------
 start=$(date +%s)
 wine "$daxie" >/dev/null 2>&1 &
-window=$(timeout 30 xdotool search --sync --name '^楠舟日期大写转换器 V1\.0$' | head -n 1) || true
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^楠舟日期大写转换器 V1\.0$' | head -n 1) || true
 [ -n "$window" ] || fail "the window never appeared"
 shown=$(date +%s)
 sleep 0.5
@@ -101,13 +101,23 @@ click() {  # click <control>
   xdotool mousemove --window "$window" $((border + cx)) $((top + cy)) click 1
 }
 
+# press_return <window>: the keyboard focus to it, then Return. A window just
+# mapped may not take the focus yet (BadMatch): try again a moment later.
+press_return() {
+  for _ in $(seq 50); do
+    xdotool windowfocus --sync "$1" 2>/dev/null && { xdotool key Return; return 0; }
+    sleep 0.1
+  done
+  fail "window $1 never took the keyboard focus"
+}
+
 # copy <button>: clicks it, expects the success box, closes it with Return; prints the clipboard.
 copy() {
   click "$1"
   local box
-  box=$(timeout 10 xdotool search --sync --name '^提示$' | head -n 1) || true
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^提示$' | head -n 1) || true
   [ -n "$box" ] || fail "no success box after $1"
-  xdotool windowfocus --sync "$box" key Return
+  press_return "$box"
   for _ in $(seq 100); do xdotool search --name '^提示$' >/dev/null || break; sleep 0.05; done
   if xdotool search --name '^提示$' >/dev/null; then fail "the box after $1 did not close on Return"; fi
   # Exactly the text: no line break after it (which $(...) would hide).
@@ -133,7 +143,7 @@ one_of "$got3"$'\t'"$got4" "${times[@]}" || fail "the time fields hold '$got3' /
 # --- the keyboard: the year up one, then the second -------------------------------
 # After a box, the focus is back on its button: from BtnCopy4 (place 10) Tab
 # goes round to the date picker (1); Right selects its year, Up steps it.
-xdotool windowfocus --sync "$window"
+for _ in $(seq 50); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
 year_now=$(date -d "@$start" +%Y)
 xdotool key --delay 60 Tab Right Up
 new1=$(copy BtnCopy1); new2=$(copy BtnCopy2)
@@ -162,14 +172,14 @@ holder=$!
 for _ in $(seq 200); do grep -q held "$work/probe.out" 2>/dev/null && break; sleep 0.05; done
 grep -q held "$work/probe.out" || fail "the probe could not take the clipboard"
 click BtnCopy1
-error=$(timeout 15 xdotool search --sync --name '^桐岫大写转换器$' | head -n 1) || true
+error=$(timeout 15 xdotool search --sync --onlyvisible --name '^桐岫大写转换器$' | head -n 1) || true
 [ -n "$error" ] || fail "no error box while the clipboard is held"
 boxes=$(wine "$probe" boxes 2>/dev/null)
 echo "e2e: boxes on the desktop: $boxes"
 grep -qE '^桐岫大写转换器(\|.*)?\|Cannot open clipboard\.(\|.*)?$' <<<"$boxes" ||
   fail "the error box does not say 'Cannot open clipboard.'"
 if grep -q '^提示|' <<<"$boxes"; then fail "a success box while the clipboard is held"; fi
-xdotool windowfocus --sync "$error" key Return
+press_return "$error"
 for _ in $(seq 100); do xdotool search --name '^桐岫大写转换器$' >/dev/null || break; sleep 0.05; done
 if xdotool search --name '^桐岫大写转换器$' >/dev/null; then fail "the error box did not close on Return"; fi
 if xdotool search --name '^提示$' >/dev/null; then fail "a success box after the error box"; fi

@@ -5,6 +5,7 @@
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
 #include "TextEncoding.h"
+#include "UApplication.h"
 #include "UCnDigits.h"
 #include "UFrmMain.h"
 #include "UFrmMainLayout.h"
@@ -16,8 +17,10 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -206,6 +209,10 @@ TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
 
 TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   const HWND W = Form.Handle();
+  // The run under another code page says which (DAXIE_EXPECT_ACP), so it cannot quietly run in 936.
+  if (const char* Acp = std::getenv("DAXIE_EXPECT_ACP")) {
+    EXPECT_EQ(GetACP(), static_cast<UINT>(std::atoi(Acp)));
+  }
   // The run at another text size says which (DAXIE_EXPECT_DPI), so it cannot quietly run at 96.
   if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
     EXPECT_EQ(GetDpiForWindow(W), static_cast<UINT>(std::atoi(Dpi)));
@@ -230,6 +237,32 @@ TEST_F(FrmMainWin32, TheWindowIsFixedCentredAndCannotMaximise) {
   GetMonitorInfoW(MonitorFromWindow(W, MONITOR_DEFAULTTOPRIMARY), &Monitor);
   EXPECT_LE(std::abs((Frame.left + Frame.right) - (Monitor.rcWork.left + Monitor.rcWork.right)), 2);
   EXPECT_LE(std::abs((Frame.top + Frame.bottom) - (Monitor.rcWork.top + Monitor.rcWork.bottom)), 2);
+}
+
+// Moved to a monitor of another text size, the window lays itself out again.
+TEST_F(FrmMainWin32, ANewDpiLaysTheWindowOutAgain) {
+  const int Dpi = MulDiv(static_cast<int>(GetDpiForWindow(Form.Handle())), 3, 2);
+  RECT Suggested{10, 10, 10 + MulDiv(620, Dpi, 96), 10 + MulDiv(440, Dpi, 96)};
+  SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(&Suggested));
+  Pump();
+  for (const char* Name : {"BtnCopy4", "TxtTime2", "Image1", "StaticText8"}) {
+    SCOPED_TRACE(Name);
+    const TControlLayout& L = *std::find_if(std::begin(FrmMainControls), std::end(FrmMainControls),
+                                            [&](const TControlLayout& Each) { return Each.Name == Name; });
+    const RECT Box = RectInParent(C(Name));
+    EXPECT_EQ(Box.left, MulDiv(L.Bounds.Left, Dpi, 96));
+    EXPECT_EQ(Box.top, MulDiv(L.Bounds.Top, Dpi, 96));
+    EXPECT_EQ(Box.bottom - Box.top, MulDiv(L.Bounds.Height, Dpi, 96));
+    LOGFONTW Font{};
+    if (L.Kind != TControlKind::Picture) {
+      ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(C(Name), WM_GETFONT, 0, 0)), sizeof(Font), &Font));
+      EXPECT_EQ(Font.lfHeight, -MulDiv(L.FontHeight, Dpi, 96));
+    }
+  }
+  RECT Frame;
+  GetWindowRect(Form.Handle(), &Frame);
+  EXPECT_EQ(Frame.left, Suggested.left);  // where Windows suggests (its size may exceed a small screen)
+  EXPECT_EQ(Frame.top, Suggested.top);
 }
 
 TEST_F(FrmMainWin32, PicturesAreDecodedAtTheirSize) {
@@ -408,10 +441,63 @@ TEST_F(FrmMainWin32, TheThreeLinksOpenOneAddressUnderAHand) {
     SendMessageW(C(Name), WM_SETCURSOR, reinterpret_cast<WPARAM>(C(Name)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
   }
+  // Every other control keeps its own cursor: the fields their text cursor.
+  SetCursor(nullptr);
+  SendMessageW(C("TxtDate1"), WM_SETCURSOR, reinterpret_cast<WPARAM>(C("TxtDate1")),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM));
+  SetCursor(nullptr);
+  SendMessageW(C("StaticText5"), WM_SETCURSOR, reinterpret_cast<WPARAM>(C("StaticText5")),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
   ASSERT_EQ(Shell.Opened.size(), 3u);
   for (const std::string& Address : Shell.Opened) EXPECT_EQ(Address, WideToNarrow(HomePageUrl));
   EXPECT_TRUE(Text(C("TxtHome")) == HomePageUrl);
   EXPECT_TRUE(Boxes.empty());
+}
+
+TEST(ApplicationWin32, TheErrorBoxAddsAFullStopAfterWhatSortsAfterIt) {
+  struct TCase {
+    std::u16string_view Message, Shown;
+  };
+  const TCase Cases[] = {
+      {u"Cannot open clipboard", u"Cannot open clipboard."},
+      {u"Done.", u"Done."},
+      {u"Stop!", u"Stop!"},  // '!' sorts before '.'
+      {u"出错", u"出错."},
+      {u"", u""},
+  };
+  for (const TCase& Case : Cases) EXPECT_TRUE(ExceptionMessageText(Case.Message) == Case.Shown) << Utf8(Case.Message);
+}
+
+// The resources the program carries: Common Controls 6 through its manifest,
+// the version of this build.
+TEST(ApplicationWin32, ResourcesGiveCommonControls6AndTheVersion) {
+  INITCOMMONCONTROLSEX Controls{sizeof(Controls), ICC_DATE_CLASSES};
+  InitCommonControlsEx(&Controls);
+  // The common controls this program was bound to (the manifest picks them).
+  HMODULE CommonControls = nullptr;
+  ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                 reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(&InitCommonControlsEx)),
+                                 &CommonControls));
+  // Version 6 lives in the side-by-side store (Wine's reports 5.81 from DllGetVersion, so its path tells).
+  wchar_t Path[MAX_PATH] = {};
+  GetModuleFileNameW(CommonControls, Path, MAX_PATH);
+  std::wstring Lower(Path);
+  for (wchar_t& Char : Lower) Char = static_cast<wchar_t>(towlower(static_cast<wint_t>(Char)));
+  EXPECT_NE(Lower.find(L"microsoft.windows.common-controls_6595b64144ccf1df_6.0."), std::wstring::npos)
+      << Utf8(std::u16string(Lower.begin(), Lower.end()));
+
+  const HRSRC Info = FindResourceW(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), MAKEINTRESOURCEW(16));  // RT_VERSION
+  ASSERT_NE(Info, nullptr);
+  const auto* Block = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, Info)));
+  ASSERT_NE(Block, nullptr);
+  // VS_FIXEDFILEINFO follows the block's header and its key L"VS_VERSION_INFO", DWORD-aligned.
+  const auto* Fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(Block + 40);
+  ASSERT_EQ(Fixed->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(HIWORD(Fixed->dwFileVersionMS), DAXIE_VERSION_MAJOR);
+  EXPECT_EQ(LOWORD(Fixed->dwFileVersionMS), DAXIE_VERSION_MINOR);
+  EXPECT_NE(FindResourceW(nullptr, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr);  // RT_GROUP_ICON
 }
 
 }  // namespace
