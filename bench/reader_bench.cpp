@@ -22,7 +22,8 @@ namespace {
 constexpr std::size_t kCount = 4096;  // a power of two: the index wraps with a mask
 
 /// Whole numbers over every magnitude from 1 to 19 digits, both signs; none
-/// with a 兆 that no 万亿 group follows, which the reader refuses.
+/// with a 兆 that no 万亿 group follows, which the reader takes the full way to
+/// give its caution (rare in practice, and it would blur the quick pass's figure).
 const std::vector<std::int64_t>& Numbers() {
   static const std::vector<std::int64_t> Cached = [] {
     std::mt19937_64 Random(42);

@@ -14,9 +14,10 @@
 // (a byte that does not decode becomes a mark of its own, so every position
 // still counts one character), then takes it apart from the front: a number
 // is read place by place into its non-zero digits, each with the power of ten
-// it stands for, and the rules of 零, 两, 兆 and the ranges are checked on
-// those places once the number ends. The texts that read are bounded, so the
-// work is a few hundred steps for any text.
+// it stands for, and the rules of 零 and 两 and the ranges are checked on
+// those places once the number ends; a 兆 that no 万亿 group follows is noted
+// as a caution. The texts that read are bounded, so the work is a few hundred
+// steps for any text.
 
 namespace {
 
@@ -293,10 +294,12 @@ struct TNumberRules {
 
 struct TNumber {
   std::uint64_t Magnitude = 0;
-  std::size_t End = 0;   // the index after the number
-  bool Empty = true;     // no numeral at all
-  bool Zhao = false;     // holds 兆 (so the value is at least 10^16)
-  bool HasUnit = false;  // holds any unit (not only digits)
+  std::size_t End = 0;        // the index after the number
+  bool Empty = true;          // no numeral at all
+  bool Zhao = false;          // holds 兆 (so the value is at least 10^16)
+  bool HasUnit = false;       // holds any unit (not only digits)
+  bool ZhaoAlone = false;     // holds 兆 and no 万亿 group after it: 10^12 for other writers
+  std::size_t ZhaoIndex = 0;  // where the 兆 stands
 };
 
 struct TPlace {
@@ -313,8 +316,8 @@ std::string DigitName(std::uint8_t Value) { return Name(U"零壹贰叁肆伍陆�
 
 /// Reads the number that begins at Start: every numeral character up to the
 /// first character that is none. Syntax faults are reported at once; the
-/// rules on places (零, 两, 兆) once the number is complete, the first in the
-/// text winning.
+/// rules on places (零, 两) once the number is complete, the first in the
+/// text winning. A 兆 alone is no fault: Out tells the caller, who cautions.
 std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
   // A copy the compiler may keep in registers: the stores into D below could
   // otherwise be taken to change the caller's text and force it to reload.
@@ -445,13 +448,6 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
       Note(Digit.Index, "零 missing before " + Name(Text[Digit.Index]));
     }
   }
-  if (Zhao) {
-    // 兆 is 10^16 here, 10^12 for other writers. Only a 万亿 group after it
-    // (壹兆贰万亿) tells the two apart; without one the text is refused.
-    bool WanYi = false;
-    for (int K = 0; K < N; ++K) WanYi = WanYi || (D[K].Place >= 12 && D[K].Place <= 15);
-    if (!WanYi) Note(ZhaoIndex, "兆 without a 万亿 group after it is ambiguous: 10^16 here, 10^12 for others");
-  }
   if (First) return First;
 
   if (D[0].Place > 18) return Fault(D[0].Index, "the number is beyond the 64-bit range");
@@ -465,6 +461,14 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   for (int K = 0; K < N; ++K) Sum += D[K].Value * kPow10[static_cast<std::size_t>(D[K].Place)];
   Out.Magnitude = Sum;
   Out.Zhao = Zhao;
+  if (Zhao) {
+    // 兆 is 10^16 here, 10^12 for other writers. Only a 万亿 group after it
+    // (壹兆贰万亿) tells the two apart: no writer that means 10^12 puts one there.
+    bool WanYi = false;
+    for (int K = 0; K < N; ++K) WanYi = WanYi || (D[K].Place >= 12 && D[K].Place <= 15);
+    Out.ZhaoAlone = !WanYi;
+    Out.ZhaoIndex = ZhaoIndex;
+  }
   return std::nullopt;
 }
 
@@ -473,12 +477,10 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
 template <class T>
 using TRead = TCnReadResult<T>;
 
-/// The result of a reader, or its fault as the error of the interface. The
-/// message is UTF-8; Narrow turns it into the thread's narrow encoding.
-template <class T>
-TRead<T> Finish(std::optional<TFault> Fault, T Value, bool Narrow) {
-  if (!Fault) return TRead<T>::Success(std::move(Value));
-  std::string Message = std::move(Fault->Message);
+/// A fault as the interface gives it: the position 1-based, the message
+/// (UTF-8) in the thread's narrow encoding when Narrow.
+TCnReadError ToError(TFault Fault, bool Narrow) {
+  std::string Message = std::move(Fault.Message);
   if (Narrow) {
     TCodePoints Points(Message.size());
     DecodeUtf8(Message, Points);
@@ -489,10 +491,23 @@ TRead<T> Finish(std::optional<TFault> Fault, T Value, bool Narrow) {
     }
     Message = WideToNarrow(Wide);
   }
-  return TRead<T>::Failure(TCnReadError{Fault->Index + 1, std::move(Message)});
+  return TCnReadError{Fault.Index + 1, std::move(Message)};
 }
 
-std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value) {
+/// The result of a reader: its fault as the error of the interface, or its
+/// value with the caution it found, if any.
+template <class T>
+TRead<T> Finish(std::optional<TFault> Fault, std::optional<TFault> Caution, T Value, bool Narrow) {
+  if (Fault) return TRead<T>::Failure(ToError(std::move(*Fault), Narrow));
+  if (Caution) return TRead<T>::Success(std::move(Value), ToError(std::move(*Caution), Narrow));
+  return TRead<T>::Success(std::move(Value));
+}
+
+/// Each reader gives its value, or a fault; a caution it may note beside a value.
+template <class T>
+using TReader = std::optional<TFault> (*)(const TText&, T&, std::optional<TFault>& Caution);
+
+std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, std::optional<TFault>& Caution) {
   std::size_t I = 0;
   const bool Negative = !Text.empty() && Text.KindAt(0) == TKind::Minus;
   if (Negative) ++I;
@@ -507,10 +522,12 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value) {
   constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
   if (Number.Magnitude > kMax + (Negative ? 1 : 0)) return Fault(I, "the number is beyond the 64-bit range");
   Value = Negative ? static_cast<std::int64_t>(0 - Number.Magnitude) : static_cast<std::int64_t>(Number.Magnitude);
+  if (Number.ZhaoAlone)
+    Caution = Fault(Number.ZhaoIndex, "兆 without a 万亿 group after it: read as 10^16; other writers mean 10^12");
   return std::nullopt;
 }
 
-std::optional<TFault> ReadAmount(const TText& Text, Currency& Value) {
+std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::optional<TFault>&) {
   std::size_t I = 0;
   if (Text.Chars.substr(0, 3) == U"人民币") I = 3;
   const bool Negative = Text.KindAt(I) == TKind::Minus;
@@ -641,7 +658,7 @@ std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark
   return std::nullopt;
 }
 
-std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value) {
+std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optional<TFault>&) {
   const auto KindAt = [&Text](std::size_t At) { return Text.ClassAt(At); };
   // The year: digit by digit (贰零壹贰) or a whole number (两仟零壹拾贰).
   std::size_t I = 0;
@@ -705,7 +722,7 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value) {
 
 // --- Times ---------------------------------------------------------------
 
-std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value) {
+std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::optional<TFault>&) {
   // The style: financial numerals with 时, or everyday numerals with 点 (the
   // alias list's rewrite); the first character that belongs to one decides.
   bool Everyday = false;
@@ -759,7 +776,7 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value) {
 }
 
 template <class T>
-TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader)(const TText&, T&)) {
+TRead<T> Read(std::string_view Text, bool Narrow, TReader<T> Reader) {
   TCodePoints Points(Text.size());
   const bool Utf8 = !Narrow || NarrowIsUtf8();
   if (Utf8) {
@@ -768,9 +785,10 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
     DecodeNarrow(Text, Points);
   }
   T Value{};
+  std::optional<TFault> Caution;
   std::optional<TFault> F = Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty"))
-                                                  : Reader(TText{Points.View(), Points.ClassData()}, Value);
-  return Finish(std::move(F), Value, Narrow && !Utf8);
+                                                  : Reader(TText{Points.View(), Points.ClassData()}, Value, Caution);
+  return Finish(std::move(F), std::move(Caution), Value, Narrow && !Utf8);
 }
 
 // --- The texts as they are written --------------------------------------------
@@ -780,8 +798,8 @@ TRead<T> Read(std::string_view Text, bool Narrow, std::optional<TFault> (*Reader
 // value found is spelled again, and a text equal to that spelling is its
 // value: the full reading gives every spelling back its value (the round-trip
 // tests hold it to that), so the quick pass can only agree with it. Any other
-// text, and the spellings the full reading refuses (a 兆 without its 万亿
-// group), go the full way.
+// text, and the spellings the full reading cautions about (a 兆 without its
+// 万亿 group), go the full way.
 
 /// The class of the three-byte UTF-8 character at P (which has three bytes
 /// left). The bytes are not checked: bytes that are no such character give
@@ -886,7 +904,8 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   bool Liang = false, BareTen = false;
   const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
   if (P != End || M > 8'000'000'000'000'000'000u) return std::nullopt;
-  if (M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0) return std::nullopt;  // 兆 alone
+  // A 兆 alone: the full way reads it with its caution.
+  if (M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0) return std::nullopt;
   const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
   char Spelled[TCnDigits::CnMaxUtf8Bytes];
   const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);

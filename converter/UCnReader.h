@@ -6,15 +6,19 @@
 // rules allow, and refuses everything else with the position of the first
 // wrong character and the reason; docs/numeral-rules.md ("Reading back") lists
 // the rules. Units are daxie's own: 万 10^4, 亿 10^8, 万亿 10^12, 兆 10^16.
+// Other writers use 兆 for 10^12: a whole number whose 兆 no 万亿 group
+// follows (壹兆, 捌佰兆) reads with daxie's 10^16, and its result carries a
+// caution at the 兆 that a caller should show or refuse.
 //
 // The plain operations take narrow text in the encoding of the calling
 // thread's locale, as the spelling operations give it; the ...Utf8 operations
-// take UTF-8 (a std::string_view of UTF-8 bytes) whatever the locale. An
-// error's message comes in the same encoding as the text read. No operation
-// throws on any input; the result holds a value or an error.
+// take UTF-8 (a std::string_view of UTF-8 bytes) whatever the locale. The
+// message of an error or a caution comes in the same encoding as the text
+// read. No operation throws on any input; the result holds a value or an error.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,12 +37,22 @@ struct TCnReadError {
 };
 
 /// A value or an error, never mistaken for a value: no implicit conversion to T.
+/// A value may come with a caution: the text reads, but may be meant otherwise.
 template <class T>
 class TCnReadResult {
  public:
-  /// True when it holds a value.
+  /// True when it holds a value (with or without a caution).
   bool Ok() const { return FState.index() == 0; }
   explicit operator bool() const { return Ok(); }
+
+  /// True when it holds a value that comes with a caution; never on an error.
+  bool HasCaution() const { return FCaution.has_value(); }
+  /// Precondition HasCaution(); throws std::logic_error otherwise. Where and why the value may be
+  /// meant otherwise, as an error would say it: "兆 without a 万亿 group after it: …".
+  const TCnReadError& Caution() const {
+    if (!FCaution) throw std::logic_error("TCnReadResult::Caution: the text read without a caution");
+    return *FCaution;
+  }
 
   /// Precondition Ok(); throws std::logic_error otherwise.
   const T& Value() const {
@@ -52,12 +66,18 @@ class TCnReadResult {
   }
 
   static TCnReadResult Success(T Value) { return TCnReadResult(std::in_place_index<0>, std::move(Value)); }
+  static TCnReadResult Success(T Value, TCnReadError Caution) {
+    TCnReadResult Result(std::in_place_index<0>, std::move(Value));
+    Result.FCaution = std::move(Caution);
+    return Result;
+  }
   static TCnReadResult Failure(TCnReadError Error) { return TCnReadResult(std::in_place_index<1>, std::move(Error)); }
 
  private:
   template <std::size_t I, class U>
   TCnReadResult(std::in_place_index_t<I> Which, U&& Content) : FState(Which, std::forward<U>(Content)) {}
   std::variant<T, TCnReadError> FState;
+  std::optional<TCnReadError> FCaution;
 };
 
 /// A calendar date as read: 0/0/0 for 零年零月零日 (and 零年零零月零零日), which the
@@ -84,7 +104,8 @@ class TCnReader {
 
   // Narrow text in the thread's locale encoding (like the spelling operations):
 
-  /// A whole number, led by 负 when negative: 壹万亿零壹万, 拾伍, 两仟零壹拾贰. Any int64.
+  /// A whole number, led by 负 when negative: 壹万亿零壹万, 拾伍, 两仟零壹拾贰. Any int64; with a
+  /// caution when a 兆 stands without a 万亿 group after it (read as 10^16). The other readers never caution.
   static TCnReadResult<std::int64_t> CnUpperToNumber(std::string_view Text);
   /// An amount to the fen, optionally led by 人民币 and 负: 壹拾元零伍角整, 人民币伍分, 壹佰圆正.
   static TCnReadResult<Currency> CnUpperToCurrency(std::string_view Text);

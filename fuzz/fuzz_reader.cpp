@@ -5,7 +5,9 @@
 // canonical text, the one the converter writes for that value (for a whole
 // number beyond 8×10^18, the same rules carried on), that reads back to the
 // same value. A whole number read from UTF-8 must also be the value that the
-// independent reader of testing/CnNumeralReader.h finds.
+// independent reader of testing/CnNumeralReader.h finds. A caution comes only
+// with a whole number, exactly when it is 10^16 or more with its 万亿 group 0
+// (no other text than one with 兆 reaches 10^16), and points at a 兆.
 //
 // Input: one byte of options (bits 0-1 what to read, bit 2 GBK, bit 3 the
 // UTF-8 form), then the text. Through the UTF-8 forms, the quick pass for
@@ -33,6 +35,10 @@ namespace {
 template <class T>
 void CheckSameAnswer(const TCnReadResult<T>& Quick, const TCnReadResult<T>& Full, const std::string& What) {
   FUZZ_CHECK(Quick.Ok() == Full.Ok(), What + ": the quick pass and the full reading disagree");
+  FUZZ_CHECK(Quick.HasCaution() == Full.HasCaution() &&
+                 (!Quick.HasCaution() || (Quick.Caution().Position == Full.Caution().Position &&
+                                          Quick.Caution().Message == Full.Caution().Message)),
+             What + ": the quick pass cautions otherwise");
   if (Quick) {
     FUZZ_CHECK(Quick.Value() == Full.Value(), What + ": the quick pass reads another value");
   } else {
@@ -54,6 +60,7 @@ std::size_t CountChars(std::string_view Text, bool Narrow) {
 
 template <class T>
 void CheckRefusal(const TCnReadResult<T>& Result, std::string_view Text, bool Narrow) {
+  FUZZ_CHECK(!Result.HasCaution(), fuzz::Hex(Text) + ": a refusal with a caution");
   const TCnReadError& Error = Result.Error();
   FUZZ_CHECK(!Error.Message.empty(), fuzz::Hex(Text));
   FUZZ_CHECK(Error.Position >= 1 && Error.Position <= (Narrow ? CountChars(Text, true) : Text.size()) + 1,
@@ -75,6 +82,18 @@ std::string CanonicalNumber(std::int64_t Value) {
     Out += TCnDigits::NumberToCnUpper(false, false, static_cast<std::int64_t>(Rest));
   }
   return Out;
+}
+
+/// True when Value is 10^16 or more in magnitude with its 万亿 group (places 12 to 15) all 0.
+bool ZhaoAlone(std::int64_t Value) {
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  return M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0;
+}
+
+/// The code point at 1-based Position of UTF-8 Text, or 0 when there is none.
+char32_t CharAt(std::string_view Text, std::size_t Position) {
+  const auto Chars = cnreader::DecodeUtf8(Text);
+  return Chars && Position >= 1 && Position <= Chars->size() ? (*Chars)[Position - 1] : 0;
 }
 
 std::int64_t DayNumber(const TCnDate& Date) {
@@ -103,6 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Read = Narrow ? TCnReader::CnUpperToNumber(Text) : TCnReader::CnUpperToNumberUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        FUZZ_CHECK(Read.HasCaution() == ZhaoAlone(Read.Value()),
+                   What + (Read.HasCaution() ? ": a caution on " : ": no caution on ") + std::to_string(Read.Value()));
+        if (Read.HasCaution() && (!Narrow || !Gbk))
+          FUZZ_CHECK(CharAt(Text, Read.Caution().Position) == U'兆', What + ": the caution is not at a 兆");
         if (!Narrow || !Gbk) {
           // The independent reader knows the simplified characters only.
           std::string Simplified(Text);
@@ -116,13 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         Canonical = CanonicalNumber(Read.Value());
         const auto Back = TCnReader::CnUpperToNumberUtf8(Canonical);
         const auto BackInFull = cnreader_internal::CnUpperToNumberFullUtf8(Canonical);
-        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value();
+        Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value() &&
+                Back.HasCaution() == Read.HasCaution();
         break;
       }
       case 1: {
         const auto Read = Narrow ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        FUZZ_CHECK(!Read.HasCaution(), What + ": a caution on an amount");
         FUZZ_CHECK(Read.Value().Scaled() % 100 == 0, What + ": not a whole fen");
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
         Canonical = TCnDigits::CurrencyToCnUpper(Read.Value());
@@ -135,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Read = Narrow ? TCnReader::CnUpperToDate(Text) : TCnReader::CnUpperToDateUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToDateFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        FUZZ_CHECK(!Read.HasCaution(), What + ": a caution on a date");
         const TCnDate Date = Read.Value();
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
         if (Date == TCnDate{}) {
@@ -156,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Read = Narrow ? TCnReader::CnUpperToTime(Text) : TCnReader::CnUpperToTimeUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToTimeFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
+        FUZZ_CHECK(!Read.HasCaution(), What + ": a caution on a time");
         const TCnTimeOfDay Time = Read.Value();
         FUZZ_CHECK(Time.Hour >= 0 && Time.Hour < 24 && Time.Minute >= 0 && Time.Minute < 60 && Time.Second >= 0 &&
                        Time.Second < 60 && (Time.WithSeconds || Time.Second == 0),

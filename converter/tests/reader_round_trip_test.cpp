@@ -5,9 +5,9 @@
 // expected values come from the test (an independent calendar, the amount to
 // the fen by the rounding rule), never from the reader.
 //
-// Whole numbers from 10^16 up whose 万亿 group is zero are the one thing the
-// reader refuses of what the converter writes: their 兆 reads as 10^12 for
-// other writers. Those must be refused at the 兆, with that reason.
+// Whole numbers from 10^16 up whose 万亿 group is zero read with a caution at
+// their 兆, which other writers use for 10^12; every other text read back
+// comes without one.
 
 #include <gtest/gtest.h>
 
@@ -55,12 +55,17 @@ std::string Show(const TCnReadError& Error) {
   return "refused at " + std::to_string(Error.Position) + ": " + Error.Message;
 }
 
+bool SameError(const TCnReadError& A, const TCnReadError& B) {
+  return A.Position == B.Position && A.Message == B.Message;
+}
+
 /// The answer of the full reading, which the quick pass for written texts must not change.
 template <class T>
 bool SameAnswer(const TCnReadResult<T>& Quick, const TCnReadResult<T>& Full) {
-  if (Quick.Ok() != Full.Ok()) return false;
+  if (Quick.Ok() != Full.Ok() || Quick.HasCaution() != Full.HasCaution()) return false;
+  if (Quick.HasCaution() && !SameError(Quick.Caution(), Full.Caution())) return false;
   if (Quick) return Quick.Value() == Full.Value();
-  return Quick.Error().Position == Full.Error().Position && Quick.Error().Message == Full.Error().Message;
+  return SameError(Quick.Error(), Full.Error());
 }
 
 // --- Dates ---------------------------------------------------------------
@@ -80,6 +85,8 @@ void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
           Failures.Add(Text + " is read otherwise the full way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
+        } else if (Read.HasCaution()) {
+          Failures.Add(Text + " read with a caution");
         } else if (Read.Value() != TCnDate{Date.Year, Date.Month, Date.Day}) {
           Failures.Add(Text + " read as " + std::to_string(Read.Value().Year) + "-" +
                        std::to_string(Read.Value().Month) + "-" + std::to_string(Read.Value().Day));
@@ -137,6 +144,8 @@ void CheckEverySecond(TFailures& Failures) {
           Failures.Add(Text + " is read otherwise the full way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
+        } else if (Read.HasCaution()) {
+          Failures.Add(Text + " read with a caution");
         } else if (Read.Value() != Expected) {
           Failures.Add(Text + " read as another time");
         }
@@ -165,6 +174,8 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
     Failures.Add(std::to_string(C) + ": " + Text + " is read otherwise the full way");
   if (!Read) {
     Failures.Add(std::to_string(C) + ": " + Text + " " + Show(Read.Error()));
+  } else if (Read.HasCaution()) {
+    Failures.Add(std::to_string(C) + ": " + Text + " read with a caution");
   } else if (Read.Value() != Expected) {
     Failures.Add(std::to_string(C) + ": " + Text + " read as " + std::to_string(Read.Value().Scaled()));
   }
@@ -214,15 +225,15 @@ TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {
 
 // --- Whole numbers ---------------------------------------------------------
 
-/// True when the converter writes Value with a 兆 that no 万亿 group follows:
-/// at least 10^16 in magnitude, places 12 to 15 all 0.
+/// True when Value is written with a 兆 that no 万亿 group follows: at least
+/// 10^16 in magnitude, places 12 to 15 all 0. Exactly these read with a caution.
 bool AmbiguousZhao(std::int64_t Value) {
   const std::uint64_t M = cnchecks::Magnitude(Value);
   return M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0;
 }
 
 /// Value written with every option pair and read back; the texts with an
-/// ambiguous 兆 are refused at their 兆.
+/// ambiguous 兆 come with a caution at their 兆, all others without one.
 void CheckNumber(std::int64_t Value, TFailures& Failures) {
   for (const bool UseLiang : {false, true}) {
     for (const bool ShortTens : {false, true}) {
@@ -233,16 +244,20 @@ void CheckNumber(std::int64_t Value, TFailures& Failures) {
         Failures.Add(Text + " is read otherwise the full way");
       const std::string Where =
           std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
-      if (AmbiguousZhao(Value)) {
-        // Refused at the 兆 (counted in the independent spelling, whatever the encoding).
-        const std::size_t Zhao = cnchecks::SpellByPlaces(UseLiang, ShortTens, Value)->find(U'兆') + 1;
-        if (Read || Read.Error().Position != Zhao ||
-            (NarrowIsUtf8() && Read.Error().Message.find("兆 without a 万亿 group") != 0))
-          Failures.Add(Where + (Read ? " was read" : " " + Show(Read.Error())));
-      } else if (!Read) {
+      if (!Read) {
         Failures.Add(Where + " " + Show(Read.Error()));
-      } else if (Read.Value() != Value) {
-        Failures.Add(Where + " read as " + std::to_string(Read.Value()));
+        continue;
+      }
+      if (Read.Value() != Value) Failures.Add(Where + " read as " + std::to_string(Read.Value()));
+      if (Read.HasCaution() != AmbiguousZhao(Value)) {
+        Failures.Add(Where + (Read.HasCaution() ? " read with a caution" : " read without a caution"));
+      } else if (Read.HasCaution()) {
+        // At the 兆 (counted in the independent spelling, whatever the encoding).
+        const std::size_t Zhao = cnchecks::SpellByPlaces(UseLiang, ShortTens, Value)->find(U'兆') + 1;
+        if (Read.Caution().Position != Zhao ||
+            (NarrowIsUtf8() && Read.Caution().Message.find("兆 without a 万亿 group") != 0))
+          Failures.Add(Where + " cautioned at " + std::to_string(Read.Caution().Position) + ": " +
+                       Read.Caution().Message);
       }
     }
   }
@@ -307,6 +322,7 @@ TEST(ReadBack, TheWholeInt64RangeReadsBeyondWhatIsWritten) {
     const auto Read = TCnReader::CnUpperToNumber(Text);
     ASSERT_TRUE(Read) << Text << " " << Show(Read.Error());
     EXPECT_EQ(Read.Value(), Value);
+    EXPECT_FALSE(Read.HasCaution()) << Text;
   }
 }
 
@@ -346,6 +362,10 @@ TEST(ReadBack, TextsOneEditFromAWrittenNumberReadAsTheyStand) {
       if (!Independent || *Independent != Read.Value())
         Failures.Add(Utf8 + " read as " + std::to_string(Read.Value()) + ", one edit from the text of " +
                      std::to_string(M));
+      // No other way to write a value from 10^16 up than with 兆: a caution
+      // exactly where the value's 万亿 group is 0.
+      if (Read.HasCaution() != AmbiguousZhao(Read.Value()))
+        Failures.Add(Utf8 + (Read.HasCaution() ? " read with a caution" : " read without a caution"));
       // ... and the value's own spelling reads back to it.
       const auto Again = TCnReader::CnUpperToNumber(TCnDigits::NumberToCnUpper(false, false, Read.Value()));
       if (!Again || Again.Value() != Read.Value()) Failures.Add(Utf8 + ": its rewrite does not read back");

@@ -1,7 +1,8 @@
-// Reading texts back: the tables of texts that read (data/read_accepted.tsv)
-// and of texts that are refused, with the position and the reason
-// (data/read_rejected.tsv), through the UTF-8 forms and the narrow forms, under
-// a UTF-8 locale and under GBK; and the result type.
+// Reading texts back: the tables of texts that read (data/read_accepted.tsv),
+// of texts that read with a caution (data/read_cautioned.tsv) and of texts
+// that are refused, with the position and the reason (data/read_rejected.tsv),
+// through the UTF-8 forms and the narrow forms, under a UTF-8 locale and under
+// GBK; and the result type.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,17 @@ namespace {
 
 const std::string kData = DAXIE_TEST_DATA;
 const std::string kAccepted = kData + "/read_accepted.tsv";
+const std::string kCautioned = kData + "/read_cautioned.tsv";
 const std::string kRejected = kData + "/read_rejected.tsv";
 
-/// What a reader gave, in the notation of the tables: the value, or
-/// "error at <position>: <message>".
+/// What a reader gave, in the notation of the tables: the value and its
+/// caution's position and message (0 and empty without one), or the error's.
 struct TOutcome {
   std::string Value;
   std::size_t Position = 0;
   std::string Message;
   bool Ok = false;
+  bool Caution = false;
 };
 
 std::string ShowAmount(Currency Value) {
@@ -59,8 +62,10 @@ std::string Show(const TCnTimeOfDay& Time) {
 
 template <class T>
 TOutcome Outcome(const TCnReadResult<T>& Result) {
-  if (Result) return {Show(Result.Value()), 0, {}, true};
-  return {{}, Result.Error().Position, Result.Error().Message, false};
+  if (Result && Result.HasCaution())
+    return {Show(Result.Value()), Result.Caution().Position, Result.Caution().Message, true, true};
+  if (Result) return {Show(Result.Value()), 0, {}, true, false};
+  return {{}, Result.Error().Position, Result.Error().Message, false, Result.HasCaution()};
 }
 
 /// Reads Text as Kind: through the narrow form (the thread's encoding) or the UTF-8 form.
@@ -112,20 +117,32 @@ std::string ToGbk(const std::string& Utf8) {
   return Out;
 }
 
-/// Runs every row of both tables through Read (Text, Narrow) and checks it; Encode turns
+/// Runs every row of the three tables through Read (Text, Narrow) and checks it; Encode turns
 /// the table's UTF-8 into the text handed to the reader and the message expected back.
+/// Only the rows of read_cautioned.tsv may come with a caution, and those must.
 template <class TEncode>
 void CheckTables(bool Narrow, TEncode&& Encode) {
   for (const auto& Row : LoadTsv(kAccepted, 3)) {
     SCOPED_TRACE(Row.Where(kAccepted) + ": " + Row[1]);
     const TOutcome Got = ReadAs(Row[0], Encode(UnescapeCell(Row[1])), Narrow);
     EXPECT_TRUE(Got.Ok) << "refused at " << Got.Position << ": " << Got.Message;
+    EXPECT_FALSE(Got.Caution) << "caution at " << Got.Position << ": " << Got.Message;
     EXPECT_EQ(Got.Value, Row[2]);
+  }
+  for (const auto& Row : LoadTsv(kCautioned, 5)) {
+    SCOPED_TRACE(Row.Where(kCautioned) + ": " + Row[1]);
+    const TOutcome Got = ReadAs(Row[0], Encode(UnescapeCell(Row[1])), Narrow);
+    EXPECT_TRUE(Got.Ok) << "refused at " << Got.Position << ": " << Got.Message;
+    EXPECT_TRUE(Got.Caution);
+    EXPECT_EQ(Got.Value, Row[2]);
+    EXPECT_EQ(Got.Position, std::stoul(Row[3]));
+    EXPECT_EQ(Got.Message, Encode(Row[4]));
   }
   for (const auto& Row : LoadTsv(kRejected, 4)) {
     SCOPED_TRACE(Row.Where(kRejected) + ": " + Row[1]);
     const TOutcome Got = ReadAs(Row[0], Encode(UnescapeCell(Row[1])), Narrow);
     EXPECT_FALSE(Got.Ok) << "read as " << Got.Value;
+    EXPECT_FALSE(Got.Caution) << "a refusal with a caution";
     EXPECT_EQ(Got.Position, std::stoul(Row[2]));
     EXPECT_EQ(Got.Message, Encode(Row[3]));
   }
@@ -184,6 +201,8 @@ TEST(CnReadResult, HoldsAValueOrAnErrorNeverBoth) {
   EXPECT_TRUE(static_cast<bool>(Good));
   EXPECT_EQ(Good.Value(), 42);
   EXPECT_THROW((void)Good.Error(), std::logic_error);
+  EXPECT_FALSE(Good.HasCaution());
+  EXPECT_THROW((void)Good.Caution(), std::logic_error);
 
   const auto Bad = TCnReadResult<std::int64_t>::Failure({3, "two 零 in a row"});
   ASSERT_FALSE(Bad.Ok());
@@ -191,6 +210,17 @@ TEST(CnReadResult, HoldsAValueOrAnErrorNeverBoth) {
   EXPECT_THROW((void)Bad.Value(), std::logic_error);
   EXPECT_EQ(Bad.Error().Position, 3u);
   EXPECT_EQ(Bad.Error().Message, "two 零 in a row");
+  EXPECT_FALSE(Bad.HasCaution());
+  EXPECT_THROW((void)Bad.Caution(), std::logic_error);
+}
+
+TEST(CnReadResult, ACautionComesWithAValueNeverInsteadOfIt) {
+  const auto Read = TCnReader::CnUpperToNumberUtf8("捌佰兆");
+  ASSERT_TRUE(Read.Ok());
+  EXPECT_EQ(Read.Value(), 8'000'000'000'000'000'000);
+  EXPECT_THROW((void)Read.Error(), std::logic_error);
+  ASSERT_TRUE(Read.HasCaution());
+  EXPECT_EQ(Read.Caution().Position, 3u);
 }
 
 TEST(CnReadResult, AFailedReadGivesNoValue) {

@@ -39,8 +39,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Without VALUEs, each line of standard input is one value. A value that does\n"
     "not convert leaves its output line empty and is reported on standard error.\n"
+    "A text read with a caution (兆 without a 万亿 group, 10^12 for some writers)\n"
+    "prints its value and the caution on standard error.\n"
     "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
-    "input or output that failed.\n"
+    "input or output that failed, 4 all converted but some with a caution.\n"
     "\n"
     "  --locale    read and write the encoding of the user's locale, not UTF-8\n"
     "  --help      this text\n"
@@ -185,6 +187,13 @@ std::int64_t Fen(Currency Value) {
   return C < 0 ? -F : F;
 }
 
+/// The caution a text read with, if any, as the tool reports it.
+template <class T>
+std::optional<TValueError> CautionOf(const TCnReadResult<T>& Result) {
+  if (!Result.HasCaution()) return std::nullopt;
+  return TValueError{std::max<std::size_t>(Result.Caution().Position, 1), Result.Caution().Message};
+}
+
 class TConverter {
  public:
   explicit TConverter(const TOptions& Options) : FOptions(Options), FChars(!Options.Locale) {
@@ -198,11 +207,15 @@ class TConverter {
   }
 
   /// Appends the conversion of Value (without its line end) to Out, or says why there is none.
-  std::optional<TValueError> Convert(std::string_view Given, TOutBuffer& Out) {
+  /// Caution: set when the value converted but may be meant otherwise.
+  std::optional<TValueError> Convert(std::string_view Given, TOutBuffer& Out, std::optional<TValueError>& Caution) {
     std::size_t Lead = 0;
     const std::string_view Value = Trim(Given, Lead);
-    auto Error = ConvertTrimmed(Value, Out);
-    if (Error) Error->Position += FChars.Count(Given.substr(0, Lead));
+    Caution.reset();
+    auto Error = ConvertTrimmed(Value, Out, Caution);
+    const std::size_t Blanks = Error || Caution ? FChars.Count(Given.substr(0, Lead)) : 0;
+    if (Error) Error->Position += Blanks;
+    if (Caution) Caution->Position += Blanks;
     return Error;
   }
 
@@ -228,7 +241,8 @@ class TConverter {
     return std::nullopt;
   }
 
-  std::optional<TValueError> ConvertTrimmed(std::string_view Value, TOutBuffer& Out) {
+  std::optional<TValueError> ConvertTrimmed(std::string_view Value, TOutBuffer& Out,
+                                            std::optional<TValueError>& Caution) {
     switch (FOptions.Command) {
       case TCommand::Number:
         return Number(Value, Out);
@@ -241,7 +255,7 @@ class TConverter {
       case TCommand::Amount:
         return Amount(Value, Out);
       case TCommand::Read:
-        return Read(Value, Out);
+        return Read(Value, Out, Caution);
       case TCommand::Check:
         break;
     }
@@ -334,25 +348,28 @@ class TConverter {
     return TValueError{Result.Error().Position == 0 ? 1 : Result.Error().Position, Result.Error().Message};
   }
 
-  std::optional<TValueError> Read(std::string_view Value, TOutBuffer& Out) {
+  std::optional<TValueError> Read(std::string_view Value, TOutBuffer& Out, std::optional<TValueError>& Caution) {
     if (Value.empty()) return TValueError{1, "empty value"};
     switch (FOptions.As == TReadAs::Auto ? Detect(Value) : FOptions.As) {
       case TReadAs::Amount: {
         const auto R = Utf8() ? TCnReader::CnUpperToCurrencyUtf8(Value) : TCnReader::CnUpperToCurrency(Value);
         if (!R) return Fail(R);
         Out.Put(TCnFigures::AmountText(R.Value()));
+        Caution = CautionOf(R);
         break;
       }
       case TReadAs::Date: {
         const auto R = Utf8() ? TCnReader::CnUpperToDateUtf8(Value) : TCnReader::CnUpperToDate(Value);
         if (!R) return Fail(R);
         Out.Put(TCnFigures::DateText(R.Value()));
+        Caution = CautionOf(R);
         break;
       }
       case TReadAs::Time: {
         const auto R = Utf8() ? TCnReader::CnUpperToTimeUtf8(Value) : TCnReader::CnUpperToTime(Value);
         if (!R) return Fail(R);
         Out.Put(TCnFigures::TimeText(R.Value()));
+        Caution = CautionOf(R);
         break;
       }
       case TReadAs::Number:
@@ -360,6 +377,7 @@ class TConverter {
         const auto R = Utf8() ? TCnReader::CnUpperToNumberUtf8(Value) : TCnReader::CnUpperToNumber(Value);
         if (!R) return Fail(R);
         Out.Put(std::to_string(R.Value()));
+        Caution = CautionOf(R);
         break;
       }
     }
@@ -371,11 +389,13 @@ class TConverter {
   std::unique_ptr<TCnDigits> FStyle2;
 };
 
-void Report(TCnToolStreams& Streams, std::string_view Where, std::size_t Number, const TValueError& Error) {
+/// "cndigits: line 3, position 5: MESSAGE", or with "caution: " before a caution's message.
+void Report(TCnToolStreams& Streams, std::string_view Where, std::size_t Number, const TValueError& Error,
+            bool Caution = false) {
   std::string Line = "cndigits: ";
   Line += Where;
   if (Number > 0) Line += ' ' + std::to_string(Number);
-  Line += ", position " + std::to_string(Error.Position) + ": " + Error.Message + "\n";
+  Line += ", position " + std::to_string(Error.Position) + ": " + (Caution ? "caution: " : "") + Error.Message + "\n";
   Streams.WriteError(Line);
 }
 
@@ -487,29 +507,35 @@ int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
     return CnToolUsage;
   }
   const std::string_view Text = Trim(Options.Values[1], Lead);
+  const std::size_t Blanks = Converter.Characters().Count(Options.Values[1].substr(0, Lead));
   const auto Read = Options.Locale ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
   if (!Read) {
     const std::size_t Position = std::max<std::size_t>(Read.Error().Position, 1);
-    Report(Streams, "TEXT", 0,
-           {Position + Converter.Characters().Count(Options.Values[1].substr(0, Lead)), Read.Error().Message});
+    Report(Streams, "TEXT", 0, {Position + Blanks, Read.Error().Message});
     return CnToolBadValue;
   }
+  // The reader cautions on no amount today; should it, the caution is shown as read's are.
+  if (auto Caution = CautionOf(Read)) Report(Streams, "TEXT", 0, {Caution->Position + Blanks, Caution->Message}, true);
   if (Fen(Read.Value()) != Fen(Expected)) {
     Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " +
                        TCnFigures::AmountText(Expected) + "\n");
     return CnToolOtherAmount;
   }
-  return CnToolOk;
+  return Read.HasCaution() ? CnToolCaution : CnToolOk;
 }
 
 int RunValues(const TOptions& Options, TCnToolStreams& Streams) {
   TConverter Converter(Options);
   TOutBuffer Out(Streams);
-  bool AllGood = true;
+  bool AllGood = true, Cautioned = false;
+  std::optional<TValueError> Caution;
   const auto One = [&](std::string_view Value, std::string_view Where, std::size_t Number) {
-    if (auto Error = Converter.Convert(Value, Out)) {
+    if (auto Error = Converter.Convert(Value, Out, Caution)) {
       Report(Streams, Where, Number, *Error);
       AllGood = false;
+    } else if (Caution) {
+      Report(Streams, Where, Number, *Caution, true);
+      Cautioned = true;
     }
     Out.Put('\n');
   };
@@ -548,7 +574,7 @@ int RunValues(const TOptions& Options, TCnToolStreams& Streams) {
     Streams.WriteError("cndigits: the output could not be written\n");
     return CnToolUsage;
   }
-  return AllGood ? CnToolOk : CnToolBadValue;
+  return !AllGood ? CnToolBadValue : Cautioned ? CnToolCaution : CnToolOk;
 }
 
 }  // namespace

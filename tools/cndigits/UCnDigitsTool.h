@@ -10,6 +10,8 @@
 // standard input; one output line per value, in order. A value that does not
 // convert leaves its output line empty and gets a message on standard error
 // naming its line (or argument) and the 1-based character where it goes wrong.
+// A text that reads but may be meant otherwise (a 兆 that other writers use
+// for 10^12) gives its value and a caution on standard error, in the same form.
 
 #include <cstddef>
 #include <span>
@@ -21,6 +23,7 @@ enum TCnToolStatus : int {
   CnToolOtherAmount = 1,  ///< check only: the text reads as another amount
   CnToolBadValue = 2,     ///< some value did not convert (check: the text does not read)
   CnToolUsage = 3,        ///< bad command line, or the output could not be written
+  CnToolCaution = 4,      ///< every value converted, but some with a caution (read, check)
 };
 
 /// The standard streams as the tool sees them: raw bytes, no translation.

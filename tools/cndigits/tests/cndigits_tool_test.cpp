@@ -172,6 +172,38 @@ TEST(CnDigitsTool, ReadPrintsWhatTheCommandsTake) {
   EXPECT_EQ(Batch({"read"}, Batch({"number"}, Numbers)), Numbers);
 }
 
+TEST(CnDigitsTool, ReadGoesAbove10To16AndCautionsOnEveryLoneZhao) {
+  // Whole numbers from 10^16 to 8×10^18, both signs, with and without a
+  // 万亿 group: written, read back to the same figures; each one whose 万亿
+  // group is 0 gets its caution at its line and its 兆, and the status says so.
+  std::string Numbers;
+  std::vector<std::int64_t> Values;
+  for (const std::int64_t Power : {10'000'000'000'000'000, 100'000'000'000'000'000, 1'000'000'000'000'000'000})
+    for (const std::int64_t Lead : {1, 2, 7})
+      for (const std::int64_t Rest :
+           std::initializer_list<std::int64_t>{0, 1, 100'000'000, 1'000'000'000'000, 999'999'999'999, Power / 10 * 3})
+        for (const std::int64_t Sign : {1, -1}) Values.push_back(Sign * (Lead * Power + Rest));
+  Values.push_back(8'000'000'000'000'000'000);
+  Values.push_back(-8'000'000'000'000'000'000);
+  std::string ExpectedErrors;
+  for (std::size_t I = 0; I < Values.size(); ++I) {
+    Numbers += std::to_string(Values[I]) + '\n';
+    const std::uint64_t M =
+        Values[I] < 0 ? 0 - static_cast<std::uint64_t>(Values[I]) : static_cast<std::uint64_t>(Values[I]);
+    if (M / 1'000'000'000'000u % 10'000 != 0) continue;
+    // The 兆 stands after the sign and the digits and units of the group above 10^16.
+    const std::string Text = TCnDigits::NumberToCnUpperUtf8(false, false, Values[I]);
+    const std::size_t Zhao = Text.find("兆") / 3 + 1;  // every character takes three bytes
+    ExpectedErrors += "cndigits: line " + std::to_string(I + 1) + ", position " + std::to_string(Zhao) +
+                      ": caution: 兆 without a 万亿 group after it: read as 10^16; other writers mean 10^12\n";
+  }
+  ASSERT_NE(ExpectedErrors, "");
+  TStringStreams Streams(Batch({"number"}, Numbers));
+  EXPECT_EQ(RunTool({"read"}, Streams), CnToolCaution);
+  EXPECT_EQ(Streams.Output, Numbers);
+  EXPECT_EQ(Streams.Errors, ExpectedErrors);
+}
+
 struct TAmountCase {
   const char* Text;
   std::int64_t Scaled;  // when Bad is -1
