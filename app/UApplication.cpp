@@ -7,14 +7,9 @@
 
 #include "TextEncoding.h"
 
-QString ExceptionMessageText(const QString& Message) {
-  if (!Message.isEmpty() && Message.back() > u'.') return Message + u'.';
-  return Message;
-}
-
 void ShowException(std::string_view Message) {
   QMessageBox Box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
-                  ExceptionMessageText(QString::fromStdU16String(NarrowToWide(Message))), QMessageBox::Ok,
+                  QString::fromStdU16String(ExceptionMessageText(NarrowToWide(Message))), QMessageBox::Ok,
                   QApplication::activeWindow());
   Box.exec();
 }

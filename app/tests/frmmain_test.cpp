@@ -537,7 +537,7 @@ void FrmMainTest::errorBox_addsAFullStopAfterLetters_data() {
 void FrmMainTest::errorBox_addsAFullStopAfterLetters() {
   QFETCH(QString, Message);
   QFETCH(QString, Shown);
-  QCOMPARE(ExceptionMessageText(Message), Shown);
+  QCOMPARE(QString::fromStdU16String(ExceptionMessageText(Message.toStdU16String())), Shown);
 }
 
 void FrmMainTest::banner_decodesToAColourPicture() {

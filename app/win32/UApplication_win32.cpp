@@ -5,12 +5,6 @@
 
 #include <windows.h>
 
-std::u16string ExceptionMessageText(std::u16string_view Message) {
-  std::u16string Text(Message);
-  if (!Text.empty() && Text.back() > u'.') Text += u'.';
-  return Text;
-}
-
 void ShowException(std::string_view Message) {
   const std::u16string Text = ExceptionMessageText(NarrowToWide(Message));
   MessageBoxW(GetActiveWindow(), reinterpret_cast<const wchar_t*>(Text.c_str()),
