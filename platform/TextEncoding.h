@@ -32,6 +32,12 @@ std::string WideToNarrow(std::u16string_view Text, const TNarrowEncoding& Encodi
 /// Narrow text -> UTF-16. Bytes that do not decode become U+FFFD.
 std::u16string NarrowToWide(std::string_view Text);
 
+/// UTF-16 -> UTF-8, whatever the thread's locale. An unpaired surrogate becomes U+FFFD.
+std::string WideToUtf8(std::u16string_view Text);
+
+/// UTF-8 -> UTF-16, whatever the thread's locale. Each byte that does not decode becomes U+FFFD.
+std::u16string Utf8ToWide(std::string_view Text);
+
 /// True when the calling thread's narrow encoding is UTF-8.
 bool NarrowIsUtf8();
 

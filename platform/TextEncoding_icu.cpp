@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
-
 const char* ThreadCodeset() {
   // nl_langinfo answers for the calling thread's current locale: the one set
   // with uselocale, or the global one (setlocale) when the thread has none.
@@ -39,111 +37,6 @@ bool IsUtf8Codeset(const char* Codeset) {
   return Utf8 || Codeset[0] == '\0' || strcasecmp(Codeset, "utf8") == 0 ||
          std::strcmp(Codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(Codeset, "ASCII") == 0 ||
          std::strcmp(Codeset, "US-ASCII") == 0;
-}
-
-/// Writes C as UTF-8 at P and returns the end of what it wrote.
-char* PutUtf8(char* P, char32_t C) {
-  if (C < 0x80) {
-    *P++ = static_cast<char>(C);
-  } else if (C < 0x800) {
-    *P++ = static_cast<char>(0xC0 | (C >> 6));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    *P++ = static_cast<char>(0xE0 | (C >> 12));
-    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    *P++ = static_cast<char>(0xF0 | (C >> 18));
-    *P++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  }
-  return P;
-}
-
-/// Every UTF-16 unit takes at most three bytes of UTF-8 (a pair takes four);
-/// P needs one byte of slack beyond that.
-char* PutUtf8(char* P, std::u16string_view Text) {
-  const char16_t* S = Text.data();
-  const char16_t* const End = S + Text.size();
-  while (S < End) {
-    char32_t C = *S++;
-    if (C - 0x800u < 0xD800u - 0x800u) {  // U+0800..U+D7FF first: every numeral lies here
-      if constexpr (std::endian::native == std::endian::little) {
-        // Three bytes in one four-byte store; the fourth is overwritten by
-        // what follows or lies in the buffer's slack.
-        const std::uint32_t Bytes =
-            (0xE0u | (C >> 12)) | (0x80u | ((C >> 6) & 0x3Fu)) << 8 | (0x80u | (C & 0x3Fu)) << 16;
-        std::memcpy(P, &Bytes, 4);
-        P += 3;
-      } else {
-        P = PutUtf8(P, C);
-      }
-      continue;
-    }
-    if (C >= 0xD800 && C <= 0xDBFF && S < End && *S >= 0xDC00 && *S <= 0xDFFF) {
-      C = 0x10000 + ((C - 0xD800) << 10) + (*S++ - 0xDC00u);
-    } else if (C >= 0xD800 && C <= 0xDFFF) {
-      C = kReplacement;  // an unpaired surrogate
-    }
-    P = PutUtf8(P, C);
-  }
-  return P;
-}
-
-std::string WideToUtf8(std::u16string_view Text) {
-  // The spelled texts are short: encode them on the stack, allocate once.
-  constexpr std::size_t kShort = 128;
-  if (Text.size() <= kShort) {
-    char Buffer[3 * kShort + 1];
-    return std::string(Buffer, PutUtf8(Buffer, Text));
-  }
-  std::string Out(3 * Text.size() + 1, '\0');
-  Out.resize(static_cast<std::size_t>(PutUtf8(Out.data(), Text) - Out.data()));
-  return Out;
-}
-
-std::u16string Utf8ToWide(std::string_view Text) {
-  std::u16string Out;
-  Out.reserve(Text.size());
-  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-  const auto* End = P + Text.size();
-  while (P < End) {
-    const unsigned char B = *P;
-    int Length = 0;
-    char32_t C = 0;
-    char32_t Least = 0;
-    if (B < 0x80) {
-      Out += static_cast<char16_t>(B);
-      ++P;
-      continue;
-    } else if (B >= 0xC2 && B <= 0xDF) {
-      Length = 2, C = B & 0x1Fu, Least = 0x80;
-    } else if (B >= 0xE0 && B <= 0xEF) {
-      Length = 3, C = B & 0x0Fu, Least = 0x800;
-    } else if (B >= 0xF0 && B <= 0xF4) {
-      Length = 4, C = B & 0x07u, Least = 0x10000;
-    }
-    bool Valid = Length > 0 && End - P >= Length;
-    for (int K = 1; Valid && K < Length; ++K) {
-      Valid = (P[K] & 0xC0) == 0x80;
-      C = (C << 6) | (P[K] & 0x3Fu);
-    }
-    Valid = Valid && C >= Least && C <= 0x10FFFF && !(C >= 0xD800 && C <= 0xDFFF);
-    if (!Valid) {
-      Out += kReplacement;  // one replacement for each byte that does not decode
-      ++P;
-      continue;
-    }
-    if (C >= 0x10000) {
-      Out += static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10));
-      Out += static_cast<char16_t>(0xDC00 + ((C - 0x10000) & 0x3FF));
-    } else {
-      Out += static_cast<char16_t>(C);
-    }
-    P += Length;
-  }
-  return Out;
 }
 
 struct TConverterClose {

@@ -107,34 +107,6 @@ class TOutBuffer {
   bool FFailed = false;
 };
 
-/// UTF-16 -> UTF-8 (the narrow text of the alias path may be in another encoding).
-std::string Utf16ToUtf8(std::u16string_view Text) {
-  std::string Out;
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    char32_t C = Text[I];
-    if (C >= 0xD800 && C < 0xDC00 && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] < 0xE000)
-      C = 0x10000 + ((C - 0xD800) << 10) + (Text[++I] - 0xDC00u);
-    else if (C >= 0xD800 && C < 0xE000)
-      C = 0xFFFD;
-    if (C < 0x80) {
-      Out += static_cast<char>(C);
-    } else if (C < 0x800) {
-      Out += static_cast<char>(0xC0 | (C >> 6));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else if (C < 0x10000) {
-      Out += static_cast<char>(0xE0 | (C >> 12));
-      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
-      Out += static_cast<char>(0xF0 | (C >> 18));
-      Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-      Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-      Out += static_cast<char>(0x80 | (C & 0x3F));
-    }
-  }
-  return Out;
-}
-
 /// Counts characters and finds them in the text of the tool's encoding.
 class TCharacters {
  public:
@@ -305,7 +277,7 @@ class TConverter {
     std::string Text;
     if (FStyle2) {
       Text = FStyle2->ApplyAlias(TCnDigits::TimeToCnUpper(T.WithSeconds, When));
-      if (Utf8() && !NarrowIsUtf8()) Text = Utf16ToUtf8(NarrowToWide(Text));
+      if (Utf8() && !NarrowIsUtf8()) Text = WideToUtf8(NarrowToWide(Text));
     } else {
       Text = Utf8() ? TCnDigits::TimeToCnUpperUtf8(T.WithSeconds, When) : TCnDigits::TimeToCnUpper(T.WithSeconds, When);
     }
