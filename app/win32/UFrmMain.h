@@ -26,7 +26,9 @@ class TFrmMain {
  public:
   /// Creates the window with all its controls, centred on the screen and still
   /// hidden, then runs FormCreate, so all four fields are filled before the
-  /// window is first shown. Throws std::runtime_error when Windows refuses it.
+  /// window is first shown; the two pictures are decoded by a message the
+  /// window posts itself, once the message loop runs (after the window is
+  /// shown). Throws std::runtime_error when Windows refuses it.
   TFrmMain();
   ~TFrmMain();
   TFrmMain(const TFrmMain&) = delete;
@@ -47,7 +49,8 @@ class TFrmMain {
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   void CreateControls();
   void ReleaseWindow() noexcept;  // the window, its fonts, pictures and brush
-  void ApplyLayout();             // places, fonts and pictures at the window's dpi
+  void ApplyLayout();             // places and fonts at the window's dpi; the pictures follow
+  void LoadPictures();            // the pictures at the window's dpi
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);

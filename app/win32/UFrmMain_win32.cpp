@@ -20,7 +20,8 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TFrmMain";
 constexpr wchar_t kPanelClass[] = L"TPanel";
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+constexpr int kFirstControlId = 100;        // clear of IDOK and IDCANCEL, which the dialog keys send
+constexpr UINT kLoadPictures = WM_APP + 1;  // the window posts it to itself to decode its pictures
 
 const wchar_t* W(std::u16string_view Text, std::wstring& Buffer) {
   Buffer.assign(Text.begin(), Text.end());
@@ -302,51 +303,57 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
 }
 
 void TFrmMain::ApplyLayout() {
-  // The fonts and pictures of an earlier dpi go once the controls have the new ones.
+  // The fonts of an earlier dpi go once the controls have the new ones.
   const auto OldFonts = std::exchange(FFonts, {});
-  const HGDIOBJ OldPictures[] = {std::exchange(FHouse, nullptr), std::exchange(FBanner, nullptr)};
   SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
+  const HDC Measure = CreateCompatibleDC(nullptr);  // one device context measures every caption
+  const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
     const TControlLayout& Layout = FrmMainControls[I];
     const HWND Window = FControls[I];
     const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    int Width = Scale(Layout.Bounds.Width), Height = Scale(Layout.Bounds.Height);
+    int Width = Scale(Layout.Bounds.Width);
     if (Layout.Kind == TControlKind::StaticText) {
       // A static text sizes itself to its caption, never narrower than the layout gives it.
-      const HDC Dc = GetDC(Window);
-      const HGDIOBJ Old = SelectObject(Dc, Font);
+      SelectObject(Measure, Font);
       SIZE Extent{};
       std::wstring Caption;
       const wchar_t* Text = W(Layout.Caption, Caption);
-      GetTextExtentPoint32W(Dc, Text, static_cast<int>(Caption.size()), &Extent);
-      SelectObject(Dc, Old);
-      ReleaseDC(Window, Dc);
+      GetTextExtentPoint32W(Measure, Text, static_cast<int>(Caption.size()), &Extent);
       Width = std::max(Width, static_cast<int>(Extent.cx));
-    }
-    if (Layout.Kind == TControlKind::Picture) {
-      const bool House = Layout.Picture == "house";
-      const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
-      HBITMAP& Picture = House ? FHouse : FBanner;
-      // A stretched picture fills its control; any other gives the control its size.
-      Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Layout.Stretch ? SIZE{Width, Height} : SIZE{0, 0}, FDpi,
-                                  Back);
-      BITMAP Info{};
-      if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0) {
-        Width = Info.bmWidth;
-        Height = Info.bmHeight;
-      }
-      SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
     }
     if (Layout.Kind == TControlKind::DatePicker)
       SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    SetWindowPos(Window, nullptr, Scale(Layout.Bounds.Left), Scale(Layout.Bounds.Top), Width, Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window, nullptr, Scale(Layout.Bounds.Left), Scale(Layout.Bounds.Top), Width,
+                 Scale(Layout.Bounds.Height), SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  SelectObject(Measure, Unselected);
+  DeleteDC(Measure);
   InvalidateRect(FHandle, nullptr, TRUE);
   for (const auto& Font : OldFonts) DeleteObject(Font.second);
-  for (HGDIOBJ Picture : OldPictures)
-    if (Picture != nullptr) DeleteObject(Picture);
+  // The pictures follow once the window is up: decoding them (and loading the
+  // imaging component the first time) does not hold back the window's showing.
+  PostMessageW(FHandle, kLoadPictures, 0, 0);
+}
+
+void TFrmMain::LoadPictures() {
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    if (Layout.Kind != TControlKind::Picture) continue;
+    const HWND Window = FControls[I];
+    const bool House = Layout.Picture == "house";
+    const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    // A stretched picture fills its control; any other gives the control its size.
+    const SIZE Size = Layout.Stretch ? SIZE{Scale(Layout.Bounds.Width), Scale(Layout.Bounds.Height)} : SIZE{0, 0};
+    const HBITMAP Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Size, FDpi, Back);
+    const HBITMAP Old = std::exchange(House ? FHouse : FBanner, Picture);
+    SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
+    BITMAP Info{};
+    if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0)
+      SetWindowPos(Window, nullptr, 0, 0, Info.bmWidth, Info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    if (Old != nullptr) DeleteObject(Old);  // the picture of an earlier dpi
+  }
 }
 
 bool TFrmMain::PreTranslateMessage(MSG& Msg) {
@@ -491,6 +498,9 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
                    Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case kLoadPictures:
+      LoadPictures();
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);  // closing the main window ends the application
       return 0;
