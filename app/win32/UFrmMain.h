@@ -47,10 +47,13 @@ class TFrmMain {
  private:
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-  void CreateControls();
+  void CreateControls();          // in their places, with their fonts; the pictures follow
   void ReleaseWindow() noexcept;  // the window, its fonts, pictures and brush
   void ApplyLayout();             // places and fonts at the window's dpi; the pictures follow
   void LoadPictures();            // the pictures at the window's dpi
+  // The place of a control at the window's dpi, a static text widened to its caption in Font.
+  RECT ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measure) const;
+  static void SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font);
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);

@@ -167,7 +167,6 @@ TFrmMain::TFrmMain() {
   FDpi = static_cast<int>(GetDpiForWindow(FHandle));
   try {
     CreateControls();
-    ApplyLayout();
   } catch (...) {
     ReleaseWindow();  // no window is left behind that points at this half-made object
     throw;
@@ -186,6 +185,7 @@ TFrmMain::TFrmMain() {
                Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
 
   HandleExceptions([this] { FormCreate(); });  // the creation event
+  PostMessageW(FHandle, kLoadPictures, 0, 0);  // the pictures, once the window is up
 }
 
 TFrmMain::~TFrmMain() { ReleaseWindow(); }
@@ -212,8 +212,14 @@ HWND TFrmMain::Control(std::string_view Name) const {
 void TFrmMain::CreateControls() {
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   std::wstring Caption;
+  // Every control is made in its place and size at the window's dpi, with its font.
+  SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
+  const HDC Measure = CreateCompatibleDC(nullptr);
+  const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
     const TControlLayout& Layout = FrmMainControls[I];
+    const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
+    const RECT Place = ControlPlace(Layout, Font, Measure);
     const HWND Parent = Layout.Parent == "FrmMain" ? FHandle : Control(Layout.Parent);
     const wchar_t* Class = WC_STATICW;
     DWORD Style = WS_CHILD | WS_VISIBLE, ExStyle = 0;
@@ -250,16 +256,24 @@ void TFrmMain::CreateControls() {
     }
     const bool Picker = Layout.Kind == TControlKind::DatePicker || Layout.Kind == TControlKind::TimePicker;
     const HWND Window =
-        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, 0, 0, 0, 0, Parent,
+        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, Place.left, Place.top,
+                        Place.right - Place.left, Place.bottom - Place.top, Parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + I)), Instance, nullptr);
-    if (Window == nullptr) throw std::runtime_error("Cannot create the window's controls");
+    if (Window == nullptr) {
+      SelectObject(Measure, Unselected);
+      DeleteDC(Measure);
+      throw std::runtime_error("Cannot create the window's controls");
+    }
     FControls[I] = Window;
+    SetControlFont(Layout, Window, Font);
     if (Layout.Kind == TControlKind::Panel)
       SetWindowLongPtrW(Window, GWLP_USERDATA,
                         reinterpret_cast<LONG_PTR>(
                             Layout.Colour == TControlColour::White ? FWhite : GetSysColorBrush(COLOR_BTNFACE)));
     if (Picker) SendMessageW(Window, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(PickerFormat(Layout.Caption).c_str()));
   }
+  SelectObject(Measure, Unselected);
+  DeleteDC(Measure);
   Panel2 = Control("Panel2");
   TxtHome = Control("TxtHome");
   ImgHome = Control("ImgHome");
@@ -302,6 +316,27 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
   return Made;
 }
 
+RECT TFrmMain::ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measure) const {
+  const int Left = Scale(Layout.Bounds.Left), Top = Scale(Layout.Bounds.Top);
+  int Width = Scale(Layout.Bounds.Width);
+  if (Layout.Kind == TControlKind::StaticText) {
+    // A static text sizes itself to its caption, never narrower than the layout gives it.
+    SelectObject(Measure, Font);
+    SIZE Extent{};
+    std::wstring Caption;
+    const wchar_t* Text = W(Layout.Caption, Caption);
+    GetTextExtentPoint32W(Measure, Text, static_cast<int>(Caption.size()), &Extent);
+    Width = std::max(Width, static_cast<int>(Extent.cx));
+  }
+  return {Left, Top, Left + Width, Top + Scale(Layout.Bounds.Height)};
+}
+
+void TFrmMain::SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font) {
+  SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  if (Layout.Kind == TControlKind::DatePicker)
+    SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+}
+
 void TFrmMain::ApplyLayout() {
   // The fonts of an earlier dpi go once the controls have the new ones.
   const auto OldFonts = std::exchange(FFonts, {});
@@ -312,21 +347,10 @@ void TFrmMain::ApplyLayout() {
     const TControlLayout& Layout = FrmMainControls[I];
     const HWND Window = FControls[I];
     const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    int Width = Scale(Layout.Bounds.Width);
-    if (Layout.Kind == TControlKind::StaticText) {
-      // A static text sizes itself to its caption, never narrower than the layout gives it.
-      SelectObject(Measure, Font);
-      SIZE Extent{};
-      std::wstring Caption;
-      const wchar_t* Text = W(Layout.Caption, Caption);
-      GetTextExtentPoint32W(Measure, Text, static_cast<int>(Caption.size()), &Extent);
-      Width = std::max(Width, static_cast<int>(Extent.cx));
-    }
-    if (Layout.Kind == TControlKind::DatePicker)
-      SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    SetWindowPos(Window, nullptr, Scale(Layout.Bounds.Left), Scale(Layout.Bounds.Top), Width,
-                 Scale(Layout.Bounds.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetControlFont(Layout, Window, Font);
+    const RECT Place = ControlPlace(Layout, Font, Measure);
+    SetWindowPos(Window, nullptr, Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
   SelectObject(Measure, Unselected);
   DeleteDC(Measure);
