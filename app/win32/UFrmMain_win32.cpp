@@ -165,12 +165,6 @@ TFrmMain::TFrmMain() {
   SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFrmMain::WindowProc));
   FDpi = static_cast<int>(GetDpiForWindow(FHandle));
-  try {
-    CreateControls();
-  } catch (...) {
-    ReleaseWindow();  // no window is left behind that points at this half-made object
-    throw;
-  }
 
   // The client area at the window's dpi, in the centre of the screen.
   RECT Frame{0, 0, Scale(FrmMainClientWidth), Scale(FrmMainClientHeight)};
@@ -183,6 +177,13 @@ TFrmMain::TFrmMain() {
   const int Width = Frame.right - Frame.left, Height = Frame.bottom - Frame.top;
   SetWindowPos(FHandle, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
                Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+  try {
+    CreateControls();
+  } catch (...) {
+    ReleaseWindow();  // no window is left behind that points at this half-made object
+    throw;
+  }
 
   HandleExceptions([this] { FormCreate(); });  // the creation event
   PostMessageW(FHandle, kLoadPictures, 0, 0);  // the pictures, once the window is up
@@ -216,7 +217,18 @@ void TFrmMain::CreateControls() {
   SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
   const HDC Measure = CreateCompatibleDC(nullptr);
   const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
-  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+  // Tab follows the order of the windows among their siblings, and a new
+  // window goes below the siblings made before it: the window's own controls
+  // come first, then the focusable controls (all inside Panel2) in the
+  // layout's focus order 1 to 10, then the rest, each after its parent.
+  std::array<std::size_t, std::size(FrmMainControls)> Order{};
+  std::size_t Made = 0;
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (FrmMainControls[I].Parent == "FrmMain") Order[Made++] = I;
+  for (int Focus = 1; Focus <= FrmMainFocusCount; ++Focus) Order[Made++] = IndexOf(FrmMainFocusControl(Focus)->Name);
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (FrmMainControls[I].Parent != "FrmMain" && FrmMainControls[I].TabOrder == 0) Order[Made++] = I;
+  for (const std::size_t I : Order) {
     const TControlLayout& Layout = FrmMainControls[I];
     const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
     const RECT Place = ControlPlace(Layout, Font, Measure);
@@ -291,15 +303,6 @@ void TFrmMain::CreateControls() {
   BtnCopy3 = Control("BtnCopy3");
   BtnCopy4 = Control("BtnCopy4");
   TxtRmb = Control("TxtRmb");
-
-  // Tab follows the order of the windows among their siblings: the focusable
-  // controls (all inside Panel2) are put in the layout's focus order 1 to 10.
-  HWND Previous = HWND_TOP;
-  for (int Order = 1; Order <= FrmMainFocusCount; ++Order) {
-    const HWND Next = Control(FrmMainFocusControl(Order)->Name);
-    SetWindowPos(Next, Previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Previous = Next;
-  }
 }
 
 HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
