@@ -26,7 +26,9 @@ class TFrmMain {
  public:
   /// Creates the window with all its controls, centred on the screen and still
   /// hidden, then runs FormCreate, so all four fields are filled before the
-  /// window is first shown. Throws std::runtime_error when Windows refuses it.
+  /// window is first shown; the two pictures are decoded by a message the
+  /// window posts itself, once the message loop runs (after the window is
+  /// shown). Throws std::runtime_error when Windows refuses it.
   TFrmMain();
   ~TFrmMain();
   TFrmMain(const TFrmMain&) = delete;
@@ -45,9 +47,13 @@ class TFrmMain {
  private:
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
   LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-  void CreateControls();
+  void CreateControls();          // in their places, with their fonts; the pictures follow
   void ReleaseWindow() noexcept;  // the window, its fonts, pictures and brush
-  void ApplyLayout();             // places, fonts and pictures at the window's dpi
+  void ApplyLayout();             // places and fonts at the window's dpi; the pictures follow
+  void LoadPictures();            // the pictures at the window's dpi
+  // The place of a control at the window's dpi, a static text widened to its caption in Font.
+  RECT ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measure) const;
+  static void SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font);
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);

@@ -20,7 +20,8 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"TFrmMain";
 constexpr wchar_t kPanelClass[] = L"TPanel";
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+constexpr int kFirstControlId = 100;        // clear of IDOK and IDCANCEL, which the dialog keys send
+constexpr UINT kLoadPictures = WM_APP + 1;  // the window posts it to itself to decode its pictures
 
 const wchar_t* W(std::u16string_view Text, std::wstring& Buffer) {
   Buffer.assign(Text.begin(), Text.end());
@@ -164,13 +165,6 @@ TFrmMain::TFrmMain() {
   SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TFrmMain::WindowProc));
   FDpi = static_cast<int>(GetDpiForWindow(FHandle));
-  try {
-    CreateControls();
-    ApplyLayout();
-  } catch (...) {
-    ReleaseWindow();  // no window is left behind that points at this half-made object
-    throw;
-  }
 
   // The client area at the window's dpi, in the centre of the screen.
   RECT Frame{0, 0, Scale(FrmMainClientWidth), Scale(FrmMainClientHeight)};
@@ -184,7 +178,15 @@ TFrmMain::TFrmMain() {
   SetWindowPos(FHandle, nullptr, Work.left + (Work.right - Work.left - Width) / 2,
                Work.top + (Work.bottom - Work.top - Height) / 2, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
 
+  try {
+    CreateControls();
+  } catch (...) {
+    ReleaseWindow();  // no window is left behind that points at this half-made object
+    throw;
+  }
+
   HandleExceptions([this] { FormCreate(); });  // the creation event
+  PostMessageW(FHandle, kLoadPictures, 0, 0);  // the pictures, once the window is up
 }
 
 TFrmMain::~TFrmMain() { ReleaseWindow(); }
@@ -211,8 +213,25 @@ HWND TFrmMain::Control(std::string_view Name) const {
 void TFrmMain::CreateControls() {
   const HINSTANCE Instance = GetModuleHandleW(nullptr);
   std::wstring Caption;
-  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+  // Every control is made in its place and size at the window's dpi, with its font.
+  SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
+  const HDC Measure = CreateCompatibleDC(nullptr);
+  const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
+  // Tab follows the order of the windows among their siblings, and a new
+  // window goes below the siblings made before it: the window's own controls
+  // come first, then the focusable controls (all inside Panel2) in the
+  // layout's focus order 1 to 10, then the rest, each after its parent.
+  std::array<std::size_t, std::size(FrmMainControls)> Order{};
+  std::size_t Made = 0;
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (FrmMainControls[I].Parent == "FrmMain") Order[Made++] = I;
+  for (int Focus = 1; Focus <= FrmMainFocusCount; ++Focus) Order[Made++] = IndexOf(FrmMainFocusControl(Focus)->Name);
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (FrmMainControls[I].Parent != "FrmMain" && FrmMainControls[I].TabOrder == 0) Order[Made++] = I;
+  for (const std::size_t I : Order) {
     const TControlLayout& Layout = FrmMainControls[I];
+    const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
+    const RECT Place = ControlPlace(Layout, Font, Measure);
     const HWND Parent = Layout.Parent == "FrmMain" ? FHandle : Control(Layout.Parent);
     const wchar_t* Class = WC_STATICW;
     DWORD Style = WS_CHILD | WS_VISIBLE, ExStyle = 0;
@@ -249,16 +268,24 @@ void TFrmMain::CreateControls() {
     }
     const bool Picker = Layout.Kind == TControlKind::DatePicker || Layout.Kind == TControlKind::TimePicker;
     const HWND Window =
-        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, 0, 0, 0, 0, Parent,
+        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, Place.left, Place.top,
+                        Place.right - Place.left, Place.bottom - Place.top, Parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + I)), Instance, nullptr);
-    if (Window == nullptr) throw std::runtime_error("Cannot create the window's controls");
+    if (Window == nullptr) {
+      SelectObject(Measure, Unselected);
+      DeleteDC(Measure);
+      throw std::runtime_error("Cannot create the window's controls");
+    }
     FControls[I] = Window;
+    SetControlFont(Layout, Window, Font);
     if (Layout.Kind == TControlKind::Panel)
       SetWindowLongPtrW(Window, GWLP_USERDATA,
                         reinterpret_cast<LONG_PTR>(
                             Layout.Colour == TControlColour::White ? FWhite : GetSysColorBrush(COLOR_BTNFACE)));
     if (Picker) SendMessageW(Window, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(PickerFormat(Layout.Caption).c_str()));
   }
+  SelectObject(Measure, Unselected);
+  DeleteDC(Measure);
   Panel2 = Control("Panel2");
   TxtHome = Control("TxtHome");
   ImgHome = Control("ImgHome");
@@ -276,15 +303,6 @@ void TFrmMain::CreateControls() {
   BtnCopy3 = Control("BtnCopy3");
   BtnCopy4 = Control("BtnCopy4");
   TxtRmb = Control("TxtRmb");
-
-  // Tab follows the order of the windows among their siblings: the focusable
-  // controls (all inside Panel2) are put in the layout's focus order 1 to 10.
-  HWND Previous = HWND_TOP;
-  for (int Order = 1; Order <= FrmMainFocusCount; ++Order) {
-    const HWND Next = Control(FrmMainFocusControl(Order)->Name);
-    SetWindowPos(Next, Previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Previous = Next;
-  }
 }
 
 HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
@@ -301,52 +319,68 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
   return Made;
 }
 
+RECT TFrmMain::ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measure) const {
+  const int Left = Scale(Layout.Bounds.Left), Top = Scale(Layout.Bounds.Top);
+  int Width = Scale(Layout.Bounds.Width);
+  if (Layout.Kind == TControlKind::StaticText) {
+    // A static text sizes itself to its caption, never narrower than the layout gives it.
+    SelectObject(Measure, Font);
+    SIZE Extent{};
+    std::wstring Caption;
+    const wchar_t* Text = W(Layout.Caption, Caption);
+    GetTextExtentPoint32W(Measure, Text, static_cast<int>(Caption.size()), &Extent);
+    Width = std::max(Width, static_cast<int>(Extent.cx));
+  }
+  return {Left, Top, Left + Width, Top + Scale(Layout.Bounds.Height)};
+}
+
+void TFrmMain::SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font) {
+  SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+  if (Layout.Kind == TControlKind::DatePicker)
+    SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+}
+
 void TFrmMain::ApplyLayout() {
-  // The fonts and pictures of an earlier dpi go once the controls have the new ones.
+  // The fonts of an earlier dpi go once the controls have the new ones.
   const auto OldFonts = std::exchange(FFonts, {});
-  const HGDIOBJ OldPictures[] = {std::exchange(FHouse, nullptr), std::exchange(FBanner, nullptr)};
   SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(LayoutFont(FrmMainFontHeight, false)), FALSE);
+  const HDC Measure = CreateCompatibleDC(nullptr);  // one device context measures every caption
+  const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
     const TControlLayout& Layout = FrmMainControls[I];
     const HWND Window = FControls[I];
     const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);
-    SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    int Width = Scale(Layout.Bounds.Width), Height = Scale(Layout.Bounds.Height);
-    if (Layout.Kind == TControlKind::StaticText) {
-      // A static text sizes itself to its caption, never narrower than the layout gives it.
-      const HDC Dc = GetDC(Window);
-      const HGDIOBJ Old = SelectObject(Dc, Font);
-      SIZE Extent{};
-      std::wstring Caption;
-      const wchar_t* Text = W(Layout.Caption, Caption);
-      GetTextExtentPoint32W(Dc, Text, static_cast<int>(Caption.size()), &Extent);
-      SelectObject(Dc, Old);
-      ReleaseDC(Window, Dc);
-      Width = std::max(Width, static_cast<int>(Extent.cx));
-    }
-    if (Layout.Kind == TControlKind::Picture) {
-      const bool House = Layout.Picture == "house";
-      const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
-      HBITMAP& Picture = House ? FHouse : FBanner;
-      // A stretched picture fills its control; any other gives the control its size.
-      Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Layout.Stretch ? SIZE{Width, Height} : SIZE{0, 0}, FDpi,
-                                  Back);
-      BITMAP Info{};
-      if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0) {
-        Width = Info.bmWidth;
-        Height = Info.bmHeight;
-      }
-      SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
-    }
-    if (Layout.Kind == TControlKind::DatePicker)
-      SendMessageW(Window, DTM_SETMCFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-    SetWindowPos(Window, nullptr, Scale(Layout.Bounds.Left), Scale(Layout.Bounds.Top), Width, Height,
+    SetControlFont(Layout, Window, Font);
+    const RECT Place = ControlPlace(Layout, Font, Measure);
+    SetWindowPos(Window, nullptr, Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  SelectObject(Measure, Unselected);
+  DeleteDC(Measure);
   InvalidateRect(FHandle, nullptr, TRUE);
   for (const auto& Font : OldFonts) DeleteObject(Font.second);
-  for (HGDIOBJ Picture : OldPictures)
-    if (Picture != nullptr) DeleteObject(Picture);
+  // The pictures follow once the window is up: decoding them (and loading the
+  // imaging component the first time) does not hold back the window's showing.
+  PostMessageW(FHandle, kLoadPictures, 0, 0);
+}
+
+void TFrmMain::LoadPictures() {
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    if (Layout.Kind != TControlKind::Picture) continue;
+    const HWND Window = FControls[I];
+    const bool House = Layout.Picture == "house";
+    const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    // A stretched picture fills its control; any other gives the control its size.
+    const SIZE Size = Layout.Stretch ? SIZE{Scale(Layout.Bounds.Width), Scale(Layout.Bounds.Height)} : SIZE{0, 0};
+    const HBITMAP Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Size, FDpi, Back);
+    const HBITMAP Old = std::exchange(House ? FHouse : FBanner, Picture);
+    SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));
+    BITMAP Info{};
+    if (Picture != nullptr && GetObjectW(Picture, sizeof(Info), &Info) != 0)
+      SetWindowPos(Window, nullptr, 0, 0, Info.bmWidth, Info.bmHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    if (Old != nullptr) DeleteObject(Old);  // the picture of an earlier dpi
+  }
 }
 
 bool TFrmMain::PreTranslateMessage(MSG& Msg) {
@@ -491,6 +525,9 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
                    Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case kLoadPictures:
+      LoadPictures();
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);  // closing the main window ends the application
       return 0;
