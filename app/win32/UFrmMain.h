@@ -8,6 +8,10 @@
 // converter (TCnDigits), the clipboard and the browser to TCommon; each
 // handler creates the converter it needs and releases it before it returns.
 //
+// A field keeps its place and size whatever it shows: a text too wide for it
+// at the layout's font is shown in the same face a pixel smaller, and smaller
+// again, until it fits (the fonts shared with the other controls, by height).
+//
 // Sizes follow the window's dots per inch (sizes x dpi / 96), also when the
 // window moves to a monitor of another text size.
 
@@ -54,6 +58,10 @@ class TFrmMain {
   // The place of a control at the window's dpi, a static text widened to its caption in Font.
   RECT ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measure) const;
   static void SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font);
+  // A field's text, shown whole from its first character: in the field's
+  // layout font, or a pixel smaller and smaller again until it fits.
+  void SetNarrowText(HWND Field, const std::string& Text);
+  void FitField(HWND Field);
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void RunHandler(TFrmMainHandler Handler);

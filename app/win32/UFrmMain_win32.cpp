@@ -22,6 +22,7 @@ constexpr wchar_t kFormClass[] = L"TFrmMain";
 constexpr wchar_t kPanelClass[] = L"TPanel";
 constexpr int kFirstControlId = 100;        // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr UINT kLoadPictures = WM_APP + 1;  // the window posts it to itself to decode its pictures
+constexpr int kSmallestFieldFont = 8;       // a field steps its font down to this height at most
 
 const wchar_t* W(std::u16string_view Text, std::wstring& Buffer) {
   Buffer.assign(Text.begin(), Text.end());
@@ -32,13 +33,6 @@ std::u16string WindowText(HWND Window) {
   std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Window)) + 1, L'\0');
   Text.resize(static_cast<std::size_t>(GetWindowTextW(Window, Text.data(), static_cast<int>(Text.size()))));
   return {Text.begin(), Text.end()};
-}
-
-// Control texts and converter texts meet through the platform layer's
-// conversion: the converter's narrow text is in the thread's ANSI code page.
-void SetNarrowText(HWND Field, const std::string& Text) {
-  std::wstring Buffer;
-  SetWindowTextW(Field, W(NarrowToWide(Text), Buffer));
 }
 
 std::string NarrowText(HWND Field) { return WideToNarrow(WindowText(Field)); }
@@ -334,6 +328,46 @@ RECT TFrmMain::ControlPlace(const TControlLayout& Layout, HFONT Font, HDC Measur
   return {Left, Top, Left + Width, Top + Scale(Layout.Bounds.Height)};
 }
 
+// Control texts and converter texts meet through the platform layer's
+// conversion: the converter's narrow text is in the thread's ANSI code page.
+void TFrmMain::SetNarrowText(HWND Field, const std::string& Text) {
+  std::wstring Buffer;
+  SetWindowTextW(Field, W(NarrowToWide(Text), Buffer));
+  FitField(Field);
+}
+
+void TFrmMain::FitField(HWND Field) {
+  const std::size_t I =
+      static_cast<std::size_t>(std::find(FControls.begin(), FControls.end(), Field) - FControls.begin());
+  if (I >= FControls.size() || FrmMainControls[I].Kind != TControlKind::Edit) return;
+  const TControlLayout& Layout = FrmMainControls[I];
+  std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Field)) + 1, L'\0');
+  Text.resize(static_cast<std::size_t>(GetWindowTextW(Field, Text.data(), static_cast<int>(Text.size()))));
+  const HDC Dc = GetDC(Field);
+  const HGDIOBJ Unselected = GetCurrentObject(Dc, OBJ_FONT);
+  // The layout's font, or the largest smaller one in which the text fits the
+  // field's formatting rectangle with a pixel left for the caret. The margins
+  // follow the font, so the rectangle is read again for each one.
+  for (int Height = Layout.FontHeight;; --Height) {
+    const HFONT Font = LayoutFont(Height, Layout.Bold);
+    if (reinterpret_cast<HFONT>(SendMessageW(Field, WM_GETFONT, 0, 0)) != Font)
+      SendMessageW(Field, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    if (Height <= kSmallestFieldFont) break;  // below it the text is cut at its end
+    RECT Area{};
+    SendMessageW(Field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Area));
+    SelectObject(Dc, Font);
+    SIZE Extent{};
+    GetTextExtentPoint32W(Dc, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    if (Extent.cx + 1 <= Area.right - Area.left) break;
+  }
+  SelectObject(Dc, Unselected);
+  ReleaseDC(Field, Dc);
+  // Seen from its first character, with the caret at the start.
+  SendMessageW(Field, EM_SETSEL, 0, 0);
+  SendMessageW(Field, EM_SCROLLCARET, 0, 0);
+  InvalidateRect(Field, nullptr, TRUE);
+}
+
 void TFrmMain::SetControlFont(const TControlLayout& Layout, HWND Window, HFONT Font) {
   SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
   if (Layout.Kind == TControlKind::DatePicker)
@@ -354,6 +388,7 @@ void TFrmMain::ApplyLayout() {
     const RECT Place = ControlPlace(Layout, Font, Measure);
     SetWindowPos(Window, nullptr, Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    FitField(Window);  // a field's text fitted again at the new size
   }
   SelectObject(Measure, Unselected);
   DeleteDC(Measure);

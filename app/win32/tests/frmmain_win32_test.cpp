@@ -201,7 +201,10 @@ TEST_F(FrmMainWin32, EveryControlAsTheLayoutPlacesIt) {
     if (L.Kind != TControlKind::Picture && L.Kind != TControlKind::Panel) {
       LOGFONTW Font{};
       ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(W, WM_GETFONT, 0, 0)), sizeof(Font), &Font));
-      EXPECT_EQ(Font.lfHeight, -Scale(L.FontHeight));
+      if (L.Kind == TControlKind::Edit)  // a field steps down for a text too wide for it (below)
+        EXPECT_LE(-Font.lfHeight, Scale(L.FontHeight));
+      else
+        EXPECT_EQ(Font.lfHeight, -Scale(L.FontHeight));
       EXPECT_EQ(Font.lfWeight >= FW_BOLD, L.Bold);
     }
   }
@@ -263,6 +266,112 @@ TEST_F(FrmMainWin32, ANewDpiLaysTheWindowOutAgain) {
   GetWindowRect(Form.Handle(), &Frame);
   EXPECT_EQ(Frame.left, Suggested.left);  // where Windows suggests (its size may exceed a small screen)
   EXPECT_EQ(Frame.top, Suggested.top);
+}
+
+// A field shows every text whole: a text too wide for it at the layout's font
+// is shown a pixel smaller, and smaller again, until the field's formatting
+// rectangle holds it from its first character to its last; a text that fits
+// keeps the layout's font. Values reach the window as a user's change does.
+TEST_F(FrmMainWin32, TheFieldsShowEveryTextWhole) {
+  const auto Change = [&](const char* Name, const SYSTEMTIME& Value) {
+    const HWND Picker = C(Name);
+    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+    NMDATETIMECHANGE Changed{};
+    Changed.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
+    Changed.dwFlags = GDT_VALID;
+    Changed.st = Value;
+    SendMessageW(GetParent(Picker), WM_NOTIFY, Changed.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Changed));
+    Pump();
+  };
+  // The field's font, and whether its text lies whole inside its formatting rectangle.
+  const auto ExpectWhole = [&](const char* Name, int Dpi) -> int {
+    SCOPED_TRACE(Name);
+    const HWND Field = C(Name);
+    const std::u16string Seen = Text(Field);
+    const std::wstring Shown(Seen.begin(), Seen.end());
+    const auto Font = reinterpret_cast<HFONT>(SendMessageW(Field, WM_GETFONT, 0, 0));
+    LOGFONTW Described{};
+    EXPECT_TRUE(GetObjectW(Font, sizeof(Described), &Described));
+    EXPECT_TRUE(std::u16string_view(reinterpret_cast<const char16_t*>(Described.lfFaceName)) == FrmMainFontName);
+    EXPECT_LE(-Described.lfHeight, MulDiv(13, Dpi, 96));
+    EXPECT_GE(-Described.lfHeight, MulDiv(8, Dpi, 96));
+    RECT Area{};
+    SendMessageW(Field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Area));
+    const HDC Dc = GetDC(Field);
+    const HGDIOBJ Unselected = SelectObject(Dc, Font);
+    SIZE Extent{}, Last{};
+    GetTextExtentPoint32W(Dc, Shown.c_str(), static_cast<int>(Shown.size()), &Extent);
+    GetTextExtentPoint32W(Dc, Shown.c_str() + Shown.size() - 1, 1, &Last);
+    SelectObject(Dc, Unselected);
+    ReleaseDC(Field, Dc);
+    EXPECT_LE(Extent.cx, Area.right - Area.left) << Utf8(Text(Field));
+    // The first character at the rectangle's left edge, the last one ending inside it.
+    EXPECT_EQ(SendMessageW(Field, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    const LRESULT AtLeft =
+        SendMessageW(Field, EM_CHARFROMPOS, 0, MAKELPARAM(Area.left + 1, (Area.top + Area.bottom) / 2));
+    EXPECT_EQ(LOWORD(AtLeft), 0);
+    const LRESULT LastAt = SendMessageW(Field, EM_POSFROMCHAR, Shown.size() - 1, 0);
+    EXPECT_GE(static_cast<short>(LOWORD(LastAt)), Area.left);
+    EXPECT_LE(static_cast<short>(LOWORD(LastAt)) + Last.cx, Area.right) << Utf8(Text(Field));
+    return -Described.lfHeight;
+  };
+  // The oracle: the field's text measured in the field's face at the layout's
+  // height, against the field's rectangle with a pixel for the caret.
+  const auto FitsAtLayout = [&](const char* Name, int Dpi) {
+    const HWND Field = C(Name);
+    const std::u16string Seen = Text(Field);
+    const std::wstring Shown(Seen.begin(), Seen.end());
+    LOGFONTW Described{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Field, WM_GETFONT, 0, 0)), sizeof(Described), &Described);
+    Described.lfHeight = -MulDiv(13, Dpi, 96);
+    const HFONT Layout = CreateFontIndirectW(&Described);
+    RECT Area{};
+    SendMessageW(Field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Area));
+    const HDC Dc = GetDC(Field);
+    const HGDIOBJ Unselected = SelectObject(Dc, Layout);
+    SIZE Extent{};
+    GetTextExtentPoint32W(Dc, Shown.c_str(), static_cast<int>(Shown.size()), &Extent);
+    SelectObject(Dc, Unselected);
+    ReleaseDC(Field, Dc);
+    DeleteObject(Layout);
+    return Extent.cx + 1 <= Area.right - Area.left;
+  };
+  struct TCase {
+    SYSTEMTIME Date, Time;
+    std::u16string_view Date1;
+    bool Date1Smaller;  // in the CJK fonts of code page 936, the long normal-style dates step down
+  };
+  const TCase Cases[] = {
+      // 16 characters, the most a date has (the picker holds no year before 1752; the
+      // ideographs are of one width, so every 16-character date is as wide).
+      {{1888, 11, 0, 28, 0, 0, 0, 0}, {2000, 1, 0, 1, 23, 59, 59, 0}, u"壹仟捌佰捌拾捌年壹拾壹月贰拾捌日", true},
+      {{1987, 11, 0, 25, 0, 0, 0, 0}, {2000, 1, 0, 1, 22, 58, 37, 0}, u"壹仟玖佰捌拾柒年壹拾壹月贰拾伍日", true},
+      {{2026, 12, 0, 21, 0, 0, 0, 0}, {2000, 1, 0, 1, 21, 47, 56, 0}, u"两仟零贰拾陆年壹拾贰月贰拾壹日", true},
+      {{2000, 1, 0, 1, 0, 0, 0, 0}, {2000, 1, 0, 1, 0, 0, 0, 0}, u"两仟年壹月壹日", false},  // back to the layout's
+  };
+  const int Dpi = static_cast<int>(GetDpiForWindow(Form.Handle()));
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Utf8(Case.Date1));
+    Change("DateTimePicker1", Case.Date);
+    Change("DateTimePicker2", Case.Time);
+    ASSERT_TRUE(Text(C("TxtDate1")) == Case.Date1) << Utf8(Text(C("TxtDate1")));
+    const int Date1 = ExpectWhole("TxtDate1", Dpi);
+    // Another code page links other fonts, in which a long date may fit at the layout's height.
+    const bool Smaller = GetACP() == 936 ? Case.Date1Smaller : !FitsAtLayout("TxtDate1", Dpi);
+    if (Smaller)
+      EXPECT_LT(Date1, Scale(13));
+    else
+      EXPECT_EQ(Date1, Scale(13));
+    for (const char* Name : {"TxtDate2", "TxtTime1", "TxtTime2"}) EXPECT_EQ(ExpectWhole(Name, Dpi), Scale(13)) << Name;
+  }
+  // On a monitor of another text size the widest date is fitted again.
+  Change("DateTimePicker1", Cases[0].Date);
+  const int Moved = Dpi * 3 / 2;
+  RECT Suggested{10, 10, 10 + MulDiv(620, Moved, 96), 10 + MulDiv(440, Moved, 96)};
+  SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(Moved, Moved), reinterpret_cast<LPARAM>(&Suggested));
+  Pump();
+  EXPECT_EQ(ExpectWhole("TxtDate1", Moved) < MulDiv(13, Moved, 96), !FitsAtLayout("TxtDate1", Moved));
+  EXPECT_EQ(ExpectWhole("TxtDate2", Moved), MulDiv(13, Moved, 96));
 }
 
 TEST_F(FrmMainWin32, PicturesAreDecodedAtTheirSize) {
