@@ -775,20 +775,21 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
   return std::nullopt;
 }
 
+/// Narrow: the text is in the locale's encoding, which the caller has found
+/// not to be UTF-8 (the narrow operations hand UTF-8 locales to the UTF-8 ones).
 template <class T>
 TRead<T> Read(std::string_view Text, bool Narrow, TReader<T> Reader) {
   TCodePoints Points(Text.size());
-  const bool Utf8 = !Narrow || NarrowIsUtf8();
-  if (Utf8) {
-    DecodeUtf8(Text, Points);
-  } else {
+  if (Narrow) {
     DecodeNarrow(Text, Points);
+  } else {
+    DecodeUtf8(Text, Points);
   }
   T Value{};
   std::optional<TFault> Caution;
   std::optional<TFault> F = Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty"))
                                                   : Reader(TText{Points.View(), Points.ClassData()}, Value, Caution);
-  return Finish(std::move(F), std::move(Caution), Value, Narrow && !Utf8);
+  return Finish(std::move(F), std::move(Caution), Value, Narrow);
 }
 
 // --- The texts as they are written --------------------------------------------
@@ -856,6 +857,35 @@ constexpr auto kQuickActionOf = [] {
   return Actions;
 }();
 
+/// The index of a three-byte UTF-8 character among kQuickActionBySuffix: its
+/// last two bytes, which tell apart every numeral the converter writes.
+inline unsigned SuffixOf(const unsigned char* P) { return P[1] | static_cast<unsigned>(P[2]) << 8; }
+constexpr unsigned SuffixOf(char16_t C) { return (0x80u | (C >> 6 & 0x3Fu)) | (0x80u | (C & 0x3Fu)) << 8; }
+
+/// kQuickActions for the numerals the converter writes (零 … 玖, 两, 拾 佰 仟
+/// 万 亿 兆) by SuffixOf, 0 for every other pair of bytes. Another character
+/// with a numeral's last two bytes is taken for that numeral; the comparison
+/// with the spelling refuses it, as it refuses the traditional forms.
+constexpr auto kQuickActionBySuffix = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (const std::u16string_view Chars :
+       {CnDigitChars.substr(0, 11), CnUnitChars.substr(1, 3), CnUnitChars.substr(4, 1), CnUnitChars.substr(8, 1),
+        CnUnitChars.substr(16, 1)})
+    for (const char16_t C : Chars) Actions[SuffixOf(C)] = kQuickActionOf[C];
+  return Actions;
+}();
+
+/// No two of those numerals share their last two bytes, and the marks the
+/// quick passes stop at are none of them.
+constexpr bool SuffixesApart() {
+  for (const char16_t C : std::u16string_view(u"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != kQuickActionOf[C] || kQuickActionOf[C] == 0) return false;
+  for (const char16_t C : std::u16string_view(u"元圆角分整正年月日时秒"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != 0) return false;
+  return true;
+}
+static_assert(SuffixesApart());
+
 std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
   // Locals only in the loop: a store to a bool the caller holds could
   // otherwise be taken to change the cursor.
@@ -863,7 +893,7 @@ std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, 
   bool Liang = false, BareTen = false;
   std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
   for (; End - P >= 3; P += 3) {
-    const unsigned Action = kQuickActionOf[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)];
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
     if (Action - 1 < 11) {  // a digit (零 is 0)
       Liang = Liang || Action == 11;
       Digit = Action == 11 ? 2 : Action - 1;
@@ -934,14 +964,14 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   }
   // [零] [digit 角] [零] [digit 分] [整], taken at face value.
   for (; End - P >= 6; P += 6) {
-    const TClass& First = ClassOfUtf8(P);
-    if (First.Kind == TKind::Digit && First.Digit == 0) {
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];  // 1 + the digit
+    if (Action == 1) {
       P -= 3;  // 零 alone: one character
       continue;
     }
     const TKind Unit = ClassOfUtf8(P + 3).Kind;
-    if (First.Kind != TKind::Digit || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;
-    Fen += First.Digit * (Unit == TKind::Jiao ? 10u : 1u);
+    if (Action - 2 >= 9 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;
+    Fen += (Action - 1) * (Unit == TKind::Jiao ? 10u : 1u);
   }
   const std::uint64_t Scaled = Fen * 100;
   if (Scaled > static_cast<std::uint64_t>(INT64_MAX) || (Negative && Fen == 0)) return std::nullopt;

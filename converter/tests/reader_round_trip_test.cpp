@@ -374,6 +374,34 @@ TEST(ReadBack, TextsOneEditFromAWrittenNumberReadAsTheyStand) {
   EXPECT_GT(Accepted, 3000);  // the optional 零 and the bare 拾 make many edits readable
 }
 
+/// Each character of written texts with its first byte changed to every other
+/// lead byte of a three-byte character: the quick pass tells the numerals apart
+/// by their last two bytes, and such a look-alike (䣹 for 壹, or bytes that do
+/// not decode) must get the full reading's answer.
+TEST(ReadBack, LookAlikesOfEachCharacterReadAsTheFullReadingReadsThem) {
+  TFailures Failures;
+  const auto Check = [&Failures](const std::string& Written, const auto& Quick, const auto& Full) {
+    for (std::size_t At = 0; At + 3 <= Written.size(); At += 3) {
+      for (unsigned Lead = 0xE0; Lead <= 0xEF; ++Lead) {
+        std::string Text = Written;
+        if (static_cast<unsigned char>(Text[At]) == Lead) continue;
+        Text[At] = static_cast<char>(Lead);
+        if (!SameAnswer(Quick(Text), Full(Text))) Failures.Add(Text + " is read otherwise the full way");
+      }
+    }
+  };
+  for (const std::int64_t Value :
+       {std::int64_t{2'345'678'901'234'567}, std::int64_t{-1'010'020'300'004}, std::int64_t{2000}, std::int64_t{12}}) {
+    for (const bool UseLiang : {false, true})
+      for (const bool ShortTens : {false, true})
+        Check(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value), TCnReader::CnUpperToNumberUtf8,
+              cnreader_internal::CnUpperToNumberFullUtf8);
+  }
+  for (const std::int64_t Scaled : {std::int64_t{12'345'678'900}, std::int64_t{-10'050'000}, std::int64_t{4'000'000}})
+    Check(TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(Scaled)), TCnReader::CnUpperToCurrencyUtf8,
+          cnreader_internal::CnUpperToCurrencyFullUtf8);
+}
+
 // --- Under GBK -------------------------------------------------------------
 
 TEST(ReadBack, AShareOfEachInGbk) {
