@@ -16,18 +16,11 @@
 #include <chrono>
 
 #include "CnNumeralReader.h"
+#include "CnReaderInternal.h"
 #include "FuzzSupport.h"
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 #include "UCnReader.h"
-
-// The full reading without the quick pass for texts as written (UCnReader.cpp).
-namespace cnreader_internal {
-TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
-TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
-TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text);
-TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text);
-}  // namespace cnreader_internal
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <string>
 
 #include "CnNumeralReader.h"
+#include "CnReaderInternal.h"
+#include "CnSamples.h"
 #include "CnTextChecks.h"
 #include "TextEncoding.h"
 #include "ThreadLocale.h"
@@ -25,18 +27,10 @@
 #include "UCnReader.h"
 #include "UFrmMainLayout.h"
 
-// The full reading without the quick pass for texts as written (UCnReader.cpp).
-namespace cnreader_internal {
-TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text);
-TCnReadResult<Currency> CnUpperToCurrencyFullUtf8(std::string_view Text);
-TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text);
-TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text);
-}  // namespace cnreader_internal
-
 namespace {
 
-constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
-constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+using cnsamples::kFirstDay;
+using cnsamples::kLastDay;
 
 /// Collects the first few failures of a loop over millions of cases.
 class TFailures {
@@ -181,41 +175,14 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   }
 }
 
-/// Every jiao and fen after Yuan whole yuan, at remainders that round down and up, both signs.
-void CheckEveryJiaoAndFen(std::uint64_t Yuan, TFailures& Failures) {
-  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
-  for (std::uint64_t Fen = 0; Fen < 100; ++Fen) {
-    const std::uint64_t Exact = (Yuan * 100 + Fen) * 100;
-    for (const int Offset : {-50, -1, 0, 49}) {
-      if (Offset < 0 && Exact == 0) continue;
-      const std::uint64_t M = Exact + static_cast<std::uint64_t>(static_cast<std::int64_t>(Offset));
-      if (M > kMax + 1) continue;
-      if (M <= kMax) CheckAmount(static_cast<std::int64_t>(M), Failures);
-      CheckAmount(M == kMax + 1 ? INT64_MIN : -static_cast<std::int64_t>(M), Failures);
-    }
-  }
-}
-
 TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {
   TFailures Failures;
-  // Every zero pattern of the last yuan digits, and around every power of ten
-  // up to the greatest whole yuan a Currency holds.
-  for (std::uint64_t Yuan = 0; Yuan < 1100; ++Yuan) CheckEveryJiaoAndFen(Yuan, Failures);
-  constexpr std::uint64_t kMaxYuan = 922'337'203'685'477;
-  for (std::uint64_t Power = 1000; Power <= kMaxYuan; Power *= 10)
-    for (const std::uint64_t Yuan : {Power - 1, Power, Power + 1, Power * 2 + 10, Power * 9 + Power / 10})
-      if (Yuan <= kMaxYuan) CheckEveryJiaoAndFen(Yuan, Failures);
-  CheckEveryJiaoAndFen(kMaxYuan - 1, Failures);
-  CheckEveryJiaoAndFen(kMaxYuan, Failures);
-  for (std::int64_t D = 0; D < 200; ++D) {
-    CheckAmount(INT64_MAX - D, Failures);
-    CheckAmount(INT64_MIN + D, Failures);
-  }
+  // At remainders that round down and up.
+  cnsamples::ForEachAmountClass({-50, -1, 0, 49}, [&](std::int64_t C) { CheckAmount(C, Failures); });
   std::mt19937_64 Random(922337203685477u);
   for (int Digits = 1; Digits <= 19; ++Digits) {
     for (int I = 0; I < 4000; ++I) {
-      std::uint64_t M = 1 + Random() % 9;
-      for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+      const std::uint64_t M = cnsamples::RandomMagnitude(Random, Digits);
       const auto C = static_cast<std::int64_t>(M % static_cast<std::uint64_t>(INT64_MAX));
       CheckAmount(C, Failures);
       CheckAmount(-C, Failures);
@@ -301,8 +268,7 @@ TEST_P(ReadBackByLength, RandomNumbersOfThisLength) {
   TFailures Failures;
   for (int I = 0; I < 4000; ++I) {
     for (const bool ZeroRich : {false, true}) {
-      std::uint64_t M = 1 + Random() % 9;
-      for (int K = 1; K < Digits; ++K) M = M * 10 + (ZeroRich && Random() % 2 ? 0 : Random() % 10);
+      std::uint64_t M = cnsamples::RandomMagnitude(Random, Digits, ZeroRich);
       if (Digits == 19) M %= 8'000'000'000'000'000'001ULL;
       CheckBothSigns(M, Failures);
     }
@@ -413,7 +379,8 @@ TEST(ReadBack, AShareOfEachInGbk) {
   CheckDays(kFirstDay, kFirstDay + 400, Failures);
   CheckDays(kLastDay - 400, kLastDay, Failures);
   CheckEverySecond(Failures);
-  for (std::uint64_t Yuan : {0u, 1u, 10u, 100u, 1010u, 100'010u}) CheckEveryJiaoAndFen(Yuan, Failures);
+  for (std::uint64_t Yuan : {0u, 1u, 10u, 100u, 1010u, 100'010u})
+    cnsamples::ForEveryJiaoAndFen(Yuan, {-50, -1, 0, 49}, [&](std::int64_t C) { CheckAmount(C, Failures); });
   CheckAmount(INT64_MAX, Failures);
   CheckAmount(INT64_MIN, Failures);
   for (std::uint64_t M = 0; M <= 3000; ++M) CheckBothSigns(M, Failures);

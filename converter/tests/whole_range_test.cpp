@@ -9,6 +9,7 @@
 
 #include "UCnDigits.h"
 
+#include "CnSamples.h"
 #include "CnTextChecks.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ class TFailures {
 
 #if !DAXIE_EXHAUSTIVE
 
-constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
-constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
+using cnsamples::kFirstDay;
+using cnsamples::kLastDay;
 constexpr double kMSecsPerDay = 86'400'000.0;
 
 bool IsLeap(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
@@ -213,39 +214,11 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   if (!Read || *Read != Expected) Failures.Add(std::to_string(C) + " ten-thousandths: " + Text);
 }
 
-/// Every jiao and fen digit after Yuan whole yuan, each at the sub-fen
-/// remainders that round down and up (-0.0050, -0.0001, 0, +0.0049 stay, +0.0050
-/// is the next fen), with both signs.
-void CheckEveryJiaoAndFen(std::uint64_t Yuan, TFailures& Failures) {
-  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
-  for (std::uint64_t Fen = 0; Fen < 100; ++Fen) {
-    const std::uint64_t Exact = (Yuan * 100 + Fen) * 100;
-    for (const int Offset : {-50, -1, 0, 1, 49, 50}) {
-      if (Offset < 0 && Exact == 0) continue;
-      const std::uint64_t M = Exact + static_cast<std::uint64_t>(static_cast<std::int64_t>(Offset));
-      if (M > kMax + 1) continue;
-      if (M <= kMax) CheckAmount(static_cast<std::int64_t>(M), Failures);
-      CheckAmount(M == kMax + 1 ? INT64_MIN : -static_cast<std::int64_t>(M), Failures);
-    }
-  }
-}
-
 TEST(WholeRange, EveryAmountClassReadsBackToTheFen) {
   TFailures Failures;
-  // Every yuan below 1100 (each zero pattern of the last digits), and around
-  // every power of ten up to the greatest whole yuan a Currency holds.
-  for (std::uint64_t Yuan = 0; Yuan < 1100; ++Yuan) CheckEveryJiaoAndFen(Yuan, Failures);
-  constexpr std::uint64_t kMaxYuan = 922'337'203'685'477;
-  for (std::uint64_t Power = 1000; Power <= kMaxYuan; Power *= 10)
-    for (const std::uint64_t Yuan : {Power - 1, Power, Power + 1, Power * 2 + 10, Power * 9 + Power / 10})
-      if (Yuan <= kMaxYuan) CheckEveryJiaoAndFen(Yuan, Failures);
-  CheckEveryJiaoAndFen(kMaxYuan - 1, Failures);
-  CheckEveryJiaoAndFen(kMaxYuan, Failures);
-  // Both ends of the range, and around them.
-  for (std::int64_t D = 0; D < 200; ++D) {
-    CheckAmount(INT64_MAX - D, Failures);
-    CheckAmount(INT64_MIN + D, Failures);
-  }
+  // At the sub-fen remainders that round down and up: -0.0050, -0.0001, 0,
+  // +0.0001 and +0.0049 stay in their fen, +0.0050 is the next.
+  cnsamples::ForEachAmountClass({-50, -1, 0, 1, 49, 50}, [&](std::int64_t C) { CheckAmount(C, Failures); });
 }
 
 TEST(WholeRange, RandomAmountsOfEveryMagnitude) {
@@ -254,8 +227,7 @@ TEST(WholeRange, RandomAmountsOfEveryMagnitude) {
   const int Count = kExhaustive ? 200'000 : 5'000;
   for (int Digits = 1; Digits <= 19; ++Digits) {
     for (int I = 0; I < Count; ++I) {
-      std::uint64_t M = 1 + Random() % 9;
-      for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+      const std::uint64_t M = cnsamples::RandomMagnitude(Random, Digits);
       const auto C = static_cast<std::int64_t>(M % static_cast<std::uint64_t>(INT64_MAX));
       CheckAmount(C, Failures);
       CheckAmount(-C, Failures);
@@ -353,8 +325,7 @@ TEST_P(WholeRangeByLength, RandomNumbersOfThisLength) {
   TFailures Failures;
   for (int I = 0; I < Count; ++I) {
     for (const bool ZeroRich : {false, true}) {
-      std::uint64_t M = 1 + Random() % 9;
-      for (int K = 1; K < Digits; ++K) M = M * 10 + (ZeroRich && Random() % 2 ? 0 : Random() % 10);
+      std::uint64_t M = cnsamples::RandomMagnitude(Random, Digits, ZeroRich);
       if (Digits == 19) M %= 8'000'000'000'000'000'001ULL;
       CheckBothSigns(M, Failures);
     }
