@@ -14,16 +14,14 @@ struct TJpegError {
   std::jmp_buf Jump;
 };
 
-[[noreturn]] void JumpBack(j_common_ptr Info) {
-  std::longjmp(reinterpret_cast<TJpegError*>(Info->err)->Jump, 1);
-}
+[[noreturn]] void JumpBack(j_common_ptr Info) { std::longjmp(reinterpret_cast<TJpegError*>(Info->err)->Jump, 1); }
 
 void IgnoreMessage(j_common_ptr /*Info*/) {}
 
 // Every automatic object here is trivially destructible, so the jump back from
 // libjpeg skips no destructor; the image being filled is the caller's.
-bool Decode(jpeg_decompress_struct* Info, TJpegError* Error, const unsigned char* Bytes,
-            unsigned long Size, QImage* Out) {
+bool Decode(jpeg_decompress_struct* Info, TJpegError* Error, const unsigned char* Bytes, unsigned long Size,
+            QImage* Out) {
   Info->err = jpeg_std_error(&Error->Manager);
   Error->Manager.error_exit = JumpBack;
   Error->Manager.output_message = IgnoreMessage;
@@ -36,8 +34,7 @@ bool Decode(jpeg_decompress_struct* Info, TJpegError* Error, const unsigned char
   jpeg_read_header(Info, TRUE);
   Info->out_color_space = JCS_RGB;  // grey pictures are widened to RGB as well
   jpeg_start_decompress(Info);
-  *Out = QImage(static_cast<int>(Info->output_width), static_cast<int>(Info->output_height),
-                QImage::Format_RGB888);
+  *Out = QImage(static_cast<int>(Info->output_width), static_cast<int>(Info->output_height), QImage::Format_RGB888);
   if (Out->isNull()) {  // no memory for the picture
     jpeg_destroy_decompress(Info);
     return false;

@@ -12,8 +12,8 @@
 #include <unicode/rbnf.h>
 #include <unicode/unistr.h>
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 #include <memory>
 #include <random>
 #include <string>

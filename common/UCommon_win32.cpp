@@ -17,8 +17,8 @@ namespace {
 // copy did with its application window: with no owner, EmptyClipboard leaves
 // the clipboard ownerless and SetClipboardData may refuse the data.
 HWND ClipboardOwner() {
-  static const HWND Window = CreateWindowExW(0, L"STATIC", L"daxie clipboard owner", 0, 0, 0, 0, 0,
-                                             HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+  static const HWND Window = CreateWindowExW(0, L"STATIC", L"daxie clipboard owner", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                             nullptr, GetModuleHandleW(nullptr), nullptr);
   return Window;
 }
 

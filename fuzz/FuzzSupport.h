@@ -4,12 +4,12 @@
 // corpus replay fails its test), a reader of the input bytes and a switch of
 // the thread's locale.
 
+#include <locale.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <string_view>
 

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   FUZZ_CHECK(WithPlaceholders >= Before && WithPlaceholders <= Before + 28, Case);
   for (const std::u16string_view Table : {CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars})
     for (const char16_t C : Table)
-      FUZZ_CHECK(Converter.Alias()->IndexOfName(std::u16string_view(&C, 1)) >= 0, Case + ": a table character has no entry");
+      FUZZ_CHECK(Converter.Alias()->IndexOfName(std::u16string_view(&C, 1)) >= 0,
+                 Case + ": a table character has no entry");
   const std::vector<std::string> Full = Entries(*Converter.Alias());
   Converter.SetDefaultAlias(true);
   FUZZ_CHECK(Entries(*Converter.Alias()) == Full, Case + ": DefaultAlias true twice");
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Converter.SetDefaultAlias(false);
   const std::vector<std::string> Stripped = Entries(*Converter.Alias());
   for (const std::string& Entry : Stripped) {
-    const bool Blank = std::all_of(Entry.begin(), Entry.end(), [](char B) { return static_cast<unsigned char>(B) <= 32; });
+    const bool Blank =
+        std::all_of(Entry.begin(), Entry.end(), [](char B) { return static_cast<unsigned char>(B) <= 32; });
     FUZZ_CHECK(!Blank && Entry.back() != '=', Case + ": left " + fuzz::Hex(Entry));
   }
   Converter.SetDefaultAlias(false);

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   TStringList Plain;
   Plain.Add("left over from before");
   Plain.SetCommaText(Text);
-  FUZZ_CHECK(Plain.Count() == static_cast<int>(Expected.size()),
-             "comma text " + fuzz::Hex(Text) + " gave " + std::to_string(Plain.Count()) + " items, not " +
-                 std::to_string(Expected.size()));
+  FUZZ_CHECK(Plain.Count() == static_cast<int>(Expected.size()), "comma text " + fuzz::Hex(Text) + " gave " +
+                                                                     std::to_string(Plain.Count()) + " items, not " +
+                                                                     std::to_string(Expected.size()));
   for (int I = 0; I < Plain.Count(); ++I)
     FUZZ_CHECK(Plain.Strings(I) == Expected[static_cast<std::size_t>(I)],
                "comma text " + fuzz::Hex(Text) + " item " + std::to_string(I) + ": " + fuzz::Hex(Plain.Strings(I)));

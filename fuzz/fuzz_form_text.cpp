@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   try {
     ReadComponentText(Written, Again);
   } catch (const std::exception& E) {
-    FUZZ_CHECK(false, "form text " + fuzz::Hex(Text) + " was taken, but its rewrite was refused: " + E.what() +
-                          "\n" + Written);
+    FUZZ_CHECK(false, "form text " + fuzz::Hex(Text) + " was taken, but its rewrite was refused: " + E.what() + "\n" +
+                          Written);
   }
   const std::string What = "form text " + fuzz::Hex(Text) + " written as\n" + Written;
   FUZZ_CHECK(Again.Name() == Read.Name(), What);

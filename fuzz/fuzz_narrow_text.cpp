@@ -22,14 +22,22 @@ bool IsWellFormedUtf8(std::string_view Text) {
       ++I;
       continue;
     }
-    if (B >= 0xC2 && B <= 0xDF) N = 2;
-    else if (B == 0xE0) N = 3, Low = 0xA0;
-    else if (B == 0xED) N = 3, High = 0x9F;
-    else if (B >= 0xE1 && B <= 0xEF) N = 3;
-    else if (B == 0xF0) N = 4, Low = 0x90;
-    else if (B == 0xF4) N = 4, High = 0x8F;
-    else if (B >= 0xF1 && B <= 0xF3) N = 4;
-    else return false;
+    if (B >= 0xC2 && B <= 0xDF)
+      N = 2;
+    else if (B == 0xE0)
+      N = 3, Low = 0xA0;
+    else if (B == 0xED)
+      N = 3, High = 0x9F;
+    else if (B >= 0xE1 && B <= 0xEF)
+      N = 3;
+    else if (B == 0xF0)
+      N = 4, Low = 0x90;
+    else if (B == 0xF4)
+      N = 4, High = 0x8F;
+    else if (B >= 0xF1 && B <= 0xF3)
+      N = 4;
+    else
+      return false;
     if (I + N > Text.size()) return false;
     const auto Second = static_cast<unsigned char>(Text[I + 1]);
     if (Second < Low || Second > High) return false;

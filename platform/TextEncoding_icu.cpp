@@ -9,12 +9,12 @@
 
 #include <unicode/ucnv.h>
 
+#include <langinfo.h>
+#include <locale.h>
 #include <bit>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
-#include <langinfo.h>
-#include <locale.h>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -54,8 +54,8 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
     TWide Unit;
   };
   std::vector<TGroup> Groups;  // finished groups, largest unit first
-  TWide Section = 0;  // below 万, since the last group unit
-  int Pending = -1;               // a digit not yet given a unit
+  TWide Section = 0;           // below 万, since the last group unit
+  int Pending = -1;            // a digit not yet given a unit
   for (const char32_t C : Text) {
     const int Digit = DigitOf(C);
     if (Digit == 0) {  // 零 only separates

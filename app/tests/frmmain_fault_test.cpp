@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-
 // --- The spelling calls, wrapped ---------------------------------------------
 
 namespace {
@@ -48,7 +47,7 @@ std::string __real__ZN9TCnDigits13DateToCnUpperB5cxx11Ebd(bool, TDateTime);
 std::string __real__ZN9TCnDigits12DateToCnBankB5cxx11Ebd(bool, TDateTime);
 std::string __real__ZN9TCnDigits13TimeToCnUpperB5cxx11Ebd(bool, TDateTime);
 std::string __real__ZNK9TCnDigits10ApplyAliasB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(const TCnDigits*,
-                                                                                                 std::string_view);
+                                                                                                std::string_view);
 
 std::string __wrap__ZN9TCnDigits13DateToCnUpperB5cxx11Ebd(bool DigitByDigitYear, TDateTime Value) {
   ThrowIf(TFault::DateToCnUpper);
@@ -63,14 +62,13 @@ std::string __wrap__ZN9TCnDigits13TimeToCnUpperB5cxx11Ebd(bool WithSeconds, TDat
   return __real__ZN9TCnDigits13TimeToCnUpperB5cxx11Ebd(WithSeconds, Value);
 }
 std::string __wrap__ZNK9TCnDigits10ApplyAliasB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(const TCnDigits* This,
-                                                                                                 std::string_view Text) {
+                                                                                                std::string_view Text) {
   ThrowIf(TFault::ApplyAlias);
   return __real__ZNK9TCnDigits10ApplyAliasB5cxx11ESt17basic_string_viewIcSt11char_traitsIcEE(This, Text);
 }
 }  // extern "C"
 
 namespace {
-
 
 QString Text(const QWidget& Window, const char* Field) { return Find<QLineEdit>(Window, Field)->text(); }
 

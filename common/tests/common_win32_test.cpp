@@ -19,7 +19,8 @@
 namespace {
 
 // 贰零壹贰年零壹拾月贰拾捌日 in code page 936 (iconv -t GBK) and in UTF-16.
-const std::string kBankDate = "\xB7\xA1\xC1\xE3\xD2\xBC\xB7\xA1\xC4\xEA\xC1\xE3\xD2\xBC\xCA\xB0\xD4\xC2\xB7\xA1\xCA\xB0\xB0\xC6\xC8\xD5";
+const std::string kBankDate =
+    "\xB7\xA1\xC1\xE3\xD2\xBC\xB7\xA1\xC4\xEA\xC1\xE3\xD2\xBC\xCA\xB0\xD4\xC2\xB7\xA1\xCA\xB0\xB0\xC6\xC8\xD5";
 const std::string kBankDateHex = "B7A1C1E3D2BCB7A1C4EAC1E3D2BCCAB0D4C2B7A1CAB0B0C6C8D5";
 const std::string kBankDateUtf16Hex = "8D3096F658F98D305E7496F658F962FE67088D3062FE634C65E5";
 

@@ -1,7 +1,7 @@
 #include "GbkCases.h"
 
-#include "TextEncoding.h"
 #include "TestDates.h"
+#include "TextEncoding.h"
 #include "TsvTable.h"
 #include "UCnDigits.h"
 
@@ -23,7 +23,8 @@ std::string FromHex(const std::string& Hex) {
 }
 
 TDateTime ParseClock(const std::string& Hms) {
-  return (std::stoi(Hms.substr(0, 2)) * 3600 + std::stoi(Hms.substr(3, 2)) * 60 + std::stoi(Hms.substr(6, 2))) / 86400.0;
+  return (std::stoi(Hms.substr(0, 2)) * 3600 + std::stoi(Hms.substr(3, 2)) * 60 + std::stoi(Hms.substr(6, 2))) /
+         86400.0;
 }
 
 /// "-1234.5678" -> ten-thousandths, exactly, as in data/amounts.tsv.
@@ -85,8 +86,8 @@ void ExpectWorkedExamplesInGbk() {
       SCOPED_TRACE(static_cast<unsigned>(C));
       EXPECT_EQ(Narrow.size(), 2u);
       EXPECT_EQ(NarrowToWide(Narrow), std::u16string(1, C));
-      const auto Found = std::find_if(GbkTable().begin(), GbkTable().end(),
-                                      [&](const auto& Entry) { return Entry.second == Narrow; });
+      const auto Found =
+          std::find_if(GbkTable().begin(), GbkTable().end(), [&](const auto& Entry) { return Entry.second == Narrow; });
       EXPECT_NE(Found, GbkTable().end()) << "not the GBK bytes of any numeral";
     }
   }

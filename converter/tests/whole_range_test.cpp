@@ -191,8 +191,8 @@ TEST(WholeRange, EverySecondOfTheDayWithAndWithoutSeconds) {
 }
 
 TEST(WholeRange, NoTimeOutsideTheRange) {
-  for (const TDateTime Value : {AtTime(kFirstDay - 1, 0), AtTime(kFirstDay, kMSecsPerDay - 0.4), AtTime(kLastDay + 1, 0),
-                                -1.0e300, 1.0e300, std::numeric_limits<double>::quiet_NaN(),
+  for (const TDateTime Value : {AtTime(kFirstDay - 1, 0), AtTime(kFirstDay, kMSecsPerDay - 0.4),
+                                AtTime(kLastDay + 1, 0), -1.0e300, 1.0e300, std::numeric_limits<double>::quiet_NaN(),
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(TCnDigits::TimeToCnUpper(true, Value), "") << Value;
     EXPECT_EQ(TCnDigits::TimeToCnUpper(false, Value), "") << Value;

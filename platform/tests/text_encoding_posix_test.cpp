@@ -15,7 +15,10 @@ TEST(TextEncodingPosix, EveryBadByteBecomesOneReplacementCharacter) {
     std::string Narrow;
     std::u16string Wide;
   } const kCases[] = {
-      {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       u"a\uFFFDb"},
       {"truncated lead", "\xE5\xA3", u"\uFFFD\uFFFD"},
       {"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
       {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
