@@ -179,6 +179,70 @@ void ApplyAliasTime(benchmark::State& State) {
 }
 BENCHMARK(ApplyAliasTime);
 
+// The traditional and lower-case forms on the same values as the simplified
+// upper case above: NumberToCn* against NumberToCnUpper*, DateToCnLower
+// against DateToCnUpper, and so on.
+constexpr TCnOptions kTraditional{TCnScript::Traditional, TCnCase::Upper};
+constexpr TCnOptions kLower{TCnScript::Simplified, TCnCase::Lower};
+
+void NumberToCnTraditional(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCn(kTraditional, false, false, V[I++ & (kValueCount - 1)]));
+  }
+}
+BENCHMARK(NumberToCnTraditional);
+
+void NumberToCnLower(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State)
+    benchmark::DoNotOptimize(TCnDigits::NumberToCn(kLower, false, false, V[I++ & (kValueCount - 1)]));
+}
+BENCHMARK(NumberToCnLower);
+
+void NumberToCnTraditionalUtf8(benchmark::State& State) {
+  const auto& V = Values();
+  std::size_t I = 0;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUtf8(kTraditional, false, false, V[I++ & (kValueCount - 1)]));
+  }
+}
+BENCHMARK(NumberToCnTraditionalUtf8);
+
+void DecimalToCnUpper(benchmark::State& State) {
+  std::vector<std::string> Texts;
+  for (std::size_t I = 0; I < kValueCount; ++I) Texts.push_back(std::to_string(Values()[I] % 100'000'000) + ".05");
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DecimalToCn({}, Texts[I++ & (kValueCount - 1)]));
+}
+BENCHMARK(DecimalToCnUpper);
+
+void DateToCnLower(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCn(kLower, false, Day(I++)));
+}
+BENCHMARK(DateToCnLower);
+
+void DateToCnBankTraditional(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(TCnScript::Traditional, true, Day(I++)));
+}
+BENCHMARK(DateToCnBankTraditional);
+
+void TimeToCnLower(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCn(kLower, true, Time(I++)));
+}
+BENCHMARK(TimeToCnLower);
+
+void CurrencyToCnTraditional(benchmark::State& State) {
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCn(TCnScript::Traditional, Amount(I++)));
+}
+BENCHMARK(CurrencyToCnTraditional);
+
 }  // namespace
 
 int main(int argc, char** argv) {
