@@ -34,13 +34,14 @@ constexpr std::string_view kUsage =
     "  read [--as amount|number|date|time] TEXT\n"
     "                                     the value of a written text, as the\n"
     "                                     commands above take it\n"
-    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT, 1 when it is\n"
-    "                                     another amount, 2 when it does not read\n"
+    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT to the fen, 1\n"
+    "                                     when it is another amount, 2 when it does\n"
+    "                                     not read, 4 when it is AMOUNT with a caution\n"
     "\n"
     "Without VALUEs, each line of standard input is one value. A value that does\n"
     "not convert leaves its output line empty and is reported on standard error.\n"
-    "A text read with a caution (兆 without a 万亿 group, 10^12 for some writers)\n"
-    "prints its value and the caution on standard error.\n"
+    "A text read with a caution (兆 without a 万亿 group, 10^12 for some writers;\n"
+    "an amount with 拾 for 壹拾) prints its value and the caution on standard error.\n"
     "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
     "input or output that failed, 4 all converted but some with a caution.\n"
     "\n"
@@ -486,11 +487,14 @@ int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
     Report(Streams, "TEXT", 0, {Position + Blanks, Read.Error().Message});
     return CnToolBadValue;
   }
-  // The reader cautions on no amount today; should it, the caution is shown as read's are.
+  // A text that reads with a caution (a bare 拾) is shown as read shows it.
   if (auto Caution = CautionOf(Read)) Report(Streams, "TEXT", 0, {Caution->Position + Blanks, Caution->Message}, true);
   if (Fen(Read.Value()) != Fen(Expected)) {
-    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " +
-                       TCnFigures::AmountText(Expected) + "\n");
+    // Named to the fen it was compared at, and as given when that has more places.
+    const std::string ToTheFen = TCnFigures::AmountText(Currency::FromScaled(Fen(Expected) * 100));
+    const std::string Given = TCnFigures::AmountText(Expected);
+    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " + ToTheFen +
+                       (Given == ToTheFen ? "" : " (" + Given + " to the fen)") + "\n");
     return CnToolOtherAmount;
   }
   return Read.HasCaution() ? CnToolCaution : CnToolOk;
