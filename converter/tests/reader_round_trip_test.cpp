@@ -173,6 +173,12 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   } else if (Read.Value() != Expected) {
     Failures.Add(std::to_string(C) + ": " + Text + " read as " + std::to_string(Read.Value().Scaled()));
   }
+  // The guarded text, with every 零 the rules allow, reads to the same amount.
+  const std::string Guarded = TCnDigits::CurrencyToCnUpper(true, Currency::FromScaled(C));
+  if (Guarded == Text) return;
+  const auto ReadGuarded = TCnReader::CnUpperToCurrency(Guarded);
+  if (!ReadGuarded || ReadGuarded.HasCaution() || ReadGuarded.Value() != Expected)
+    Failures.Add(std::to_string(C) + ": the guarded " + Guarded + " does not read back silently");
 }
 
 TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {

@@ -30,7 +30,9 @@ constexpr std::string_view kUsage =
     "  digits D                           one numeral per digit: 2012 -> 贰零壹贰\n"
     "  date [--style normal|bank] [--year whole|digits] YYYY-MM-DD\n"
     "  time [--style 1|2] HH:MM:SS | HH:MM\n"
-    "  amount A                           money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分\n"
+    "  amount [--guarded] A               money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分;\n"
+    "                                     --guarded writes every 零 the rules allow\n"
+    "                                     (107000 -> 壹拾万零柒仟元整)\n"
     "  read [--as amount|number|date|time] TEXT\n"
     "                                     the value of a written text, as the\n"
     "                                     commands above take it\n"
@@ -58,6 +60,7 @@ struct TOptions {
   bool Locale = false;
   bool UseLiang = false;
   bool ShortTens = false;
+  bool Guarded = false;
   bool Bank = false;
   std::optional<bool> DigitByDigitYear;
   bool TimeStyle2 = false;
@@ -289,9 +292,9 @@ class TConverter {
     Currency C;
     if (auto Bad = TCnFigures::ReadAmount(Value, C)) return FromFigure(Value, *Bad);
     constexpr const char* kRefused = "the amount could not be written";
-    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(C), Out, kRefused);
+    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(FOptions.Guarded, C), Out, kRefused);
     char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
-    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, C);
+    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.Guarded, C);
     if (Length == 0) return TValueError{1, kRefused};
     Out.Commit(Length);
     return std::nullopt;
@@ -432,6 +435,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
       Problem = Flag(Options.UseLiang);
     } else if (Name == "--short-tens" && Allowed({TCommand::Number})) {
       Problem = Flag(Options.ShortTens);
+    } else if (Name == "--guarded" && Allowed({TCommand::Amount})) {
+      Problem = Flag(Options.Guarded);
     } else if (Name == "--style" && Allowed({TCommand::Date, TCommand::Time})) {
       if (!TakeValue()) return "option --style needs a value";
       if (*Command == TCommand::Date && (Value == "normal" || Value == "bank"))
