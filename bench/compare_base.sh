@@ -17,8 +17,8 @@
 #
 # By default the base library is measured with the working tree's benchmark
 # source, so both binaries run the same value sets (the base commit must then
-# have the operations the benchmark calls); DAXIE_BASE_BENCH=base keeps the
-# base commit's own benchmark instead.
+# have the operations the benchmark calls, or its own benchmark is taken);
+# DAXIE_BASE_BENCH=base keeps the base commit's own benchmark always.
 #
 # Where: DAXIE_SCRATCH (default /work/scratch/cndigits-base, or $TMPDIR/...
 # when /work does not exist). Needs git, cmake, python3 and taskset.
@@ -62,7 +62,12 @@ compile_seconds() {  # compile_seconds SOURCE BINARY_DIR: the fastest of three f
   echo "$best"
 }
 
-build "$scratch/src" "$scratch/build"
+if ! build "$scratch/src" "$scratch/build" 2>/dev/null; then
+  [ "$base_bench" = now ] || exit 1
+  echo "the base commit lacks what the benchmark calls: it runs its own benchmark source" >&2
+  git -C "$scratch/src" checkout -q -f --detach "$base"
+  build "$scratch/src" "$scratch/build"
+fi
 build "$here" "$scratch/build-now"
 compile_base=$(compile_seconds "$scratch/src" "$scratch/build")
 compile_now=$(compile_seconds "$here" "$scratch/build-now")
