@@ -53,10 +53,10 @@ Currency Yuan(std::int64_t Yuan, std::int64_t Fen = 0) { return Currency::FromSc
 
 int main(int Argc, char** Argv) {
   const long Random = Argc > 1 ? std::strtol(Argv[1], nullptr, 10) : 20000;
-  const Currency kShown[] = {Yuan(107000),     Yuan(100000),     Yuan(10000),    Yuan(11000),    Yuan(1000, 50),
-                             Yuan(1234, 56),   Yuan(305000),     Yuan(100010),   Yuan(10001000), Yuan(100001000),
-                             Yuan(20000, 5),   Yuan(1001000),    Yuan(5600, 8),  Yuan(90000),    Yuan(1),
-                             Yuan(12, 30),     Yuan(1000000000), Yuan(3070000)};
+  const Currency kShown[] = {Yuan(107000),   Yuan(100000),     Yuan(10000),   Yuan(11000),    Yuan(1000, 50),
+                             Yuan(1234, 56), Yuan(305000),     Yuan(100010),  Yuan(10001000), Yuan(100001000),
+                             Yuan(20000, 5), Yuan(1001000),    Yuan(5600, 8), Yuan(90000),    Yuan(1),
+                             Yuan(12, 30),   Yuan(1000000000), Yuan(3070000)};
   std::printf("%8s %8s  %s\n", "default", "guarded", "amount (its default text)");
   for (const Currency Value : kShown) {
     const TCounts C = Count(Value);
@@ -80,10 +80,11 @@ int main(int Argc, char** Argv) {
       DifferGuarded += C.Guarded;
     }
   }
-  std::printf("\n%ld random amounts (%ld written otherwise when guarded): %ld silent alterations by default, %ld "
-              "guarded (%.2f and %.2f an amount)\n",
-              Random, Differ, Default, Guarded, Random ? static_cast<double>(Default) / static_cast<double>(Random) : 0.0,
-              Random ? static_cast<double>(Guarded) / static_cast<double>(Random) : 0.0);
+  std::printf(
+      "\n%ld random amounts (%ld written otherwise when guarded): %ld silent alterations by default, %ld "
+      "guarded (%.2f and %.2f an amount)\n",
+      Random, Differ, Default, Guarded, Random ? static_cast<double>(Default) / static_cast<double>(Random) : 0.0,
+      Random ? static_cast<double>(Guarded) / static_cast<double>(Random) : 0.0);
   std::printf("the %ld written otherwise: %ld by default, %ld guarded\n", Differ, DifferDefault, DifferGuarded);
   return 0;
 }
