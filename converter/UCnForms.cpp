@@ -85,10 +85,10 @@ constexpr TSlots kSlots = MakeSlots();
 
 /// What a numeral needs beyond its exchange.
 enum TKind : char {
-  kPlain,      // only exchanged
-  kKeep,       // not a numeral: kept as it is
-  kBegins,     // 负, 年, 月, 时, 分: a number begins after it (lower case)
-  kOneAtTen,   // 壹, which a 拾 after it silences at a number's front (lower case)
+  kPlain,          // only exchanged
+  kKeep,           // not a numeral: kept as it is
+  kBegins,         // 负, 年, 月, 时, 分: a number begins after it (lower case)
+  kOneAtTen,       // 壹, which a 拾 after it silences at a number's front (lower case)
   kMaybeTrillion,  // 万, which may be the 万 of the 万亿 group (traditional script)
 };
 
@@ -124,9 +124,9 @@ constexpr char16_t kHour = CnDateTimeChars[3], kMinute = CnDateTimeChars[4];
 /// One set's exchange, indexed as kSlots gives it; and its digits for digit strings.
 struct TExchange {
   TTarget To[kSourceChars.size() + 1];
-  TTarget TenTo12;      // 兆, the unit of 10^12 when it has one of its own
-  TTarget Digit[10];    // the digits of digit strings and digit-by-digit years
-  TTarget Point;        // 点 or 點
+  TTarget TenTo12;    // 兆, the unit of 10^12 when it has one of its own
+  TTarget Digit[10];  // the digits of digit strings and digit-by-digit years
+  TTarget Point;      // 点 or 點
 };
 
 constexpr TExchange MakeExchange(const TCnCharSet& Set) {
@@ -242,7 +242,6 @@ std::string ToNarrow(std::string Utf8) {
 }
 
 constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
-
 
 }  // namespace
 

@@ -34,18 +34,14 @@ struct TCnCharSet {
   char16_t DigitZero;
 };
 
-inline constexpr TCnCharSet CnSimplifiedUpperChars{u"零壹贰叁肆伍陆柒捌玖两负",
-                                                   u"点拾佰仟万拾佰仟亿拾佰仟万拾佰仟兆拾佰仟", u"元角分整",
-                                                   u"年月日时分秒", u'零'};
-inline constexpr TCnCharSet CnTraditionalUpperChars{u"零壹貳參肆伍陸柒捌玖兩負",
-                                                    u"點拾佰仟萬拾佰仟億拾佰仟兆拾佰仟京拾佰仟", u"元角分整",
-                                                    u"年月日時分秒", u'零'};
-inline constexpr TCnCharSet CnSimplifiedLowerChars{u"零一二三四五六七八九两负",
-                                                   u"点十百千万十百千亿十百千万十百千兆十百千", u"元角分整",
-                                                   u"年月日时分秒", u'〇'};
-inline constexpr TCnCharSet CnTraditionalLowerChars{u"零一二三四五六七八九兩負",
-                                                    u"點十百千萬十百千億十百千兆十百千京十百千", u"元角分整",
-                                                    u"年月日時分秒", u'〇'};
+inline constexpr TCnCharSet CnSimplifiedUpperChars{
+    u"零壹贰叁肆伍陆柒捌玖两负", u"点拾佰仟万拾佰仟亿拾佰仟万拾佰仟兆拾佰仟", u"元角分整", u"年月日时分秒", u'零'};
+inline constexpr TCnCharSet CnTraditionalUpperChars{
+    u"零壹貳參肆伍陸柒捌玖兩負", u"點拾佰仟萬拾佰仟億拾佰仟兆拾佰仟京拾佰仟", u"元角分整", u"年月日時分秒", u'零'};
+inline constexpr TCnCharSet CnSimplifiedLowerChars{
+    u"零一二三四五六七八九两负", u"点十百千万十百千亿十百千万十百千兆十百千", u"元角分整", u"年月日时分秒", u'〇'};
+inline constexpr TCnCharSet CnTraditionalLowerChars{
+    u"零一二三四五六七八九兩負", u"點十百千萬十百千億十百千兆十百千京十百千", u"元角分整", u"年月日時分秒", u'〇'};
 
 /// The characters Options writes with.
 constexpr const TCnCharSet& CnCharSet(TCnOptions Options) {

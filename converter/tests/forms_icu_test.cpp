@@ -150,8 +150,8 @@ TEST(CnFormsIcu, LowerCaseAgainstZhCardinal) {
   // text keeps 万亿 for it in lower case as in upper case, so below 10^12 only.
   const TIcuSpeller Icu("zh", "%spellout-cardinal");
   const TCompared Result = Compare(
-      Icu, [](std::int64_t V) { return TCnDigits::NumberToCnUtf8(kLower, false, false, V); }, AsIs,
-      1'000'000'000'000, "一", "十");
+      Icu, [](std::int64_t V) { return TCnDigits::NumberToCnUtf8(kLower, false, false, V); }, AsIs, 1'000'000'000'000,
+      "一", "十");
   EXPECT_GT(Result.Exact, Result.Count * 3 / 4) << Result.Exact << " of " << Result.Count;
   EXPECT_EQ(Icu(int64_t{1'000'000'000'000}), "一兆");
   EXPECT_EQ(TCnDigits::NumberToCnUtf8(kLower, false, false, 1'000'000'000'000), "一万亿");

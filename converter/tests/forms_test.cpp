@@ -55,7 +55,8 @@ constexpr TNumberCase kNumberCases[] = {
     {10'000'000'000'000'000, false, false, "壹京", "一兆", "一京"},
     {10'000'000'100'000'000, false, false, "壹京零壹億", "一兆零一亿", "一京零一億"},
     {10'001'000'000'000'000, false, false, "壹京零壹兆", "一兆零一万亿", "一京零一兆"},
-    {1'234'567'890'123'456'789, false, false, "壹佰貳拾參京肆仟伍佰陸拾柒兆捌仟玖佰零壹億貳仟參佰肆拾伍萬陸仟柒佰捌拾玖",
+    {1'234'567'890'123'456'789, false, false,
+     "壹佰貳拾參京肆仟伍佰陸拾柒兆捌仟玖佰零壹億貳仟參佰肆拾伍萬陸仟柒佰捌拾玖",
      "一百二十三兆四千五百六十七万八千九百零一亿二千三百四十五万六千七百八十九",
      "一百二十三京四千五百六十七兆八千九百零一億二千三百四十五萬六千七百八十九"},
     {8'000'000'000'000'000'000, false, false, "捌佰京", "八百兆", "八百京"},
@@ -103,7 +104,8 @@ constexpr TDecimalCase kDecimalCases[] = {
     {"1000000000000.5", "壹万亿点伍", "一万亿点五", "壹兆點伍"},
     {"8000000000000000000.9", "捌佰兆点玖", "八百兆点九", "捌佰京點玖"},
     {"0.3333333333333333333333333", "零点叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁叁",
-     "零点三三三三三三三三三三三三三三三三三三三三三三三三三", "零點參參參參參參參參參參參參參參參參參參參參參參參參參"},
+     "零点三三三三三三三三三三三三三三三三三三三三三三三三三",
+     "零點參參參參參參參參參參參參參參參參參參參參參參參參參"},
     // A zero value has no sign.
     {"-0", "零", "零", "零"},
     {"-0.00", "零点零零", "零点零零", "零點零零"},
@@ -130,7 +132,10 @@ TEST(CnForms, DecimalWorkedExamples) {
     EXPECT_EQ(TCnDigits::DecimalToCnUtf8(kTraditional, C.Text), C.Traditional);
   }
   // The text's own length counts, past a NUL too.
-  EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string_view("1\0" "5", 3)), "");
+  EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string_view("1\0"
+                                                            "5",
+                                                            3)),
+            "");
   EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string_view("15", 1)), "壹");
 }
 
