@@ -57,29 +57,52 @@ constexpr TCnChars<N> InBothForms(std::u16string_view Table) {
 
 // --- Runs: spellings fixed at build time --------------------------------
 
-// A run is a spelling of a few characters kept whole in a table, in each form,
-// so that it is appended with one fixed-size copy whatever its length. Every
+// A run is a spelling of a few characters kept whole in a table, in UTF-8, so
+// that it is appended with one fixed-size copy whatever its length. Every
 // run leaves its first character's place to a 零 that the rules write before
 // it only in some places: Zero says whether the run takes that 零 wherever a
 // 零 may stand, and the run is appended from its character 0 (with the 零) or
 // from its character 1 (without).
+//
+// A run is kept in whole 64-bit words, its bytes laid out in memory order: the
+// characters from byte 0 on, its length in characters in the second-to-last
+// byte and Zero in the last. Words rather than bytes keep the derivation of the
+// tables cheap for the compiler.
 
-/// A run in UTF-16: at most N characters, the 零 included; Length of them count.
-template <std::size_t N>
-struct TCnWideRun {
-  char16_t Chars[N + 1];  // one spare, since a copy from character 1 reads N
-  std::uint8_t Length;
-  bool Zero;
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+template <std::size_t Words>
+struct TCnPacked {
+  std::uint64_t W[Words];
+  /// Byte K of the run, wherever the machine keeps it in its word.
+  constexpr unsigned Get(std::size_t K) const {
+    const std::size_t Shift = 8 * (std::endian::native == std::endian::little ? K % 8 : 7 - K % 8);
+    return static_cast<unsigned>(W[K / 8] >> Shift & 0xFF);
+  }
+  constexpr unsigned Length() const { return Get(8 * Words - 2); }
+  constexpr bool Zero() const { return Get(8 * Words - 1) != 0; }
 };
 
-/// The same run in UTF-8, three bytes a character; a copy reads 3N bytes from
-/// byte 0 or byte 3, which the spare bytes and the alignment keep inside the run.
+/// Words whose bytes, least significant first, are the bytes in memory order:
+/// the words of a run on a little-endian machine, byte-swapped on a big-endian one.
+template <std::size_t Words>
+constexpr TCnPacked<Words> InMemoryOrder(const std::uint64_t (&Bits)[Words]) {
+  TCnPacked<Words> Out{};
+  for (std::size_t I = 0; I < Words; ++I) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Out.W[I] = Bits[I];
+    } else {
+      for (std::size_t K = 0; K < 8; ++K) Out.W[I] |= (Bits[I] >> (8 * K) & 0xFF) << (8 * (7 - K));
+    }
+  }
+  return Out;
+}
+
+/// A run of at most N characters (the 零 included) in UTF-8, three bytes a
+/// character; a copy reads 3N bytes from byte 0 or byte 3, which the spare
+/// bytes keep inside the run.
 template <std::size_t N>
-struct alignas(N * 3 + 8 <= 32 ? 32 : 64) TCnUtf8Run {
-  char Bytes[N * 3 + 3];
-  std::uint8_t Length;  // in characters
-  bool Zero;
-};
+struct TCnUtf8Run : TCnPacked<(3 * (N + 1) + 2 + 7) / 8> {};
 
 /// A spelling under construction at build time, in UTF-16, character 0 being
 /// the place of the 零.
@@ -92,14 +115,20 @@ struct TCnSpelling {
 };
 
 template <std::size_t N>
-constexpr void MakeRuns(const TCnSpelling<N>& S, char16_t ZeroChar, TCnWideRun<N>& Wide, TCnUtf8Run<N>& Utf8) {
-  Wide.Length = Utf8.Length = static_cast<std::uint8_t>(S.Length);
-  Wide.Zero = Utf8.Zero = S.Zero;
+constexpr TCnUtf8Run<N> MakeRun(const TCnSpelling<N>& S, char16_t ZeroChar) {
+  constexpr std::size_t Words = std::size(decltype(TCnUtf8Run<N>::W){});
+  std::uint64_t Bits[Words] = {};  // the bytes in order, least significant first
   for (std::size_t I = 0; I < S.Length; ++I) {
-    const char16_t C = I == 0 ? ZeroChar : S.Chars[I];
-    Wide.Chars[I] = C;
-    for (std::size_t K = 0; K < 3; ++K) Utf8.Bytes[3 * I + K] = Utf8Byte(C, K);
+    const std::uint64_t C = I == 0 ? ZeroChar : S.Chars[I];
+    const std::uint64_t Three = (0xE0 | C >> 12) | (0x80 | (C >> 6 & 0x3F)) << 8 | (0x80 | (C & 0x3F)) << 16;
+    const std::size_t Bit = 24 * I;
+    Bits[Bit / 64] |= Three << (Bit % 64);
+    if (Bit % 64 > 40) Bits[Bit / 64 + 1] |= Three >> (64 - Bit % 64);
   }
+  Bits[Words - 1] |= std::uint64_t{S.Length} << 48 | std::uint64_t{S.Zero} << 56;  // the last two bytes
+  TCnUtf8Run<N> Out{};
+  static_cast<TCnPacked<Words>&>(Out) = InMemoryOrder(Bits);
+  return Out;
 }
 
 // --- The numerals a spelling is made of ----------------------------------
@@ -162,30 +191,26 @@ static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !Gro
 enum class TCnZeroAfterYuan : std::uint8_t { Never, YuanEndInZero, AnyYuan };
 
 /// Everything a spelling is made of: the four tables in both forms and the
-/// runs derived from them. The spelling rules below take every character from
+/// UTF-8 runs derived from them. The spelling rules below take every character from
 /// here and from nowhere else, so another set of numerals is another
 /// TCnNumerals made from other tables.
 struct TCnNumerals {
-  TCnChars<12> Digit;                 // as CnDigitChars
-  TCnChars<20> Unit;                  // as CnUnitChars
-  TCnChars<4> Money;                  // as CnMoneyChars
-  TCnChars<6> DateTime;               // as CnDateTimeChars
-  TCnWideRun<8> WideGroup[10000];     // [value of the group], without ShortTens
-  TCnUtf8Run<8> Utf8Group[10000];     // the same spellings in UTF-8
-  TCnWideRun<8> ShortWideGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
-  TCnUtf8Run<8> ShortUtf8Group[100];
-  TCnWideRun<5> WideFraction[100];  // the jiao and fen of an amount
-  TCnUtf8Run<5> Utf8Fraction[100];
+  TCnChars<12> Digit;             // as CnDigitChars
+  TCnChars<20> Unit;              // as CnUnitChars
+  TCnChars<4> Money;              // as CnMoneyChars
+  TCnChars<6> DateTime;           // as CnDateTimeChars
+  TCnUtf8Run<8> Group[10000];     // [value of the group], without ShortTens
+  TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
+  TCnUtf8Run<5> Fraction[100];    // the jiao and fen of an amount
   TCnZeroAfterYuan FractionZero[100];
 };
 
 constexpr void MakeGroups(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Units) {
-  for (int V = 0; V < 10000; ++V)
-    MakeRuns(SpellGroup(Digits, Units, V, false), Digits[0], N.WideGroup[V], N.Utf8Group[V]);
+  for (int V = 0; V < 10000; ++V) N.Group[V] = MakeRun(SpellGroup(Digits, Units, V, false), Digits[0]);
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
       const std::size_t I = static_cast<std::size_t>(X * 10 + Y);
-      MakeRuns(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0], N.ShortWideGroup[I], N.ShortUtf8Group[I]);
+      N.ShortGroup[I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
     }
   }
 }
@@ -208,7 +233,7 @@ constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u1
       } else {
         S.Add(Money[3]);  // 整
       }
-      MakeRuns(S, Digits[0], N.WideFraction[J * 10 + F], N.Utf8Fraction[J * 10 + F]);
+      N.Fraction[J * 10 + F] = MakeRun(S, Digits[0]);
       N.FractionZero[J * 10 + F] = Zero;
     }
   }
@@ -219,17 +244,8 @@ constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u1
 /// forms can never disagree.
 constexpr TCnNumerals MakeNumerals(std::u16string_view Digits, std::u16string_view Units, std::u16string_view Money,
                                    std::u16string_view DateTime) {
-  TCnNumerals N{InBothForms<12>(Digits),
-                InBothForms<20>(Units),
-                InBothForms<4>(Money),
-                InBothForms<6>(DateTime),
-                {},
-                {},
-                {},
-                {},
-                {},
-                {},
-                {}};
+  TCnNumerals N{
+      InBothForms<12>(Digits), InBothForms<20>(Units), InBothForms<4>(Money), InBothForms<6>(DateTime), {}, {}, {}, {}};
   MakeGroups(N, Digits, Units);
   MakeFractions(N, Digits, Money);
   return N;
@@ -240,71 +256,23 @@ constexpr TCnNumerals kFinancial = MakeNumerals(CnDigitChars, CnUnitChars, CnMon
 
 // --- Texts under construction --------------------------------------------
 
-// A spelled text is composed on the stack, in UTF-16 (TCnText16, for a narrow
-// encoding other than UTF-8) or straight in UTF-8 (TCnText8). Both take the
-// same appends, so every spelling rule below is written once for both. Every
-// append is a fixed-size copy of which only the text's own characters count;
-// none checks for room, since no spelling comes near the capacity (the
-// longest, a 19-digit number with its units and zero words, has 38
-// characters; an amount at most 40: 负, 15 digits of yuan with their units and
-// zero words, 元, 零 and four more) and the capacity keeps the slack of the
-// widest copy beyond it.
+// A spelled text is composed on the stack in UTF-8 (TCnText8), whatever the
+// encoding it is handed out in. Every append is a fixed-size copy of which
+// only the text's own characters count; none checks for room, since no
+// spelling comes near the capacity (the longest, a 19-digit number with its
+// units and zero words, has 38 characters; an amount at most 40: 负, 15 digits
+// of yuan with their units and zero words, 元, 零 and four more) and the
+// capacity keeps the slack of the widest copy beyond it.
 
 constexpr std::size_t kMaxSpelledChars = 40;
 
 /// Whether a group that follows others takes the 零 before it: a group below
 /// 1000 always; Guarded, also a group whose thousands digit follows a zero
 /// place, the group above ending in 0 (壹拾万零柒仟). Never a zero group.
-template <bool Guarded, std::size_t N>
-constexpr bool ZeroBeforeGroup(const TCnWideRun<N>& Run, unsigned Above) {
-  return Run.Zero || (Guarded && Run.Length > 1 && Above % 10 == 0);
+template <bool Guarded, class TRun>
+constexpr bool ZeroBeforeGroup(const TRun& Run, unsigned Above) {
+  return Run.Zero() || (Guarded && Run.Length() > 1 && Above % 10 == 0);
 }
-template <bool Guarded, std::size_t N>
-constexpr bool ZeroBeforeGroup(const TCnUtf8Run<N>& Run, unsigned Above) {
-  return Run.Zero || (Guarded && Run.Length > 1 && Above % 10 == 0);
-}
-
-class TCnText16 {
- public:
-  static constexpr std::size_t kCapacity = kMaxSpelledChars + 16;
-  void Append(const TCnChar& C) { Chars[Length++] = C.Wide; }
-  /// C, only when If.
-  void AppendIf(const TCnChar& C, bool If) {
-    Chars[Length] = C.Wide;
-    Length += If;
-  }
-  /// The first Count of A and B (0, 1 or 2).
-  void AppendTwo(const TCnChar& A, const TCnChar& B, unsigned Count) {
-    Chars[Length] = A.Wide;
-    Chars[Length + 1] = B.Wide;
-    Length += Count;
-  }
-  /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
-  /// After (something was written before it) and the rules want one there;
-  /// Above is the group above it.
-  template <bool ShortTens, bool Guarded>
-  void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
-    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnWideRun<8>& Run = At.Short ? N.ShortWideGroup[At.Index] : N.WideGroup[At.Index];
-    AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
-  }
-  /// The jiao and fen Fraction (0..99) with the 零 before them when Zero and the run allows one.
-  void AppendFraction(const TCnNumerals& N, unsigned Fraction, bool Zero) { AppendRun(N.WideFraction[Fraction], Zero); }
-  /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
-  void Replace(std::size_t At, const TCnChar& C) { Chars[At] = C.Wide; }
-  std::size_t Size() const { return Length; }
-  std::u16string_view View() const { return {Chars, Length}; }
-
- private:
-  template <std::size_t N>
-  void AppendRun(const TCnWideRun<N>& Run, bool WithZero) {
-    const std::size_t Skip = WithZero ? 0 : 1;
-    std::copy_n(Run.Chars + Skip, N, Chars + Length);
-    Length += Run.Length - Skip;
-  }
-  char16_t Chars[kCapacity];
-  std::size_t Length = 0;
-};
 
 class TCnText8 {
  public:
@@ -324,16 +292,39 @@ class TCnText8 {
     std::memcpy(Bytes + Length + 3, B.Utf8, sizeof B.Utf8);
     Length += 3 * Count;
   }
+  /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
+  /// After (something was written before it) and the rules want one there;
+  /// Above is the group above it.
   template <bool ShortTens, bool Guarded>
   void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
     const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnUtf8Run<8>& Run = At.Short ? N.ShortUtf8Group[At.Index] : N.Utf8Group[At.Index];
+    const TCnUtf8Run<8>* const Runs = At.Short ? N.ShortGroup : N.Group;
+    const TCnUtf8Run<8>& Run = Runs[At.Index];
     AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
   }
-  void AppendFraction(const TCnNumerals& N, unsigned Fraction, bool Zero) { AppendRun(N.Utf8Fraction[Fraction], Zero); }
+  /// The jiao and fen Fraction (0..99), with the 零 before them when Zero and the run allows one.
+  void AppendFraction(const TCnNumerals& N, unsigned Fraction, bool Zero) { AppendRun(N.Fraction[Fraction], Zero); }
+  /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
   void Replace(std::size_t At, const TCnChar& C) { std::memcpy(Bytes + At, C.Utf8, 3); }
   std::size_t Size() const { return Length; }
-  std::string String() const { return std::string(Bytes, Length); }
+  std::string String() const {
+    // Knowing the length's bound, GCC would copy the bytes with rep movs, whose
+    // start-up costs more than the spelling; hidden from it, the length goes to
+    // the library's memcpy.
+    std::size_t Count = Length;
+    asm("" : "+r"(Count));
+    return std::string(Bytes, Count);
+  }
+  /// The text in UTF-16: one unit for each three bytes, all of which are the tables' characters.
+  std::size_t Widen(char16_t* Out) const {
+    for (std::size_t I = 0; I < Length; I += 3) {
+      const auto B = [this, I](std::size_t K) {
+        return static_cast<unsigned>(static_cast<unsigned char>(Bytes[I + K]));
+      };
+      Out[I / 3] = static_cast<char16_t>((B(0) & 0x0F) << 12 | (B(1) & 0x3F) << 6 | (B(2) & 0x3F));
+    }
+    return Length / 3;
+  }
 
  private:
   template <std::size_t N>
@@ -341,9 +332,9 @@ class TCnText8 {
     const std::size_t Skip = WithZero ? 0 : 3;
     // Through a local copy: a copy straight out of the table costs the compiler dearly.
     char Run3N[3 * N];
-    std::memcpy(Run3N, reinterpret_cast<const char*>(&Run) + Skip, sizeof Run3N);
+    std::memcpy(Run3N, reinterpret_cast<const char*>(Run.W) + Skip, sizeof Run3N);
     std::memcpy(Bytes + Length, Run3N, sizeof Run3N);
-    Length += 3 * std::size_t{Run.Length} - Skip;
+    Length += 3 * Run.Length() - Skip;
   }
   char* Bytes;
   std::size_t Length = 0;
@@ -352,23 +343,21 @@ class TCnText8 {
 // The longest text and the slack of the widest copy (a group's) fit the size
 // the buffer forms promise, and the UTF-16 capacity.
 static_assert(kMaxSpelledChars * 3 + 3 * 8 <= TCnDigits::CnMaxUtf8Bytes);
-static_assert(kMaxSpelledChars + 8 <= TCnText16::kCapacity);
-static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 32);
+static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 24);
 
 /// Compose(Text) composes a spelling into Text and says whether there was one.
-/// The narrow text of the calling thread's locale: composed straight in UTF-8
-/// under a UTF-8 locale, otherwise in UTF-16 and converted; the locale is
-/// looked up once. Empty text when there is no spelling.
+/// The narrow text of the calling thread's locale: handed out as composed
+/// under a UTF-8 locale, otherwise turned into UTF-16 and converted once; the
+/// locale is looked up once. Empty text when there is no spelling.
 template <class TCompose>
 std::string SpellNarrow(TCompose&& Compose) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();
-  if (Encoding.Utf8) {
-    char Buffer[TCnText8::kCapacity];
-    TCnText8 Text(Buffer);
-    return Compose(Text) ? Text.String() : std::string();
-  }
-  TCnText16 Text;
-  return Compose(Text) ? WideToNarrow(Text.View(), Encoding) : std::string();
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Text(Buffer);
+  if (!Compose(Text)) return {};
+  if (Encoding.Utf8) return Text.String();
+  char16_t Wide[TCnText8::kCapacity / 3];  // as many as the bytes can hold
+  return WideToNarrow({Wide, Text.Widen(Wide)}, Encoding);
 }
 
 template <class TCompose>
@@ -401,6 +390,18 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 // a register instead of reloading it after every byte written. (GCC and
 // Clang, the compilers of every build, both know the attribute.)
 
+/// The spelling of G, 0..9999, as AppendNumber gives it: the one group that
+/// such a number is (years, months, days, hours, minutes, seconds and most
+/// amounts) is its spelling, 零 for 0, and with UseLiang 两 replaces the 贰 of
+/// the thousands place of 2000..2999 only.
+template <bool ShortTens, class TText>
+[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool UseLiang, unsigned G) {
+  const std::size_t First = Out.Size();  // where the first digit goes
+  Out.template AppendGroup<ShortTens, false>(N, G, false, 0);
+  Out.AppendIf(N.Digit[0], G == 0);
+  if (UseLiang && G - 2000 < 1000) Out.Replace(First, N.Digit[10]);
+}
+
 /// AppendNumber's spelling of the magnitude M (at most the limit), led by 负 when Negative.
 ///
 /// The number is written group by group, from 兆 down to the ones, one table
@@ -418,13 +419,7 @@ template <bool ShortTens, bool Guarded = false, class TText>
                                                    std::uint64_t M) {
   Out.AppendIf(N.Digit[11], Negative);  // 负
   if (M < 10000) {
-    // One group (dates, times and most amounts): its spelling is the number's,
-    // 零 for 0, and 两 replaces the 贰 of the thousands place of 2000..2999 only.
-    const std::size_t First = Out.Size();  // where the first digit goes
-    const auto G = static_cast<unsigned>(M);
-    Out.template AppendGroup<ShortTens, Guarded>(N, G, false, 0);
-    Out.AppendIf(N.Digit[0], G == 0);
-    if (UseLiang && G - 2000 < 1000) Out.Replace(First, N.Digit[10]);
+    AppendOneGroup<ShortTens>(Out, N, UseLiang, static_cast<unsigned>(M));
     return;
   }
   // Groups 0 (the ones) to 4 (兆); M < 10^19 leaves at most 800 in group 4.
@@ -461,18 +456,6 @@ bool AppendNumber(TText& Text, const TCnNumerals& N, bool UseLiang, bool ShortTe
   return true;
 }
 
-/// Appends the spelling of Value, 0..9999, as AppendNumber does without 两:
-/// the one group that such a number is (months, days, hours, minutes, seconds).
-template <class TText>
-[[gnu::always_inline]] inline void AppendSmallNumber(TText& Out, const TCnNumerals& N, bool ShortTens, unsigned Value) {
-  if (ShortTens) {
-    Out.template AppendGroup<true, false>(N, Value, false, 0);
-  } else {
-    Out.template AppendGroup<false, false>(N, Value, false, 0);
-  }
-  Out.AppendIf(N.Digit[0], Value == 0);
-}
-
 /// Hands Sink one numeral per byte of Text; false as soon as a byte is neither a digit nor '.'.
 template <class TSink>
 bool SpellDigits(const TCnNumerals& N, std::string_view Text, TSink&& Sink) {
@@ -499,7 +482,7 @@ constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
 /// are not finite have none. Values far outside 0001..9999 are first pulled in
 /// to a bound that is still outside it, so the conversion to an integer is
 /// always defined and the result still lies on the same side of the range.
-std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
   if (!std::isfinite(Value)) return std::nullopt;
   constexpr double kBound = 1.0e7;  // days, well beyond either end of the range
   Value = std::clamp(Value, -kBound, kBound) * static_cast<double>(kMSecsPerDay);
@@ -518,7 +501,7 @@ struct TCnDate {
 /// The calendar date of Value: its whole days toward zero, in the proleptic
 /// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
 /// and for NaN or infinity, there is no date.
-std::optional<TCnDate> DecodeDate(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCnDate> DecodeDate(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
@@ -544,7 +527,7 @@ template <class TText>
     } while (Year != 0);
     while (Count > 0) Out.Append(N.Digit[Digits[--Count]]);
   } else {
-    AppendNumber(Out, N, true, false, Year);
+    AppendOneGroup<false>(Out, N, true, Year);  // at most 9999
   }
   Out.Append(N.DateTime[0]);  // 年
 }
@@ -559,10 +542,10 @@ template <class TText>
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
   Out.AppendIf(N.Digit[0], Bank && (Date->Month <= 2 || Date->Month == 10));
-  AppendSmallNumber(Out, N, false, Date->Month);
+  AppendOneGroup<false>(Out, N, false, Date->Month);
   Out.Append(N.DateTime[1]);  // 月
   Out.AppendIf(N.Digit[0], Bank && (Date->Day < 10 || Date->Day % 10 == 0));
-  AppendSmallNumber(Out, N, false, Date->Day);
+  AppendOneGroup<false>(Out, N, false, Date->Day);
   Out.Append(N.DateTime[2]);  // 日
   return true;
 }
@@ -576,7 +559,7 @@ struct TCnTime {
 /// The time of day of Value: the milliseconds within their day, taken from the
 /// magnitude when negative, so the fraction of a negative value is still a
 /// time of day; the millisecond part is dropped. No time outside 0001..9999.
-std::optional<TCnTime> DecodeTime(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCnTime> DecodeTime(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
@@ -593,12 +576,12 @@ template <class TText>
   const std::optional<TCnTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  AppendSmallNumber(Out, N, true, Time->Hour);
+  AppendOneGroup<true>(Out, N, false, Time->Hour);
   Out.Append(N.DateTime[3]);  // 时
-  AppendSmallNumber(Out, N, true, Time->Minute);
+  AppendOneGroup<true>(Out, N, false, Time->Minute);
   Out.Append(N.DateTime[4]);  // 分
   if (WithSeconds) {
-    AppendSmallNumber(Out, N, true, Time->Second);
+    AppendOneGroup<true>(Out, N, false, Time->Second);
     Out.Append(N.DateTime[5]);  // 秒
   }
   return true;
