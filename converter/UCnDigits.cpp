@@ -589,8 +589,9 @@ template <class TText>
 
 // --- Amounts -------------------------------------------------------------
 
-/// Composes the amount Value in Out; every amount has a spelling.
-template <class TText>
+/// Composes the amount Value in Out; every amount has a spelling. Guarded:
+/// the yuan with every 零 the rules allow (ZeroBeforeGroup).
+template <bool Guarded = false, class TText>
 bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
@@ -604,7 +605,7 @@ bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, then what follows them (TCnZeroAfterYuan says where a 零 goes).
   if (Yuan > 0 || Fraction == 0) {
-    AppendMagnitude<false>(Out, N, false, false, Yuan);
+    AppendMagnitude<false, Guarded>(Out, N, false, false, Yuan);
     Out.Append(N.Money[0]);  // 元
   }
   const TCnZeroAfterYuan Rule = N.FractionZero[Fraction];
@@ -648,6 +649,11 @@ std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
   return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
+std::string TCnDigits::CurrencyToCnUpper(bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpper(Value);
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
+}
+
 std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
   return SpellUtf8([&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
 }
@@ -679,12 +685,22 @@ std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
   return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
+std::string TCnDigits::CurrencyToCnUpperUtf8(bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpperUtf8(Value);
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
+}
+
 std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
   return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
   return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, kFinancial, Value); });
+}
+
+std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
+  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, kFinancial, Value); });
 }
 
 // --- The component -------------------------------------------------------
