@@ -14,7 +14,7 @@
 # With mingw-w64 (Windows): the stack protector, its runtime (libssp) linked
 # statically like the rest; ASLR with high entropy and DEP are mingw's
 # defaults (--dynamic-base, --high-entropy-va, --nxcompat) and stay on. The
-# DLLs a program loads come from System32 only: main_win32.cpp restricts the
+# DLLs a program loads come from System32 only: app/win32/main.cpp restricts the
 # search at start.
 #
 # The flags ride on daxie_warnings, which every daxie target links PRIVATE, so

@@ -39,7 +39,7 @@ set(CPACK_DAXIE_PROGRAM daxie.exe)
 set(CPACK_NSIS_DISPLAY_NAME "桐岫大写转换器")
 set(CPACK_NSIS_PACKAGE_NAME "桐岫大写转换器")
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
-# The mutex the running program holds (app/win32/main_win32.cpp), by which the
+# The mutex the running program holds (app/win32/main.cpp), by which the
 # installer and the uninstaller know that it runs.
 set(CPACK_DAXIE_RUNNING_MUTEX "${DAXIE_RUNNING_MUTEX}")
 # The Start-menu shortcut's description, which Start's search reads too.
