@@ -1,0 +1,60 @@
+// The Python package's extension module _cndigits: the converter's calls on
+// figure texts (str in, str out). A call gives the text, or, when the figure
+// or text does not read, a tuple (position, reason) that cndigits/__init__.py
+// raises as a ReadError; a reading is a tuple (kind, value) or (kind, value,
+// position, reason) when it comes with a caution.
+
+#include <pybind11/pybind11.h>
+
+#include <optional>
+#include <string>
+
+#include "UCnBindings.h"
+
+namespace py = pybind11;
+
+namespace {
+
+py::object Answer(const TCnReadResult<std::string>& Result) {
+  if (Result) return py::str(Result.Value());
+  return py::make_tuple(Result.Error().Position, Result.Error().Message);
+}
+
+std::optional<bool> YearOption(int Year) {
+  if (Year == 0) return std::nullopt;
+  return Year == 2;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_cndigits, m) {
+  m.doc() = "Chinese financial numerals: daxie's converter on figure texts";
+  m.def("number", [](const std::string& Figure, bool UseLiang, bool ShortTens) {
+    return Answer(TCnBindings::Number(Figure, UseLiang, ShortTens));
+  });
+  m.def("digits", [](const std::string& Text) { return Answer(TCnBindings::Digits(Text)); });
+  // Year: 0 as the style has it, 1 whole, 2 digit by digit.
+  m.def("date", [](const std::string& Figure, bool Bank, int Year) {
+    return Answer(TCnBindings::Date(Figure, Bank, YearOption(Year)));
+  });
+  m.def("time", [](const std::string& Figure, bool Style2) { return Answer(TCnBindings::Time(Figure, Style2)); });
+  m.def("amount", [](const std::string& Figure) { return Answer(TCnBindings::Amount(Figure)); });
+  // As: "" for what the text's marks say.
+  m.def("read", [](const std::string& Text, const std::string& As) -> py::object {
+    std::optional<TCnKind> Kind;
+    if (!As.empty()) Kind = TCnBindings::KindOfName(As);
+    const auto Result = TCnBindings::Read(Text, Kind);
+    if (!Result) return py::make_tuple(Result.Error().Position, Result.Error().Message);
+    const char* Name = TCnBindings::KindName(Result.Value().Kind);
+    if (Result.HasCaution())
+      return py::make_tuple(Name, Result.Value().Value, Result.Caution().Position, Result.Caution().Message);
+    return py::make_tuple(Name, Result.Value().Value);
+  });
+  // True or False; a tuple (field, position, reason) when either does not read.
+  m.def("check", [](const std::string& AmountFigure, const std::string& Text) -> py::object {
+    std::optional<TCnCheckFault> Fault;
+    const bool Same = TCnBindings::Check(AmountFigure, Text, Fault);
+    if (Fault) return py::make_tuple(Fault->InText ? "text" : "amount", Fault->Error.Position, Fault->Error.Message);
+    return py::bool_(Same);
+  });
+}
