@@ -5,10 +5,10 @@
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
 #include "TextEncoding.h"
-#include "UApplication.h"
+#include "UApplicationWin32.h"
 #include "UCnDigits.h"
-#include "UFrmMain.h"
 #include "UFrmMainLayout.h"
+#include "UFrmMainWin32.h"
 
 #include <gtest/gtest.h>
 

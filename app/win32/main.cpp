@@ -1,7 +1,7 @@
 // daxie on Windows: COM for the pictures, the common controls, the main window
 // (whose creation event fills all four fields), the message loop.
-#include "UApplication.h"
-#include "UFrmMain.h"
+#include "UApplicationWin32.h"
+#include "UFrmMainWin32.h"
 
 #include <windows.h>
 

@@ -7,9 +7,9 @@
 // serving events as before.
 #include "FrmMainTesting.h"
 #include "LiveBlocks.h"
-#include "UApplication.h"
+#include "UApplicationQt.h"
 #include "UCommonServices.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 #ifndef Q_MOC_RUN  // moc of Qt 6.4 cannot read the C++20 library headers these include
 #include "SysTypes.h"
 #include "TextEncoding.h"

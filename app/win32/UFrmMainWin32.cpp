@@ -1,7 +1,7 @@
-#include "UFrmMain.h"
+#include "UFrmMainWin32.h"
 
 #include "TextEncoding.h"
-#include "UApplication.h"
+#include "UApplicationWin32.h"
 #include "UCnDigits.h"
 #include "UCommon.h"
 #include "UPictures.h"

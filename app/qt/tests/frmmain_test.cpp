@@ -4,9 +4,9 @@
 // are fakes put in place through TCommon's test seam.
 #include "FrmMainTesting.h"
 #include "LiveBlocks.h"
-#include "UApplication.h"
+#include "UApplicationQt.h"
 #include "UCommonServices.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 #include "UJpegImage.h"
 #include "UThreadEncoding.h"
 #ifndef Q_MOC_RUN  // moc of Qt 6.4 cannot read the C++20 library headers these include

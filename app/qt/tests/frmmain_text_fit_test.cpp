@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "FrmMainTesting.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 #include "UNumeralEdit.h"
 #ifndef Q_MOC_RUN  // moc of Qt 6.4 cannot read the C++20 library headers these include
 #include "TextEncoding.h"

@@ -1,4 +1,4 @@
-#include "UApplication.h"
+#include "UApplicationWin32.h"
 
 #include "TextEncoding.h"
 #include "UFrmMainLayout.h"

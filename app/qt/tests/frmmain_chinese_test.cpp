@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "FrmMainTesting.h"
-#include "UApplication.h"
-#include "UFrmMain.h"
+#include "UApplicationQt.h"
+#include "UFrmMainQt.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "UApplication.h"
+#include "UApplicationQt.h"
 #include "UCommandLine.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 #include "UPngImage.h"
 
 int main(int argc, char* argv[]) {

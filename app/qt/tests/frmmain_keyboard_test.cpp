@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "FrmMainTesting.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "TextEncoding.h"
-#include "UApplication.h"
+#include "UApplicationQt.h"
 #include "UCnDigits.h"
 #include "UCommon.h"
 #include "UDateTimePicker.h"

@@ -1,4 +1,4 @@
-#include "UApplication.h"
+#include "UApplicationQt.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

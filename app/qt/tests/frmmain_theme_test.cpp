@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "FrmMainTesting.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 
 namespace {
 
