@@ -30,17 +30,20 @@ constexpr std::string_view kUsage =
     "  digits D                           one numeral per digit: 2012 -> 贰零壹贰\n"
     "  date [--style normal|bank] [--year whole|digits] YYYY-MM-DD\n"
     "  time [--style 1|2] HH:MM:SS | HH:MM\n"
-    "  amount A                           money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分\n"
+    "  amount [--guarded] A               money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分;\n"
+    "                                     --guarded writes every 零 the rules allow\n"
+    "                                     (107000 -> 壹拾万零柒仟元整)\n"
     "  read [--as amount|number|date|time] TEXT\n"
     "                                     the value of a written text, as the\n"
     "                                     commands above take it\n"
-    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT, 1 when it is\n"
-    "                                     another amount, 2 when it does not read\n"
+    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT to the fen, 1\n"
+    "                                     when it is another amount, 2 when it does\n"
+    "                                     not read, 4 when it is AMOUNT with a caution\n"
     "\n"
     "Without VALUEs, each line of standard input is one value. A value that does\n"
     "not convert leaves its output line empty and is reported on standard error.\n"
-    "A text read with a caution (兆 without a 万亿 group, 10^12 for some writers)\n"
-    "prints its value and the caution on standard error.\n"
+    "A text read with a caution (兆 without a 万亿 group, 10^12 for some writers;\n"
+    "an amount with 拾 for 壹拾) prints its value and the caution on standard error.\n"
     "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
     "input or output that failed, 4 all converted but some with a caution.\n"
     "\n"
@@ -57,6 +60,7 @@ struct TOptions {
   bool Locale = false;
   bool UseLiang = false;
   bool ShortTens = false;
+  bool Guarded = false;
   bool Bank = false;
   std::optional<bool> DigitByDigitYear;
   bool TimeStyle2 = false;
@@ -288,9 +292,9 @@ class TConverter {
     Currency C;
     if (auto Bad = TCnFigures::ReadAmount(Value, C)) return FromFigure(Value, *Bad);
     constexpr const char* kRefused = "the amount could not be written";
-    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(C), Out, kRefused);
+    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(FOptions.Guarded, C), Out, kRefused);
     char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
-    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, C);
+    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.Guarded, C);
     if (Length == 0) return TValueError{1, kRefused};
     Out.Commit(Length);
     return std::nullopt;
@@ -431,6 +435,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
       Problem = Flag(Options.UseLiang);
     } else if (Name == "--short-tens" && Allowed({TCommand::Number})) {
       Problem = Flag(Options.ShortTens);
+    } else if (Name == "--guarded" && Allowed({TCommand::Amount})) {
+      Problem = Flag(Options.Guarded);
     } else if (Name == "--style" && Allowed({TCommand::Date, TCommand::Time})) {
       if (!TakeValue()) return "option --style needs a value";
       if (*Command == TCommand::Date && (Value == "normal" || Value == "bank"))
@@ -486,11 +492,14 @@ int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
     Report(Streams, "TEXT", 0, {Position + Blanks, Read.Error().Message});
     return CnToolBadValue;
   }
-  // The reader cautions on no amount today; should it, the caution is shown as read's are.
+  // A text that reads with a caution (a bare 拾) is shown as read shows it.
   if (auto Caution = CautionOf(Read)) Report(Streams, "TEXT", 0, {Caution->Position + Blanks, Caution->Message}, true);
   if (Fen(Read.Value()) != Fen(Expected)) {
-    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " +
-                       TCnFigures::AmountText(Expected) + "\n");
+    // Named to the fen it was compared at, and as given when that has more places.
+    const std::string ToTheFen = TCnFigures::AmountText(Currency::FromScaled(Fen(Expected) * 100));
+    const std::string Given = TCnFigures::AmountText(Expected);
+    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " + ToTheFen +
+                       (Given == ToTheFen ? "" : " (" + Given + " to the fen)") + "\n");
     return CnToolOtherAmount;
   }
   return Read.HasCaution() ? CnToolCaution : CnToolOk;
