@@ -119,11 +119,11 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
   return Spelled(std::move(Text), "the time could not be written");
 }
 
-TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure) {
+TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded) {
   Currency Value;
   if (auto Bad = TCnFigures::ReadAmount(Figure, Value))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  return Spelled(TCnDigits::CurrencyToCnUpperUtf8(Value), "the amount could not be written");
+  return Spelled(TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value), "the amount could not be written");
 }
 
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
@@ -157,8 +157,10 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
   return R ? Reading(R, Kind, std::to_string(R.Value())) : Failed(R);
 }
 
-bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault) {
+bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
+                        std::optional<TCnReadError>& Caution) {
   Fault.reset();
+  Caution.reset();
   Currency Amount;
   if (auto Bad = TCnFigures::ReadAmount(AmountFigure, Amount)) {
     Fault = TCnCheckFault{false, FromFigure(AmountFigure, *Bad)};
@@ -175,6 +177,7 @@ bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, st
     Fault = TCnCheckFault{true, std::move(Error)};
     return false;
   }
+  if (Read.HasCaution()) Caution = Read.Caution();
   return Fen(Read.Value()) == Fen(Amount);
 }
 

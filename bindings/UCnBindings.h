@@ -47,7 +47,8 @@ class TCnBindings {
   /// window's alias list (十二点三十分四十五秒); seconds only when the figure has them.
   static TCnReadResult<std::string> Time(std::string_view Figure, bool Style2);
   /// An amount with up to four decimals, exactly: 1234.56 gives 壹仟贰佰叁拾肆元伍角陆分.
-  static TCnReadResult<std::string> Amount(std::string_view Figure);
+  /// Guarded: with every 零 the cheque rules allow (壹拾万零柒仟元整).
+  static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded);
 
   /// Reads Text (UTF-8) as As, or, unset, as what its marks say: 时, 点 or 秒 a
   /// time; 年 a date; 元, 圆, 角, 分, 整 or 正 an amount; anything else a number.
@@ -55,8 +56,10 @@ class TCnBindings {
   static TCnReadResult<TCnReading> Read(std::string_view Text, std::optional<TCnKind> As);
   /// Whether Text reads as the amount of AmountFigure, both brought to the fen
   /// (halves away from zero, as the amount is spelled); Fault set when either
-  /// does not read, and then the answer is false.
-  static bool Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault);
+  /// does not read, and then the answer is false; Caution set when the text
+  /// reads with one.
+  static bool Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
+                    std::optional<TCnReadError>& Caution);
 
   /// "number", "amount", "date", "time".
   static const char* KindName(TCnKind Kind);

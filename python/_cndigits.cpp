@@ -38,7 +38,7 @@ PYBIND11_MODULE(_cndigits, m) {
     return Answer(TCnBindings::Date(Figure, Bank, YearOption(Year)));
   });
   m.def("time", [](const std::string& Figure, bool Style2) { return Answer(TCnBindings::Time(Figure, Style2)); });
-  m.def("amount", [](const std::string& Figure) { return Answer(TCnBindings::Amount(Figure)); });
+  m.def("amount", [](const std::string& Figure, bool Guarded) { return Answer(TCnBindings::Amount(Figure, Guarded)); });
   // As: "" for what the text's marks say.
   m.def("read", [](const std::string& Text, const std::string& As) -> py::object {
     std::optional<TCnKind> Kind;
@@ -50,11 +50,14 @@ PYBIND11_MODULE(_cndigits, m) {
       return py::make_tuple(Name, Result.Value().Value, Result.Caution().Position, Result.Caution().Message);
     return py::make_tuple(Name, Result.Value().Value);
   });
-  // True or False; a tuple (field, position, reason) when either does not read.
+  // True or False, or (True or False, position, reason) when the text read with a
+  // caution; a tuple (field, position, reason) when either does not read.
   m.def("check", [](const std::string& AmountFigure, const std::string& Text) -> py::object {
     std::optional<TCnCheckFault> Fault;
-    const bool Same = TCnBindings::Check(AmountFigure, Text, Fault);
+    std::optional<TCnReadError> Caution;
+    const bool Same = TCnBindings::Check(AmountFigure, Text, Fault, Caution);
     if (Fault) return py::make_tuple(Fault->InText ? "text" : "amount", Fault->Error.Position, Fault->Error.Message);
+    if (Caution) return py::make_tuple(py::bool_(Same), Caution->Position, Caution->Message);
     return py::bool_(Same);
   });
 }

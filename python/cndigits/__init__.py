@@ -134,10 +134,11 @@ def time(value, *, style=1, seconds=True):
     return _answer(_cndigits.time(figure, style == 2))
 
 
-def amount(value):
+def amount(value, *, guarded=False):
     """Decimal('1234.56') (or '1234.56', or an int of yuan) -> '壹仟贰佰叁拾肆元伍角陆分',
-    brought to the fen halves away from zero; up to four decimals, never a float."""
-    return _answer(_cndigits.amount(_amount_figure(value)))
+    brought to the fen halves away from zero; up to four decimals, never a float.
+    guarded: with every 零 the cheque rules allow (107000 -> '壹拾万零柒仟元整')."""
+    return _answer(_cndigits.amount(_amount_figure(value), _flag(guarded, "guarded")))
 
 
 _KINDS = ("number", "amount", "date", "time")
@@ -173,10 +174,14 @@ def read(text, as_=None):
 
 def check(amount, text):
     """True when text reads as amount (both to the fen), False when it reads as
-    another; ReadError (with .field 'amount' or 'text') when either does not read."""
+    another; ReadError (with .field 'amount' or 'text') when either does not read.
+    A text that reads with a caution (a bare 拾) gives a warning of class Caution."""
     if not isinstance(text, str):
         raise TypeError(f"check() takes a str as text, not {type(text).__name__}")
     got = _cndigits.check(_amount_figure(amount), text)
     if type(got) is bool:
         return got
+    if type(got[0]) is bool:  # read with a caution
+        _warnings.warn(Caution(got[1], got[2]), stacklevel=2)
+        return got[0]
     raise ReadError(got[1], got[2], field=got[0])

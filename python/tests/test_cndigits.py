@@ -41,6 +41,8 @@ EXAMPLES = [
     ("amount", Decimal("1.230000"), {}, "壹元贰角叁分"),
     ("amount", Decimal("1E+3"), {}, "壹仟元整"),
     ("amount", 100010, {}, "壹拾万零壹拾元整"),
+    ("amount", 107000, {"guarded": True}, "壹拾万零柒仟元整"),
+    ("amount", Decimal("100001000.5"), {"guarded": True}, "壹亿零壹仟元零伍角整"),
     ("amount", "-922337203685477.5808", {}, "负玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"),
 ]
 
@@ -193,3 +195,7 @@ def test_check():
     assert (raised.value.field, raised.value.position) == ("amount", 2)
     with pytest.raises(TypeError):
         cndigits.check(1.0, "壹元整")
+    # A bare 拾 reads, with a caution: the answer comes with a warning, never silently.
+    with pytest.warns(cndigits.Caution) as caught:
+        assert cndigits.check(110000, "拾壹万元整") is True
+    assert caught[0].message.position == 1

@@ -54,7 +54,7 @@ std::string Date(std::string_view Figure, bool Bank, int Year) {
 
 std::string Time(std::string_view Figure, bool Style2) { return Answer(TCnBindings::Time(Figure, Style2)); }
 
-std::string Amount(std::string_view Figure) { return Answer(TCnBindings::Amount(Figure)); }
+std::string Amount(std::string_view Figure, bool Guarded) { return Answer(TCnBindings::Amount(Figure, Guarded)); }
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
 /// "\x02POSITION\x02REASON" after it when the reading comes with a caution.
@@ -75,13 +75,17 @@ std::string Read(std::string_view Text, std::string_view As) {
   return Out;
 }
 
-/// "1" the same amount, "0" another; an error "\x01" as above, with the
-/// argument at fault first: "\x01amount\x01POSITION\x01REASON" or "\x01text\x01...".
+/// "1" the same amount, "0" another, followed by "\x02POSITION\x02REASON" when
+/// the text read with a caution; an error "\x01" as above, with the argument
+/// at fault first: "\x01amount\x01POSITION\x01REASON" or "\x01text\x01...".
 std::string Check(std::string_view AmountFigure, std::string_view Text) {
   std::optional<TCnCheckFault> Fault;
-  const bool Same = TCnBindings::Check(AmountFigure, Text, Fault);
+  std::optional<TCnReadError> Caution;
+  const bool Same = TCnBindings::Check(AmountFigure, Text, Fault, Caution);
   if (Fault) return std::string("\x01") + (Fault->InText ? "text" : "amount") + Failure(Fault->Error);
-  return Same ? "1" : "0";
+  std::string Out = Same ? "1" : "0";
+  if (Caution) Out += '\x02' + std::to_string(Caution->Position) + '\x02' + Caution->Message;
+  return Out;
 }
 
 }  // namespace
@@ -99,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length) { return Put(Digits(Given(Length))); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year) { return Put(Date(Given(Length), Bank != 0, Year)); }
 EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2) { return Put(Time(Given(Length), Style2 != 0)); }
-EMSCRIPTEN_KEEPALIVE int cn_amount(int Length) { return Put(Amount(Given(Length))); }
+EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Guarded) { return Put(Amount(Given(Length), Guarded != 0)); }
 /// CnIn holds the text, then the kind's name (empty: what the marks say).
 EMSCRIPTEN_KEEPALIVE int cn_read(int Length, int AsLength) {
   const std::string_view Both = Given(Length + AsLength);

@@ -9,8 +9,12 @@ export class ReadError extends Error {
   readonly position: number;
   /** Why, as a short English sentence. */
   readonly reason: string;
+  /** True when the text read, but with a caution (check only). */
+  readonly caution: boolean;
   /** Set by check: which of its two arguments is at fault. */
   field?: 'amount' | 'text';
+  /** Set by check on a caution: the text's amount is the amount given (always true). */
+  same?: boolean;
 }
 
 export interface NumberOptions {
@@ -46,7 +50,7 @@ export interface CnDigits {
   digits(value: string): string;
   date(value: string, options?: DateOptions): string;
   time(value: string, options?: TimeOptions): string;
-  amount(value: Figure): string;
+  amount(value: Figure, options?: { guarded?: boolean }): string;
   read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
   check(amount: Figure, text: string): boolean;
 }

@@ -13,11 +13,12 @@
 const createCnDigits = require('./cndigits_wasm.js');
 
 class ReadError extends Error {
-  constructor(position, reason) {
-    super(`position ${position}: ${reason}`);
+  constructor(position, reason, caution = false) {
+    super(`position ${position}: ${caution ? 'caution: ' : ''}${reason}`);
     this.name = 'ReadError';
     this.position = position;
     this.reason = reason;
+    this.caution = caution;
   }
 }
 
@@ -113,7 +114,7 @@ function calls(module) {
     digits: (value) => take(module._cn_digits(put(value, 0))),
     date: (figure, bank, year) => take(module._cn_date(put(figure, 0), bank ? 1 : 0, year)),
     time: (figure, style2) => take(module._cn_time(put(figure, 0), style2 ? 1 : 0)),
-    amount: (figure) => take(module._cn_amount(put(figure, 0))),
+    amount: (figure, guarded) => take(module._cn_amount(put(figure, 0), guarded ? 1 : 0)),
     read: (value, as) => {
       const length = put(value, 0);
       return take(module._cn_read(length, put(as, length)));
@@ -158,10 +159,11 @@ function api(module) {
       }
       return answer(cn.time(text(value, 'time'), Number(style) === 2));
     },
-    /** '1234.56' (up to four decimals, exactly) -> 壹仟贰佰叁拾肆元伍角陆分. */
+    /** '1234.56' (up to four decimals, exactly) -> 壹仟贰佰叁拾肆元伍角陆分; option guarded:
+     *  every 零 the cheque rules allow ('107000' -> 壹拾万零柒仟元整). */
     amount(value, opts) {
-      options(opts, [], 'amount');
-      return answer(cn.amount(figure(value, 'amount')));
+      const o = options(opts, ['guarded'], 'amount');
+      return answer(cn.amount(figure(value, 'amount'), flag(o.guarded, 'guarded', 'amount')));
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'; caution null or { position, reason }. */
@@ -179,7 +181,9 @@ function api(module) {
       };
     },
     /** Whether text reads as amount, both to the fen. A text that does not read, or an
-     *  amount that is no figure, throws a ReadError whose field says which ('text', 'amount'). */
+     *  amount that is no figure, throws a ReadError whose field says which ('text', 'amount').
+     *  A text that reads as the amount but with a caution (a bare 拾) throws a ReadError with
+     *  caution and same true: a caution never passes as a plain yes. Another amount is false. */
     check(amount, value) {
       if (arguments.length !== 2) throw new TypeError('check takes an amount and a text');
       const got = cn.check(figure(amount, 'check'), text(value, 'check'));
@@ -192,7 +196,14 @@ function api(module) {
           throw error;
         }
       }
-      return got === '1';
+      const [same, position, reason] = got.split('\x02');
+      if (position !== undefined && same === '1') {
+        const error = new ReadError(Number(position), reason, true);
+        error.field = 'text';
+        error.same = same === '1';
+        throw error;
+      }
+      return same === '1';
     },
   });
 }

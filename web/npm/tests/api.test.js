@@ -76,6 +76,9 @@ test('read gives the kind, the value in the form the calls take, and a caution',
   assert.equal(cn.check('10.504', '壹拾元零伍角整'), true);
   assert.equal(cn.check(10n, '壹拾元零伍角整'), false);
   assert.throws(() => cn.check('10'), TypeError);
+  const caution = thrown(() => cn.check('110000', '拾壹万元整'));
+  assert.deepEqual([caution instanceof ReadError, caution.caution, caution.same, caution.position], [true, true, true, 1]);
+  assert.equal(cn.check('10000', '拾壹万元整'), false);  // another amount, caution or not
 });
 
 test('every day from 1800 to 2200 in both styles reads back as the day JavaScript counts', async () => {

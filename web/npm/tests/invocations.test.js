@@ -52,6 +52,7 @@ function translate(row) {
       opts.style = command === 'time' && /^\d+$/.test(style) ? Number(style) : style;
     } else if (command === 'date' && name === '--year') opts.year = take(arg) === 'whole' ? 'whole' : 'digits';
     else if (command === 'read' && name === '--as') opts.as = take(arg);
+    else if (command === 'amount' && name === '--guarded') opts.guarded = true;
     else if (['--help', '--version'].includes(name)) return { skip: 'no call prints help or a version' };
     else usage = { option: name, opts: { ...opts, [name.slice(2)]: true } };
   }
@@ -98,6 +99,14 @@ test('the package gives what cndigits prints, row by row of its table', async (t
         let caught = null;
         try { cn.check(...values); } catch (error) { caught = error; }
         assert.ok(caught instanceof ReadError, 'a ReadError');
+        if (row.status === 4) {
+          // The same amount, read with a caution: never a plain true.
+          const report = reported(row, 0);
+          assert.deepEqual([caught.caution, caught.same, caught.field], [true, true, 'text']);
+          assert.equal(caught.position, report.position);
+          assert.match(caught.reason, report.reason);
+          return;
+        }
         // The program names the argument at fault: AMOUNT (status 3) or TEXT (status 2).
         assert.equal(caught.field, row.status === 3 ? 'amount' : 'text');
         const report = reported(row, 0);
