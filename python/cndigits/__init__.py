@@ -87,7 +87,13 @@ def _amount_figure(value):
 
 def number(value, *, liang=False, short_tens=False):
     """2012 -> '贰仟零壹拾贰'. liang: 2000..2999 begin with 两; short_tens: 10 -> '拾'."""
-    return _answer(_cndigits.number(_whole(value, "number"), _flag(liang, "liang"), _flag(short_tens, "short_tens")))
+    figure = str(value) if type(value) is int else _whole(value, "number")
+    if type(liang) is not bool or type(short_tens) is not bool:
+        _flag(liang, "liang"), _flag(short_tens, "short_tens")
+    got = _cndigits.number(figure, liang, short_tens)
+    if type(got) is str:
+        return got
+    raise ReadError(*got)
 
 
 def digits(value):
@@ -138,7 +144,15 @@ def amount(value, *, guarded=False):
     """Decimal('1234.56') (or '1234.56', or an int of yuan) -> '壹仟贰佰叁拾肆元伍角陆分',
     brought to the fen halves away from zero; up to four decimals, never a float.
     guarded: with every 零 the cheque rules allow (107000 -> '壹拾万零柒仟元整')."""
-    return _answer(_cndigits.amount(_amount_figure(value), _flag(guarded, "guarded")))
+    if type(guarded) is not bool:
+        _flag(guarded, "guarded")
+    if type(value) is _decimal.Decimal:
+        # A Decimal's own text is the figure in the common case (1234.56); when it
+        # is not (1E+3, 1.230000), the figure is made exactly and read again.
+        got = _cndigits.amount(str(value), guarded)
+        if type(got) is str:
+            return got
+    return _answer(_cndigits.amount(_amount_figure(value), guarded))
 
 
 _KINDS = ("number", "amount", "date", "time")
