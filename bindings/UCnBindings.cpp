@@ -76,38 +76,43 @@ std::int64_t Fen(Currency Value) {
 
 }  // namespace
 
-TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens) {
+TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
+                                               TCnOptions Options) {
   std::int64_t Value = 0;
   if (auto Bad = TCnFigures::ReadNumber(Figure, Value))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  return Spelled(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value),
+  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
+                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
-TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text) {
+TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
   if (Text.empty()) return TCnReadResult<std::string>::Failure({1, "empty value"});
   for (std::size_t At = 0; At < Text.size(); ++At) {
     if ((Text[At] < '0' || Text[At] > '9') && Text[At] != '.')
       return TCnReadResult<std::string>::Failure(FromFigure(Text, {At, "digits are 0 to 9 and '.'", true}));
   }
-  return Spelled(TCnDigits::DigitsToCnUpperUtf8(Text), "the digits could not be written");
+  return Spelled(TCnDigits::DigitsToCnUtf8(Options, Text), "the digits could not be written");
 }
 
-TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear) {
+TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
+                                             TCnOptions Options) {
   TCnDate Day;
   if (auto Bad = TCnFigures::ReadDate(Figure, Day))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   const TDateTime When = TCnFigures::DateToDateTime(Day);
   const bool Digit = DigitByDigitYear.value_or(Bank);
-  return Spelled(Bank ? TCnDigits::DateToCnBankUtf8(Digit, When) : TCnDigits::DateToCnUpperUtf8(Digit, When),
-                 "the date could not be written");
+  return Spelled(
+      Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When) : TCnDigits::DateToCnUtf8(Options, Digit, When),
+      "the date could not be written");
 }
 
-TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2) {
+TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
   TCnTimeOfDay Time;
   if (auto Bad = TCnFigures::ReadTime(Figure, Time))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  std::string Text = TCnDigits::TimeToCnUpperUtf8(Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
+  std::string Text =
+      TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
   if (Style2 && !Text.empty()) {
     // Time style two is style one through the window's alias list, as in the window.
     TStringList List;
@@ -119,11 +124,13 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
   return Spelled(std::move(Text), "the time could not be written");
 }
 
-TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded) {
+TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
   Currency Value;
   if (auto Bad = TCnFigures::ReadAmount(Figure, Value))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  return Spelled(TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value), "the amount could not be written");
+  return Spelled((Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
+                                                  : TCnDigits::CurrencyToCnUtf8(Script, Value)),
+                 "the amount could not be written");
 }
 
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {

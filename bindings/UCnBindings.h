@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "UCnForms.h"
 #include "UCnReader.h"
 
 /// What a text read as, or what it is to be read as.
@@ -35,20 +36,29 @@ class TCnBindings {
  public:
   TCnBindings() = delete;
 
+  // Options: the characters written (simplified or traditional, upper or lower
+  // case); TCnOptions{} writes the financial numerals of the desktop program.
+  // Money and the bank style are upper case only: the callers refuse lower case there.
+
   /// A whole number, digits with an optional '-': NumberToCnUpper with the options.
-  static TCnReadResult<std::string> Number(std::string_view Figure, bool UseLiang, bool ShortTens);
+  static TCnReadResult<std::string> Number(std::string_view Figure, bool UseLiang, bool ShortTens,
+                                           TCnOptions Options = {});
   /// Digits and points, one numeral each: 3.14 gives 叁点壹肆.
-  static TCnReadResult<std::string> Digits(std::string_view Text);
+  static TCnReadResult<std::string> Digits(std::string_view Text, TCnOptions Options = {});
   /// YYYY-MM-DD (or 0000-00-00) in the normal or the bank style. DigitByDigitYear
   /// unset: the bank style spells the year digit by digit, the normal style whole,
   /// as the window does.
-  static TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear);
+  static TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
+                                         TCnOptions Options = {});
   /// HH:MM:SS or HH:MM in style one (拾贰时叁拾分肆拾伍秒) or, Style2, through the
   /// window's alias list (十二点三十分四十五秒); seconds only when the figure has them.
-  static TCnReadResult<std::string> Time(std::string_view Figure, bool Style2);
+  /// Style two is the window's, in its own characters: Options are for style one.
+  static TCnReadResult<std::string> Time(std::string_view Figure, bool Style2, TCnOptions Options = {});
   /// An amount with up to four decimals, exactly: 1234.56 gives 壹仟贰佰叁拾肆元伍角陆分.
   /// Guarded: with every 零 the cheque rules allow (壹拾万零柒仟元整).
-  static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded);
+  /// Traditional characters (壹仟貳佰參拾肆元伍角陸分) are written without the guarded 零s.
+  static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded,
+                                           TCnScript Script = TCnScript::Simplified);
 
   /// Reads Text (UTF-8) as As, or, unset, as what its marks say: 时, 点 or 秒 a
   /// time; 年 a date; 元, 圆, 角, 分, 整 or 正 an amount; anything else a number.

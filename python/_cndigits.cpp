@@ -25,20 +25,31 @@ std::optional<bool> YearOption(int Year) {
   return Year == 2;
 }
 
+/// Forms: 1 traditional characters, 2 lower case.
+TCnOptions Options(int Forms) {
+  return {(Forms & 1) != 0 ? TCnScript::Traditional : TCnScript::Simplified,
+          (Forms & 2) != 0 ? TCnCase::Lower : TCnCase::Upper};
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_cndigits, m) {
   m.doc() = "Chinese financial numerals: daxie's converter on figure texts";
-  m.def("number", [](const std::string& Figure, bool UseLiang, bool ShortTens) {
-    return Answer(TCnBindings::Number(Figure, UseLiang, ShortTens));
+  // Forms, the last argument of each: 0 the financial numerals, 1 traditional, 2 lower case.
+  m.def("number", [](const std::string& Figure, bool UseLiang, bool ShortTens, int Forms) {
+    return Answer(TCnBindings::Number(Figure, UseLiang, ShortTens, Options(Forms)));
   });
-  m.def("digits", [](const std::string& Text) { return Answer(TCnBindings::Digits(Text)); });
+  m.def("digits", [](const std::string& Text, int Forms) { return Answer(TCnBindings::Digits(Text, Options(Forms))); });
   // Year: 0 as the style has it, 1 whole, 2 digit by digit.
-  m.def("date", [](const std::string& Figure, bool Bank, int Year) {
-    return Answer(TCnBindings::Date(Figure, Bank, YearOption(Year)));
+  m.def("date", [](const std::string& Figure, bool Bank, int Year, int Forms) {
+    return Answer(TCnBindings::Date(Figure, Bank, YearOption(Year), Options(Forms)));
   });
-  m.def("time", [](const std::string& Figure, bool Style2) { return Answer(TCnBindings::Time(Figure, Style2)); });
-  m.def("amount", [](const std::string& Figure, bool Guarded) { return Answer(TCnBindings::Amount(Figure, Guarded)); });
+  m.def("time", [](const std::string& Figure, bool Style2, int Forms) {
+    return Answer(TCnBindings::Time(Figure, Style2, Options(Forms)));
+  });
+  m.def("amount", [](const std::string& Figure, bool Guarded, int Forms) {
+    return Answer(TCnBindings::Amount(Figure, Guarded, Options(Forms).Script));
+  });
   // As: "" for what the text's marks say.
   m.def("read", [](const std::string& Text, const std::string& As) -> py::object {
     std::optional<TCnKind> Kind;

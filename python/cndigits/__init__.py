@@ -85,28 +85,42 @@ def _amount_figure(value):
     raise TypeError(f"amount() takes a Decimal, an int or a str, not {type(value).__name__}")
 
 
-def number(value, *, liang=False, short_tens=False):
-    """2012 -> '贰仟零壹拾贰'. liang: 2000..2999 begin with 两; short_tens: 10 -> '拾'."""
+def _forms(script, case, what, lower=True):
+    """The characters: script 'simplified' or 'traditional', case 'upper' or 'lower'."""
+    if script == "simplified" and case == "upper":
+        return 0
+    if script not in ("simplified", "traditional"):
+        raise ValueError(f"unknown script {script!r}: 'simplified' or 'traditional'")
+    if case not in ("upper", "lower"):
+        raise ValueError(f"unknown case {case!r}: 'upper' or 'lower'")
+    if case == "lower" and not lower:
+        raise ValueError(f"{what} is written in upper case only")
+    return (1 if script == "traditional" else 0) | (2 if case == "lower" else 0)
+
+
+def number(value, *, liang=False, short_tens=False, script="simplified", case="upper"):
+    """2012 -> '贰仟零壹拾贰'. liang: 2000..2999 begin with 两; short_tens: 10 -> '拾';
+    script 'traditional' (貳參, 兆 10^12); case 'lower' (一千零一十)."""
     figure = str(value) if type(value) is int else _whole(value, "number")
     if type(liang) is not bool or type(short_tens) is not bool:
         _flag(liang, "liang"), _flag(short_tens, "short_tens")
-    got = _cndigits.number(figure, liang, short_tens)
+    got = _cndigits.number(figure, liang, short_tens, _forms(script, case, "number"))
     if type(got) is str:
         return got
     raise ReadError(*got)
 
 
-def digits(value):
-    """'3.14' -> '叁点壹肆': one numeral per digit or point."""
+def digits(value, *, script="simplified", case="upper"):
+    """'3.14' -> '叁点壹肆': one numeral per digit or point; lower case writes 0 as 〇."""
     if not isinstance(value, str):
         raise TypeError(f"digits() takes a str, not {type(value).__name__}")
-    return _answer(_cndigits.digits(value))
+    return _answer(_cndigits.digits(value, _forms(script, case, "digits")))
 
 
 _YEARS = {None: 0, "whole": 1, "digits": 2}
 
 
-def date(value, *, style="normal", year=None):
+def date(value, *, style="normal", year=None, script="simplified", case="upper"):
     """A datetime.date (or 'YYYY-MM-DD') in style 'normal' or 'bank'; year 'whole' or
     'digits' (by default whole in the normal style, digit by digit in the bank style)."""
     if style not in ("normal", "bank"):
@@ -119,10 +133,11 @@ def date(value, *, style="normal", year=None):
         figure = value
     else:
         raise TypeError(f"date() takes a datetime.date or a str, not {type(value).__name__}")
-    return _answer(_cndigits.date(figure, style == "bank", _YEARS[year]))
+    forms = _forms(script, case, "the bank style", lower=style != "bank")
+    return _answer(_cndigits.date(figure, style == "bank", _YEARS[year], forms))
 
 
-def time(value, *, style=1, seconds=True):
+def time(value, *, style=1, seconds=True, script="simplified", case="upper"):
     """A datetime.time (or 'HH:MM:SS', 'HH:MM') in style 1 (拾贰时叁拾分肆拾伍秒) or 2
     (十二点三十分四十五秒); seconds=False leaves them out. Seconds are truncated."""
     if style not in (1, 2) or type(style) is bool:
@@ -137,22 +152,28 @@ def time(value, *, style=1, seconds=True):
         figure = value
     else:
         raise TypeError(f"time() takes a datetime.time or a str, not {type(value).__name__}")
-    return _answer(_cndigits.time(figure, style == 2))
+    forms = _forms(script, case, "time")
+    if style == 2 and forms:
+        raise ValueError("time style 2 has its own characters; script and case are for style 1")
+    return _answer(_cndigits.time(figure, style == 2, forms))
 
 
-def amount(value, *, guarded=False):
+def amount(value, *, guarded=False, script="simplified"):
     """Decimal('1234.56') (or '1234.56', or an int of yuan) -> '壹仟贰佰叁拾肆元伍角陆分',
     brought to the fen halves away from zero; up to four decimals, never a float.
     guarded: with every 零 the cheque rules allow (107000 -> '壹拾万零柒仟元整')."""
     if type(guarded) is not bool:
         _flag(guarded, "guarded")
+    forms = 0 if script == "simplified" else _forms(script, "upper", "money")
+    if forms and guarded:
+        raise ValueError("the guarded style is written in simplified characters only")
     if type(value) is _decimal.Decimal:
         # A Decimal's own text is the figure in the common case (1234.56); when it
         # is not (1E+3, 1.230000), the figure is made exactly and read again.
-        got = _cndigits.amount(str(value), guarded)
+        got = _cndigits.amount(str(value), guarded, forms)
         if type(got) is str:
             return got
-    return _answer(_cndigits.amount(_amount_figure(value), guarded))
+    return _answer(_cndigits.amount(_amount_figure(value), guarded, forms))
 
 
 _KINDS = ("number", "amount", "date", "time")

@@ -42,6 +42,14 @@ EXAMPLES = [
     ("amount", Decimal("1E+3"), {}, "壹仟元整"),
     ("amount", 100010, {}, "壹拾万零壹拾元整"),
     ("amount", 107000, {"guarded": True}, "壹拾万零柒仟元整"),
+    ("amount", Decimal("1234.56"), {"script": "traditional"}, "壹仟貳佰參拾肆元伍角陸分"),
+    ("number", 10**12, {"script": "traditional"}, "壹兆"),
+    ("number", 1010, {"case": "lower"}, "一千零一十"),
+    ("digits", "2012", {"case": "lower"}, "二〇一二"),
+    ("date", datetime.date(2026, 12, 21), {"case": "lower", "year": "digits"}, "二〇二六年十二月二十一日"),
+    ("date", datetime.date(2012, 10, 28), {"style": "bank", "script": "traditional"}, "貳零壹貳年零壹拾月貳拾捌日"),
+    ("time", datetime.time(12, 30), {"seconds": False, "script": "traditional"}, "拾貳時參拾分"),
+    ("time", datetime.time(12, 30, 45), {"case": "lower"}, "十二时三十分四十五秒"),
     ("amount", Decimal("100001000.5"), {"guarded": True}, "壹亿零壹仟元零伍角整"),
     ("amount", "-922337203685477.5808", {}, "负玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"),
 ]
@@ -141,6 +149,17 @@ def test_options_outside_their_values_are_refused():
         cndigits.number(1, liang=1)
     with pytest.raises(ValueError):
         cndigits.read("壹", as_="money")
+    # Combinations the rules do not write: lower-case money or bank dates,
+    # guarded traditional amounts, time style 2 in other characters.
+    for call, value, options in [
+        ("amount", 1, {"script": "lower"}),
+        ("amount", 1, {"guarded": True, "script": "traditional"}),
+        ("date", datetime.date(2012, 1, 1), {"style": "bank", "case": "lower"}),
+        ("time", datetime.time(1, 2), {"style": 2, "script": "traditional"}),
+        ("number", 1, {"case": "title"}),
+    ]:
+        with pytest.raises(ValueError):
+            getattr(cndigits, call)(value, **options)
 
 
 @pytest.mark.parametrize("text, as_, value", [

@@ -41,20 +41,31 @@ int Put(const std::string& Answer) {
   return static_cast<int>(Length);
 }
 
-std::string Number(std::string_view Figure, bool UseLiang, bool ShortTens) {
-  return Answer(TCnBindings::Number(Figure, UseLiang, ShortTens));
+// Flags: 1 liang, 2 short tens, 4 traditional characters, 8 lower case, 16 guarded.
+TCnOptions Options(int Flags) {
+  return {(Flags & 4) != 0 ? TCnScript::Traditional : TCnScript::Simplified,
+          (Flags & 8) != 0 ? TCnCase::Lower : TCnCase::Upper};
 }
 
-std::string Digits(std::string_view Text) { return Answer(TCnBindings::Digits(Text)); }
+std::string Number(std::string_view Figure, int Flags) {
+  return Answer(TCnBindings::Number(Figure, (Flags & 1) != 0, (Flags & 2) != 0, Options(Flags)));
+}
+
+std::string Digits(std::string_view Text, int Flags) { return Answer(TCnBindings::Digits(Text, Options(Flags))); }
 
 /// Year: 0 as the style has it, 1 whole, 2 digit by digit.
-std::string Date(std::string_view Figure, bool Bank, int Year) {
-  return Answer(TCnBindings::Date(Figure, Bank, Year == 0 ? std::nullopt : std::optional<bool>(Year == 2)));
+std::string Date(std::string_view Figure, bool Bank, int Year, int Flags) {
+  const std::optional<bool> Digit = Year == 0 ? std::nullopt : std::optional<bool>(Year == 2);
+  return Answer(TCnBindings::Date(Figure, Bank, Digit, Options(Flags)));
 }
 
-std::string Time(std::string_view Figure, bool Style2) { return Answer(TCnBindings::Time(Figure, Style2)); }
+std::string Time(std::string_view Figure, bool Style2, int Flags) {
+  return Answer(TCnBindings::Time(Figure, Style2, Options(Flags)));
+}
 
-std::string Amount(std::string_view Figure, bool Guarded) { return Answer(TCnBindings::Amount(Figure, Guarded)); }
+std::string Amount(std::string_view Figure, int Flags) {
+  return Answer(TCnBindings::Amount(Figure, (Flags & 16) != 0, Options(Flags).Script));
+}
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
 /// "\x02POSITION\x02REASON" after it when the reading comes with a caution.
@@ -96,14 +107,15 @@ EMSCRIPTEN_KEEPALIVE char* cn_in() { return CnIn; }
 EMSCRIPTEN_KEEPALIVE char* cn_out() { return CnOut; }
 EMSCRIPTEN_KEEPALIVE int cn_in_size() { return static_cast<int>(kInSize); }
 
-/// Flags: 1 liang, 2 short tens.
-EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
-  return Put(Number(Given(Length), (Flags & 1) != 0, (Flags & 2) != 0));
+EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) { return Put(Number(Given(Length), Flags)); }
+EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
+EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
+  return Put(Date(Given(Length), Bank != 0, Year, Flags));
 }
-EMSCRIPTEN_KEEPALIVE int cn_digits(int Length) { return Put(Digits(Given(Length))); }
-EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year) { return Put(Date(Given(Length), Bank != 0, Year)); }
-EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2) { return Put(Time(Given(Length), Style2 != 0)); }
-EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Guarded) { return Put(Amount(Given(Length), Guarded != 0)); }
+EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2, int Flags) {
+  return Put(Time(Given(Length), Style2 != 0, Flags));
+}
+EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) { return Put(Amount(Given(Length), Flags)); }
 /// CnIn holds the text, then the kind's name (empty: what the marks say).
 EMSCRIPTEN_KEEPALIVE int cn_read(int Length, int AsLength) {
   const std::string_view Both = Given(Length + AsLength);

@@ -17,21 +17,28 @@ export class ReadError extends Error {
   same?: boolean;
 }
 
-export interface NumberOptions {
+export interface Forms {
+  /** 'traditional': 貳參陸萬億, 兆 10^12 and 京 10^16. Default 'simplified'. */
+  script?: 'simplified' | 'traditional';
+  /** 'lower': everyday numerals 一二三 with 十百千 (not for money or the bank style). Default 'upper'. */
+  case?: 'upper' | 'lower';
+}
+
+export interface NumberOptions extends Forms {
   /** 2000..2999 in magnitude begin with 两 instead of 贰. */
   liang?: boolean;
   /** A 1 in a tens place after a 0 (or at the front) is not written: 10 gives 拾. */
   shortTens?: boolean;
 }
 
-export interface DateOptions {
+export interface DateOptions extends Forms {
   /** 'bank' puts 零 before months 1, 2, 10 and days 1-9, 10, 20, 30. Default 'normal'. */
   style?: 'normal' | 'bank';
   /** Default: 'whole' in the normal style, 'digits' in the bank style. */
   year?: 'whole' | 'digits';
 }
 
-export interface TimeOptions {
+export interface TimeOptions extends Forms {
   /** 1: 拾贰时叁拾分肆拾伍秒 (default); 2: 十二点三十分四十五秒. */
   style?: 1 | 2 | '1' | '2';
 }
@@ -47,10 +54,10 @@ export type Reading =
 
 export interface CnDigits {
   number(value: Figure, options?: NumberOptions): string;
-  digits(value: string): string;
+  digits(value: string, options?: Forms): string;
   date(value: string, options?: DateOptions): string;
   time(value: string, options?: TimeOptions): string;
-  amount(value: Figure, options?: { guarded?: boolean }): string;
+  amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional' }): string;
   read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
   check(amount: Figure, text: string): boolean;
 }

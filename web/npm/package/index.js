@@ -61,6 +61,18 @@ function text(value, what) {
 }
 
 const kinds = ['number', 'amount', 'date', 'time'];
+
+/** The characters: script 'simplified' (default) or 'traditional', case 'upper' (default) or 'lower'. */
+function forms(o, what, lowerAllowed = true) {
+  const script = o.script === undefined ? 'simplified' : o.script;
+  const kase = o.case === undefined ? 'upper' : o.case;
+  if (script !== 'simplified' && script !== 'traditional') {
+    throw new TypeError(`${what}: unknown script '${script}' (simplified, traditional)`);
+  }
+  if (kase !== 'upper' && kase !== 'lower') throw new TypeError(`${what}: unknown case '${kase}' (upper, lower)`);
+  if (kase === 'lower' && !lowerAllowed) throw new TypeError(`${what}: money is written in upper case only`);
+  return (script === 'traditional' ? 4 : 0) | (kase === 'lower' ? 8 : 0);
+}
 const utf8 = new TextEncoder();
 
 /** The calls of the WebAssembly module over its in and out buffers: a value is
@@ -111,10 +123,10 @@ function calls(module) {
 
   return {
     number: (figure, flags) => take(module._cn_number(put(figure, 0), flags)),
-    digits: (value) => take(module._cn_digits(put(value, 0))),
-    date: (figure, bank, year) => take(module._cn_date(put(figure, 0), bank ? 1 : 0, year)),
-    time: (figure, style2) => take(module._cn_time(put(figure, 0), style2 ? 1 : 0)),
-    amount: (figure, guarded) => take(module._cn_amount(put(figure, 0), guarded ? 1 : 0)),
+    digits: (value, flags) => take(module._cn_digits(put(value, 0), flags)),
+    date: (figure, bank, year, flags) => take(module._cn_date(put(figure, 0), bank ? 1 : 0, year, flags)),
+    time: (figure, style2, flags) => take(module._cn_time(put(figure, 0), style2 ? 1 : 0, flags)),
+    amount: (figure, flags) => take(module._cn_amount(put(figure, 0), flags)),
     read: (value, as) => {
       const length = put(value, 0);
       return take(module._cn_read(length, put(as, length)));
@@ -131,39 +143,45 @@ function api(module) {
   return Object.freeze({
     /** 2012 -> 贰仟零壹拾贰; options liang (两仟 for 2000..2999), shortTens (拾 for 10). */
     number(value, opts) {
-      const o = options(opts, ['liang', 'shortTens'], 'number');
-      const flags = (flag(o.liang, 'liang', 'number') ? 1 : 0) | (flag(o.shortTens, 'shortTens', 'number') ? 2 : 0);
+      const o = options(opts, ['liang', 'shortTens', 'script', 'case'], 'number');
+      const flags = (flag(o.liang, 'liang', 'number') ? 1 : 0) | (flag(o.shortTens, 'shortTens', 'number') ? 2 : 0) |
+        forms(o, 'number');
       return answer(cn.number(figure(value, 'number'), flags));
     },
     /** '3.14' -> 叁点壹肆: one numeral per digit or point. */
     digits(value, opts) {
-      options(opts, [], 'digits');
-      return answer(cn.digits(text(value, 'digits')));
+      const o = options(opts, ['script', 'case'], 'digits');
+      return answer(cn.digits(text(value, 'digits'), forms(o, 'digits')));
     },
     /** 'YYYY-MM-DD' in style 'normal' (the default) or 'bank'; year 'whole' or 'digits'
      *  (by default whole in the normal style, digit by digit in the bank style). */
     date(value, opts) {
-      const o = options(opts, ['style', 'year'], 'date');
+      const o = options(opts, ['style', 'year', 'script', 'case'], 'date');
       const style = o.style === undefined ? 'normal' : o.style;
       if (style !== 'normal' && style !== 'bank') throw new TypeError(`date: unknown style '${style}' (normal, bank)`);
       const year = o.year === undefined ? 0 : o.year === 'whole' ? 1 : o.year === 'digits' ? 2 : -1;
       if (year < 0) throw new TypeError(`date: unknown year '${o.year}' (whole, digits)`);
-      return answer(cn.date(text(value, 'date'), style === 'bank', year));
+      if (style === 'bank' && o.case === 'lower') throw new TypeError('date: the bank style is written in upper case only');
+      return answer(cn.date(text(value, 'date'), style === 'bank', year, forms(o, 'date')));
     },
     /** 'HH:MM:SS' or 'HH:MM' in style 1 (拾贰时叁拾分肆拾伍秒) or 2 (十二点三十分四十五秒). */
     time(value, opts) {
-      const o = options(opts, ['style'], 'time');
+      const o = options(opts, ['style', 'script', 'case'], 'time');
       const style = o.style === undefined ? 1 : o.style;
       if (style !== 1 && style !== 2 && style !== '1' && style !== '2') {
         throw new TypeError(`time: unknown style '${style}' (1, 2)`);
       }
-      return answer(cn.time(text(value, 'time'), Number(style) === 2));
+      const flags = forms(o, 'time');
+      if (Number(style) === 2 && flags !== 0) throw new TypeError('time: style 2 has its own characters; script and case are for style 1');
+      return answer(cn.time(text(value, 'time'), Number(style) === 2, flags));
     },
     /** '1234.56' (up to four decimals, exactly) -> 壹仟贰佰叁拾肆元伍角陆分; option guarded:
      *  every 零 the cheque rules allow ('107000' -> 壹拾万零柒仟元整). */
     amount(value, opts) {
-      const o = options(opts, ['guarded'], 'amount');
-      return answer(cn.amount(figure(value, 'amount'), flag(o.guarded, 'guarded', 'amount')));
+      const o = options(opts, ['guarded', 'script', 'case'], 'amount');
+      const flags = forms(o, 'amount', false) | (flag(o.guarded, 'guarded', 'amount') ? 16 : 0);
+      if ((flags & 4) && (flags & 16)) throw new TypeError('amount: the guarded style is written in simplified characters only');
+      return answer(cn.amount(figure(value, 'amount'), flags));
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'; caution null or { position, reason }. */

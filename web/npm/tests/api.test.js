@@ -59,6 +59,32 @@ test('options as the library has them, and unknown ones refused', async () => {
   assert.throws(() => cn.read('壹', { as: 'money' }), TypeError);
 });
 
+test('traditional characters and lower case where the library writes them, refused where it does not', async () => {
+  const cn = await load();
+  const cases = [
+    ['number', '1000000000000', { script: 'traditional' }, '壹兆'],
+    ['number', '1010', { case: 'lower' }, '一千零一十'],
+    ['number', '12', { case: 'lower', script: 'traditional' }, '十二'],
+    ['digits', '2012', { case: 'lower' }, '二〇一二'],
+    ['date', '2026-12-21', { case: 'lower', year: 'digits' }, '二〇二六年十二月二十一日'],
+    ['date', '2012-10-28', { style: 'bank', script: 'traditional' }, '貳零壹貳年零壹拾月貳拾捌日'],
+    ['time', '12:30:45', { case: 'lower' }, '十二时三十分四十五秒'],
+    ['time', '12:30', { script: 'traditional' }, '拾貳時參拾分'],
+    ['amount', '1234.56', { script: 'traditional' }, '壹仟貳佰參拾肆元伍角陸分'],
+    ['amount', '107000', { guarded: true }, '壹拾万零柒仟元整'],
+  ];
+  for (const [call, value, opts, want] of cases) assert.equal(cn[call](value, opts), want, `${call} ${value}`);
+  const refused = [
+    ['amount', '1', { case: 'lower' }],
+    ['amount', '1', { guarded: true, script: 'traditional' }],
+    ['date', '2012-01-01', { style: 'bank', case: 'lower' }],
+    ['time', '12:00', { style: 2, case: 'lower' }],
+    ['number', '1', { script: 'hk' }],
+    ['number', '1', { case: 'title' }],
+  ];
+  for (const [call, value, opts] of refused) assert.throws(() => cn[call](value, opts), TypeError, JSON.stringify(opts));
+});
+
 test('read gives the kind, the value in the form the calls take, and a caution', async () => {
   const cn = await load();
   assert.deepEqual(cn.read('负壹拾'), { kind: 'number', value: -10n, caution: null });
