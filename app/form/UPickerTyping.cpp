@@ -57,14 +57,28 @@ TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
     std::size_t Run = 1;
     while (I + Run < DisplayFormat.size() && DisplayFormat[I + Run] == C) ++Run;
     switch (C) {
-      case u'y': FParts.push_back(TPickerPart::Year); break;
-      case u'M': FParts.push_back(TPickerPart::Month); break;
-      case u'd': FParts.push_back(TPickerPart::Day); break;
+      case u'y':
+        FParts.push_back(TPickerPart::Year);
+        break;
+      case u'M':
+        FParts.push_back(TPickerPart::Month);
+        break;
+      case u'd':
+        FParts.push_back(TPickerPart::Day);
+        break;
       case u'H':
-      case u'h': FParts.push_back(TPickerPart::Hour); break;
-      case u'm': FParts.push_back(TPickerPart::Minute); break;
-      case u's': FParts.push_back(TPickerPart::Second); break;
-      default: FLiterals.append(Run, C); break;
+      case u'h':
+        FParts.push_back(TPickerPart::Hour);
+        break;
+      case u'm':
+        FParts.push_back(TPickerPart::Minute);
+        break;
+      case u's':
+        FParts.push_back(TPickerPart::Second);
+        break;
+      default:
+        FLiterals.append(Run, C);
+        break;
     }
     I += Run;
   }

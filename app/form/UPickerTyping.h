@@ -60,8 +60,8 @@ class TPickerTyping {
   std::vector<TPickerPart> FParts;
   std::u16string FLiterals;  // the format's own characters between the parts
   int FSelected = 0;
-  int FTyped = 0;        // digits typed into the selected part so far
-  int FNumber = 0;       // their number
-  int FFirst = 0;        // the first of them
+  int FTyped = 0;         // digits typed into the selected part so far
+  int FNumber = 0;        // their number
+  int FFirst = 0;         // the first of them
   TPickerFields FBefore;  // the value before they were typed
 };
