@@ -18,13 +18,13 @@
 #include <string>
 
 #include "CnNumeralReader.h"
-#include "CnReaderInternal.h"
 #include "CnSamples.h"
 #include "CnTextChecks.h"
 #include "TextEncoding.h"
 #include "ThreadLocale.h"
 #include "UCnDigits.h"
 #include "UCnReader.h"
+#include "UCnReaderInternal.h"
 #include "UFrmMainLayout.h"
 
 namespace {

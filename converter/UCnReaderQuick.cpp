@@ -1,0 +1,299 @@
+#include "UCnReaderInternal.h"
+
+#include <array>
+#include <cstring>
+
+#include "UCnDigits.h"
+#include "UCnRules.h"
+
+// Most texts read are exactly what the converter writes. For those a quick
+// pass over the UTF-8 bytes takes the digits and units at face value, the
+// value found is spelled again, and a text equal to that spelling is its
+// value: the full reading gives every spelling back its value (the round-trip
+// tests hold it to that), so the quick pass can only agree with it. Any other
+// text, and the spellings the full reading cautions about (a 兆 without its
+// 万亿 group), go the full way.
+
+namespace cnreader_internal {
+namespace {
+
+/// The class of the three-byte UTF-8 character at P (which has three bytes
+/// left). The bytes are not checked: bytes that are no such character give
+/// some class, and the comparison with the spelling refuses the text anyway.
+inline const TClass& ClassOfUtf8(const unsigned char* P) {
+  return kClassEntries[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]].Class;
+}
+
+/// What the quick pass does with a character: take a digit (qaDigit plus its
+/// value, 零 … 玖, so qaDigit + 0 … qaDigit + 9), 两, a place unit or a group
+/// unit, or stop (qaStop: every other character, the everyday numerals
+/// included). The order lets one comparison tell the digits, the place units
+/// and the group units apart.
+enum TQuickAction : std::uint8_t {
+  qaStop = 0,
+  qaDigit = 1,  // to qaDigit + 9
+  qaLiang = 11,
+  qaTen = 12,
+  qaHundred = 13,
+  qaThousand = 14,
+  qaWan = 15,
+  qaYi = 16,
+  qaZhao = 17,
+};
+
+/// The action of each character class, by its id.
+constexpr auto kQuickActions = [] {
+  std::array<std::uint8_t, std::size(kClassEntries)> Actions{};
+  for (std::size_t I = 1; I < Actions.size(); ++I) {
+    const TClass& Class = kClassEntries[I].Class;
+    if (Class.Everyday) continue;
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Actions[I] = static_cast<std::uint8_t>(Class.Liang ? qaLiang : qaDigit + Class.Digit);
+        break;
+      case TKind::Ten:
+        Actions[I] = qaTen;
+        break;
+      case TKind::Hundred:
+        Actions[I] = qaHundred;
+        break;
+      case TKind::Thousand:
+        Actions[I] = qaThousand;
+        break;
+      case TKind::Wan:
+        Actions[I] = qaWan;
+        break;
+      case TKind::Yi:
+        Actions[I] = qaYi;
+        break;
+      case TKind::Zhao:
+        Actions[I] = qaZhao;
+        break;
+      default:
+        break;
+    }
+  }
+  return Actions;
+}();
+
+/// kQuickActions by character, in one step.
+constexpr auto kQuickActionOf = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (std::size_t C = 0; C < Actions.size(); ++C) Actions[C] = kQuickActions[kClassTable.Ids[C]];
+  return Actions;
+}();
+
+/// The index of a three-byte UTF-8 character among kQuickActionBySuffix: its
+/// last two bytes, which tell apart every numeral the converter writes.
+inline unsigned SuffixOf(const unsigned char* P) { return P[1] | static_cast<unsigned>(P[2]) << 8; }
+constexpr unsigned SuffixOf(char16_t C) { return (0x80u | (C >> 6 & 0x3Fu)) | (0x80u | (C & 0x3Fu)) << 8; }
+
+/// kQuickActions for the numerals the converter writes (零 … 玖, 两, 拾 佰 仟
+/// 万 亿 兆) by SuffixOf, 0 for every other pair of bytes. Another character
+/// with a numeral's last two bytes is taken for that numeral; the comparison
+/// with the spelling refuses it, as it refuses the traditional forms.
+constexpr auto kQuickActionBySuffix = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (const std::u16string_view Chars :
+       {CnDigitChars.substr(0, 11), CnUnitChars.substr(1, 3), CnUnitChars.substr(4, 1), CnUnitChars.substr(8, 1),
+        CnUnitChars.substr(16, 1)})
+    for (const char16_t C : Chars) Actions[SuffixOf(C)] = kQuickActionOf[C];
+  return Actions;
+}();
+
+/// No two of those numerals share their last two bytes, and the marks the
+/// quick passes stop at are none of them.
+constexpr bool SuffixesApart() {
+  for (const char16_t C : std::u16string_view(u"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != kQuickActionOf[C] || kQuickActionOf[C] == 0) return false;
+  for (const char16_t C : std::u16string_view(u"元圆角分整正年月日时秒"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != 0) return false;
+  return true;
+}
+static_assert(SuffixesApart());
+
+/// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
+/// text may give a wrong value, never undefined behaviour); stops at the first
+/// character that is no numeral. SawLiang and SawBareTen tell which options the
+/// spelling to compare with needs.
+std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
+  // Locals only in the loop: a store to a bool the caller holds could
+  // otherwise be taken to change the cursor.
+  const unsigned char* P = Cursor;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
+  for (; End - P >= 3; P += 3) {
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
+    if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
+      Liang = Liang || Action == qaLiang;
+      Digit = Action == qaLiang ? 2 : Action - qaDigit;
+      continue;
+    }
+    if (Action - qaTen <= qaThousand - qaTen) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
+      static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
+      BareTen = BareTen || Digit == 0;
+      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      Digit = 0;
+      continue;
+    }
+    if (Action == qaWan) {
+      Wan += (Section + Digit) * 10'000;
+      Section = Digit = 0;
+    } else if (Action == qaYi) {
+      Yi += (Wan + Section + Digit) * 100'000'000;
+      Wan = Section = Digit = 0;
+    } else if (Action == qaZhao) {
+      Zhao += (Yi + Wan + Section + Digit) * cnrules::kZhao;
+      Yi = Wan = Section = Digit = 0;
+    } else {
+      break;
+    }
+  }
+  Cursor = P;
+  SawLiang = SawLiang || Liang;
+  SawBareTen = SawBareTen || BareTen;
+  return Zhao + Yi + Wan + Section + Digit;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
+  if (P != End || M > cnrules::kNumberLimit) return std::nullopt;
+  // A 兆 alone: the full way reads it with its caution.
+  if (cnrules::ZhaoWithoutWanYi(M)) return std::nullopt;
+  const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
+}
+
+std::optional<Currency> QuickAmount(std::string_view Text) {
+  if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const unsigned char* P = Begin;
+  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
+  if (Negative) P += 3;
+  bool Liang = false, BareTen = false;
+  std::uint64_t Fen = FaceValue(P, End, Liang, BareTen);  // the yuan first, if there are any
+  if (Liang || BareTen || End - P < 3) return std::nullopt;
+  if (ClassOfUtf8(P).Kind == TKind::Yuan) {
+    if (Fen > cnrules::kGreatestYuan) return std::nullopt;
+    Fen *= 100;
+    P += 3;
+  } else {
+    // No yuan: what was read is the jiao or fen digit, read again below.
+    Fen = 0;
+    P = Begin + (Negative ? 3 : 0);
+  }
+  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
+  for (; End - P >= 6; P += 6) {
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
+    if (Action == qaDigit) {
+      P -= 3;  // 零 alone: one character
+      continue;
+    }
+    const TKind Unit = ClassOfUtf8(P + 3).Kind;
+    if (Action - (qaDigit + 1) > 8 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;  // not 壹 … 玖
+    Fen += (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u);
+  }
+  if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
+  const std::uint64_t Scaled = Fen * 100;
+  const Currency Value =
+      Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Spelled, Value);
+  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
+  return Value;
+}
+
+namespace {
+
+/// The UTF-8 bytes of the characters the quick passes of dates and times compare.
+constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
+
+bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
+  return static_cast<std::size_t>(End - P) >= Char.size() && std::memcmp(P, Char.data(), Char.size()) == 0;
+}
+
+/// A whole-number part of a date or a time at P, exactly as the converter
+/// spells it with these options, then the character Mark; false for anything
+/// else. Moves P past the mark.
+bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
+               std::uint64_t& Value) {
+  const unsigned char* const From = P;
+  bool Liang = false, BareTen = false;
+  Value = FaceValue(P, End, Liang, BareTen);
+  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  P += Mark.size();
+  return true;
+}
+
+/// True when P begins with the bank style's 零 before a month or day: 零, then no mark.
+bool QuickBankZero(const unsigned char* P, const unsigned char* End) {
+  return At(P, End, "零") && !At(P + 3, End, "月") && !At(P + 3, End, "日");
+}
+
+}  // namespace
+
+std::optional<TCnDate> QuickDate(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  // The year digit by digit (贰零壹贰: no unit, no leading 零) or as the
+  // converter spells a whole year, with 两.
+  std::uint64_t Year = 0;
+  const unsigned char* Q = P;
+  int Digits = 0;
+  for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
+    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    if (Action - qaDigit > 9 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - qaDigit), 3) != 0) break;
+    Year = Year * 10 + (Action - qaDigit);
+  }
+  if (Digits >= 2 && At(Q, End, "年")) {
+    if (Digits > 4 || At(P, End, "零")) return std::nullopt;
+    P = Q + 3;
+  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+    return std::nullopt;
+  }
+  const bool MonthMarked = QuickBankZero(P, End);
+  if (MonthMarked) P += 3;
+  std::uint64_t Month = 0, Day = 0;
+  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  const bool DayMarked = QuickBankZero(P, End);
+  if (DayMarked) P += 3;
+  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  // Only real dates, with the bank style's 零 as the full reading takes it.
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
+  const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
+  const bool MonthMarks = cnrules::BankMarksMonth(static_cast<unsigned>(M));
+  const bool DayMarks = cnrules::BankMarksDay(static_cast<unsigned>(D));
+  if ((MonthMarked && !MonthMarks) || (DayMarked && !DayMarks) ||
+      (MonthMarks && DayMarks && MonthMarked != DayMarked) || D > cnrules::DaysInMonth(Y, M))
+    return std::nullopt;
+  return TCnDate{Y, M, D};
+}
+
+std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  std::uint64_t Hour = 0, Minute = 0, Second = 0;
+  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  const bool WithSeconds = P != End;
+  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
+  return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
+}
+
+}  // namespace cnreader_internal
