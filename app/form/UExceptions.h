@@ -1,9 +1,11 @@
 #pragma once
-// The top-level error handling that both front ends of the window share. An
+// The top-level error handling that every front end of the window shares. An
 // error that a handler does not catch ends that handler and is shown in the
 // error box (the message with the full-stop rule, the application title as
-// caption, a stop icon and OK); the program then goes on serving events. Each
-// front end draws the box itself (ShowException, in its UApplication).
+// caption, a stop icon and OK); the program then goes on serving events. The
+// window's handlers reach the box through their view (TFrmMainLogic::Run);
+// what runs outside them (the toolkit's event dispatch, the start-up) through
+// ShowException, which each front end's application unit defines.
 
 #include <exception>
 #include <string>
@@ -21,19 +23,26 @@ inline std::u16string ExceptionMessageText(std::u16string_view Message) {
 /// encoding, over the thread's active window.
 void ShowException(std::string_view Message);
 
-/// Runs Handler; an exception escaping it goes to the error box, so no
-/// exception ever travels through the toolkit's or the system's own code.
-template <class THandler>
-void HandleExceptions(THandler&& Handler) noexcept {
+/// Runs Handler; an exception escaping it goes to ShowBox with its narrow
+/// message, so no exception ever travels through the toolkit's or the
+/// system's own code.
+template <class THandler, class TShowBox>
+void HandleExceptions(THandler&& Handler, TShowBox&& ShowBox) noexcept {
   try {
     try {
       Handler();
     } catch (const std::exception& E) {
-      ShowException(E.what());
+      ShowBox(std::string_view(E.what()));
     } catch (...) {
-      ShowException("Unknown error");
+      ShowBox(std::string_view("Unknown error"));
     }
   } catch (...) {
     // Not even the error box could be shown; the program goes on regardless.
   }
+}
+
+/// Runs Handler; an exception escaping it goes to the error box (ShowException).
+template <class THandler>
+void HandleExceptions(THandler&& Handler) noexcept {
+  HandleExceptions(static_cast<THandler&&>(Handler), [](std::string_view Message) { ShowException(Message); });
 }

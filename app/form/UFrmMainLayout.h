@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "UHomePage.h"
@@ -55,14 +56,20 @@ enum class TControlCursor { Default, HandPoint };
 /// A colour of the layout: the toolkit's default for the control, or a fixed one.
 enum class TControlColour { Default, Blue, White, ButtonFace };
 
-/// The window's handlers; each front end has one method of each name.
+/// The window's handlers (TFrmMainLogic, UFrmMainLogic.h, has one method of
+/// each name); a control's event runs the one its row names.
 enum class TFrmMainHandler {
   None,
+  FormCreate,  // the window's own: its creation finished
   DateTimePicker1Change,
   DateTimePicker2Change,
   BtnCopy1Click,
   BtnCopy2Click,
   BtnCopy3Click,
+  // BtnCopy4's handler has always been called BtnCopy42Click in this window
+  // (not BtnCopy4Click, as the three others are named); the name is kept so
+  // that the code and the window's documentation say the same, and the table's
+  // Copies column, not the name, says which field it copies: TxtTime2.
   BtnCopy42Click,
   TxtHomeClick,
 };
@@ -87,6 +94,14 @@ struct TControlLayout {
   TControlAlign Align;
   std::string_view Picture;  // "house" (32 x 32 PNG) or "banner" (100 x 73 JPEG)
   bool Stretch;              // the picture is stretched to fill the control
+  // What the window's description leaves to custom, written here once so that
+  // every front end does the same:
+  bool Link;                           // a click (the left button let go over it) runs Handler; a hand cursor
+  bool OnWhite;                        // seen on the white header band: its text black, its picture on white
+  std::string_view Copies;             // a copy button's field
+  bool EnterClicks;                    // Enter, as Space, on the focused control clicks it
+  std::u16string_view AccessibleName;  // what a screen reader calls it; empty: its caption
+  std::string_view LabelFor;           // the picker or field a static text names
 };
 
 inline constexpr int FrmMainFocusCount = 10;
@@ -94,32 +109,32 @@ inline constexpr int FrmMainFocusCount = 10;
 /// The 25 controls in the window's declared order.
 inline constexpr TControlLayout FrmMainControls[] = {
     // clang-format off
-    // Name             Kind                        Parent     Bounds                Caption                                  Font  Bold   FontColour               Colour                      Cursor                     Tab Handler                                 Align                 Picture   Stretch
-    {"Panel2",          TControlKind::Panel,        "FrmMain", {0, 0, 600, 348},     u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Top,   "",       false},
-    {"TxtHome",         TControlKind::StaticText,   "FrmMain", {61, 370, 134, 20},   HomePageUrl,                             13,   false, TControlColour::Blue,    TControlColour::ButtonFace, TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "",       false},
-    {"ImgHome",         TControlKind::Picture,      "FrmMain", {25, 356, 32, 32},    u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "house",  false},
-    {"StaticText3",     TControlKind::StaticText,   "FrmMain", {352, 372, 232, 17},  u"如果感觉好用，请推荐给您身边的朋友们！", 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"DateTimePicker1", TControlKind::DatePicker,   "Panel2",  {100, 100, 131, 24},  u"yyyy 年MM 月dd 日",                    13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   1,  TFrmMainHandler::DateTimePicker1Change, TControlAlign::None,  "",       false},
-    {"DateTimePicker2", TControlKind::TimePicker,   "Panel2",  {100, 227, 121, 24},  u"HH 时mm 分ss 秒",                      13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   4,  TFrmMainHandler::DateTimePicker2Change, TControlAlign::None,  "",       false},
-    {"StaticText1",     TControlKind::StaticText,   "Panel2",  {28, 102, 43, 20},    u"日期：",                               13,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"StaticText2",     TControlKind::StaticText,   "Panel2",  {28, 230, 43, 20},    u"时间：",                               13,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"StaticText5",     TControlKind::StaticText,   "Panel2",  {28, 139, 64, 20},    u"普通格式：",                           13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"StaticText6",     TControlKind::StaticText,   "Panel2",  {28, 176, 64, 20},    u"银行格式：",                           13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"TxtDate1",        TControlKind::Edit,         "Panel2",  {100, 137, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   2,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"TxtDate2",        TControlKind::Edit,         "Panel2",  {100, 174, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   3,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"Panel1",          TControlKind::Panel,        "Panel2",  {1, 1, 598, 73},      u"",                                     11,   false, TControlColour::Default, TControlColour::White,      TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Top,   "",       false},
-    {"StaticText4",     TControlKind::StaticText,   "Panel2",  {28, 304, 52, 20},    u"格式二：",                             13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"TxtTime2",        TControlKind::Edit,         "Panel2",  {100, 301, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   6,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"TxtTime1",        TControlKind::Edit,         "Panel2",  {100, 264, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   5,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"StaticText7",     TControlKind::StaticText,   "Panel2",  {28, 267, 52, 20},    u"格式一：",                             13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"StaticText8",     TControlKind::StaticText,   "Panel1",  {24, 16, 407, 41},    u"欢迎使用楠舟日期大写转换器",           32,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"Image1",          TControlKind::Picture,      "Panel1",  {492, 1, 105, 71},    u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Right, "banner", true},
-    {"BtnCopy1",        TControlKind::Button,       "Panel2",  {315, 137, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   7,  TFrmMainHandler::BtnCopy1Click,         TControlAlign::None,  "",       false},
-    {"BtnCopy2",        TControlKind::Button,       "Panel2",  {315, 174, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   8,  TFrmMainHandler::BtnCopy2Click,         TControlAlign::None,  "",       false},
-    {"BtnCopy3",        TControlKind::Button,       "Panel2",  {315, 262, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   9,  TFrmMainHandler::BtnCopy3Click,         TControlAlign::None,  "",       false},
-    {"BtnCopy4",        TControlKind::Button,       "Panel2",  {315, 302, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   10, TFrmMainHandler::BtnCopy42Click,        TControlAlign::None,  "",       false},
-    {"StaticText10",    TControlKind::StaticText,   "Panel2",  {415, 304, 42, 20},   u"推荐：",                               13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false},
-    {"TxtRmb",          TControlKind::StaticText,   "Panel2",  {450, 304, 124, 20},  u"楠舟人民币大写转换器",                 13,   false, TControlColour::Blue,    TControlColour::Default,    TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "",       false},
+    // Name             Kind                        Parent     Bounds                Caption                                  Font  Bold   FontColour               Colour                      Cursor                     Tab Handler                                 Align                 Picture   Stretch Link   OnWhite Copies      Enter  AccessibleName         LabelFor
+    {"Panel2",          TControlKind::Panel,        "FrmMain", {0, 0, 600, 348},     u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Top,   "",       false, false, false, "",         false, u"日期和时间",              ""},
+    {"TxtHome",         TControlKind::StaticText,   "FrmMain", {61, 370, 134, 20},   HomePageUrl,                             13,   false, TControlColour::Blue,    TControlColour::ButtonFace, TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "",       false, true,  false, "",         false, u"主页",                 ""},
+    {"ImgHome",         TControlKind::Picture,      "FrmMain", {25, 356, 32, 32},    u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "house",  false, true,  false, "",         false, u"主页",                 ""},
+    {"StaticText3",     TControlKind::StaticText,   "FrmMain", {352, 372, 232, 17},  u"如果感觉好用，请推荐给您身边的朋友们！", 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   ""},
+    {"DateTimePicker1", TControlKind::DatePicker,   "Panel2",  {100, 100, 131, 24},  u"yyyy 年MM 月dd 日",                    13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   1,  TFrmMainHandler::DateTimePicker1Change, TControlAlign::None,  "",       false, false, false, "",         false, u"日期",                 ""},
+    {"DateTimePicker2", TControlKind::TimePicker,   "Panel2",  {100, 227, 121, 24},  u"HH 时mm 分ss 秒",                      13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   4,  TFrmMainHandler::DateTimePicker2Change, TControlAlign::None,  "",       false, false, false, "",         false, u"时间",                 ""},
+    {"StaticText1",     TControlKind::StaticText,   "Panel2",  {28, 102, 43, 20},    u"日期：",                               13,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "DateTimePicker1"},
+    {"StaticText2",     TControlKind::StaticText,   "Panel2",  {28, 230, 43, 20},    u"时间：",                               13,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "DateTimePicker2"},
+    {"StaticText5",     TControlKind::StaticText,   "Panel2",  {28, 139, 64, 20},    u"普通格式：",                           13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "TxtDate1"},
+    {"StaticText6",     TControlKind::StaticText,   "Panel2",  {28, 176, 64, 20},    u"银行格式：",                           13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "TxtDate2"},
+    {"TxtDate1",        TControlKind::Edit,         "Panel2",  {100, 137, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   2,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"日期，普通格式",            ""},
+    {"TxtDate2",        TControlKind::Edit,         "Panel2",  {100, 174, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   3,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"日期，银行格式",            ""},
+    {"Panel1",          TControlKind::Panel,        "Panel2",  {1, 1, 598, 73},      u"",                                     11,   false, TControlColour::Default, TControlColour::White,      TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Top,   "",       false, false, true,  "",         false, u"标题",                 ""},
+    {"StaticText4",     TControlKind::StaticText,   "Panel2",  {28, 304, 52, 20},    u"格式二：",                             13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "TxtTime2"},
+    {"TxtTime2",        TControlKind::Edit,         "Panel2",  {100, 301, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   6,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"时间，格式二",             ""},
+    {"TxtTime1",        TControlKind::Edit,         "Panel2",  {100, 264, 200, 24},  u"",                                     13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   5,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"时间，格式一",             ""},
+    {"StaticText7",     TControlKind::StaticText,   "Panel2",  {28, 267, 52, 20},    u"格式一：",                             13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   "TxtTime1"},
+    {"StaticText8",     TControlKind::StaticText,   "Panel1",  {24, 16, 407, 41},    u"欢迎使用楠舟日期大写转换器",           32,   true,  TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, true,  "",         false, u"",                   ""},
+    {"Image1",          TControlKind::Picture,      "Panel1",  {492, 1, 105, 71},    u"",                                     11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::Right, "banner", true,   false, true,  "",         false, u"日历",                 ""},
+    {"BtnCopy1",        TControlKind::Button,       "Panel2",  {315, 137, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   7,  TFrmMainHandler::BtnCopy1Click,         TControlAlign::None,  "",       false, false, false, "TxtDate1", true,  u"复制普通格式日期",           ""},
+    {"BtnCopy2",        TControlKind::Button,       "Panel2",  {315, 174, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   8,  TFrmMainHandler::BtnCopy2Click,         TControlAlign::None,  "",       false, false, false, "TxtDate2", true,  u"复制银行格式日期",           ""},
+    {"BtnCopy3",        TControlKind::Button,       "Panel2",  {315, 262, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   9,  TFrmMainHandler::BtnCopy3Click,         TControlAlign::None,  "",       false, false, false, "TxtTime1", true,  u"复制格式一时间",            ""},
+    {"BtnCopy4",        TControlKind::Button,       "Panel2",  {315, 302, 75, 25},   u"复制",                                 11,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   10, TFrmMainHandler::BtnCopy42Click,        TControlAlign::None,  "",       false, false, false, "TxtTime2", true,  u"复制格式二时间",            ""},
+    {"StaticText10",    TControlKind::StaticText,   "Panel2",  {415, 304, 42, 20},   u"推荐：",                               13,   false, TControlColour::Default, TControlColour::Default,    TControlCursor::Default,   0,  TFrmMainHandler::None,                  TControlAlign::None,  "",       false, false, false, "",         false, u"",                   ""},
+    {"TxtRmb",          TControlKind::StaticText,   "Panel2",  {450, 304, 124, 20},  u"楠舟人民币大写转换器",                 13,   false, TControlColour::Blue,    TControlColour::Default,    TControlCursor::HandPoint, 0,  TFrmMainHandler::TxtHomeClick,          TControlAlign::None,  "",       false, true,  false, "",         false, u"",                   ""},
     // clang-format on
 };
 
@@ -131,34 +146,28 @@ consteval const TControlLayout& FrmMainLayout(std::string_view Name) {
   throw "no such control";  // not a constant expression: the build stops here
 }
 
+/// The layout of the control Name; nullptr for a name the window does not have.
+constexpr const TControlLayout* FrmMainFind(std::string_view Name) {
+  for (const TControlLayout& Control : FrmMainControls)
+    if (Control.Name == Name) return &Control;
+  return nullptr;
+}
+
+/// What a screen reader calls the control: its AccessibleName, else its
+/// caption; a link whose caption is an address says what it is first
+/// ("主页 https://…").
+inline std::u16string FrmMainAccessibleName(const TControlLayout& Control) {
+  if (Control.AccessibleName.empty()) return std::u16string(Control.Caption);
+  std::u16string Name(Control.AccessibleName);
+  if (Control.Link && !Control.Caption.empty()) Name.append(u" ").append(Control.Caption);
+  return Name;
+}
+
 /// The control that takes focus at place Order (1 to FrmMainFocusCount); nullptr for none.
 constexpr const TControlLayout* FrmMainFocusControl(int Order) {
   for (const TControlLayout& Control : FrmMainControls)
     if (Control.TabOrder == Order && Order != 0) return &Control;
   return nullptr;
-}
-
-/// The handler's name, as each front end's method is called.
-constexpr std::string_view HandlerName(TFrmMainHandler Handler) {
-  switch (Handler) {
-    case TFrmMainHandler::None:
-      return "";
-    case TFrmMainHandler::DateTimePicker1Change:
-      return "DateTimePicker1Change";
-    case TFrmMainHandler::DateTimePicker2Change:
-      return "DateTimePicker2Change";
-    case TFrmMainHandler::BtnCopy1Click:
-      return "BtnCopy1Click";
-    case TFrmMainHandler::BtnCopy2Click:
-      return "BtnCopy2Click";
-    case TFrmMainHandler::BtnCopy3Click:
-      return "BtnCopy3Click";
-    case TFrmMainHandler::BtnCopy42Click:
-      return "BtnCopy42Click";
-    case TFrmMainHandler::TxtHomeClick:
-      return "TxtHomeClick";
-  }
-  return "";
 }
 
 /// 0xRRGGBB of a fixed colour of the layout (ButtonFace and Default are the system's).

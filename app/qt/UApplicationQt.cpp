@@ -7,12 +7,14 @@
 
 #include "TextEncoding.h"
 
-void ShowException(std::string_view Message) {
+void ShowErrorText(std::u16string_view Text) {
   QMessageBox Box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
-                  QString::fromStdU16String(ExceptionMessageText(NarrowToWide(Message))), QMessageBox::Ok,
+                  QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size())), QMessageBox::Ok,
                   QApplication::activeWindow());
   Box.exec();
 }
+
+void ShowException(std::string_view Message) { ShowErrorText(ExceptionMessageText(NarrowToWide(Message))); }
 
 TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
   // The application name, not the display name: Qt would append a display

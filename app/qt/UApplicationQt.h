@@ -3,9 +3,14 @@
 // the error box that ShowException (UExceptions.h) draws with Qt's message box.
 
 #include <QApplication>
+#include <string_view>
 
 #include "UExceptions.h"
 #include "UFrmMainLayout.h"
+
+/// The error box: Text (the full stop already added), the application title
+/// as caption, a stop icon and OK, over the thread's active window.
+void ShowErrorText(std::u16string_view Text);
 
 class TApplication : public QApplication {
  public:

@@ -1,29 +1,22 @@
 #pragma once
-// TFrmMain, the program's one window on Qt, built from the window's layout
-// table (UFrmMainLayout.h). It owns its controls (as Qt children) and nothing
-// else: between events all it knows is the two picker values and the four
-// field texts. Spelling is delegated to the converter (TCnDigits), the
-// clipboard and the browser to TCommon; each handler creates the converter it
-// needs and releases it before it returns.
+// TFrmMain, the program's one window on Qt: a thin view. Its controls are made
+// from the window's layout table (UFrmMainLayout.h), every event goes to the
+// window's logic (TFrmMainLogic, UFrmMainLogic.h) with the handler the
+// control's row names, and the logic reaches the controls through the view's
+// operations below. It owns its controls (as Qt children) and nothing else:
+// between events all it knows is the two picker values and the four field
+// texts.
 
 #include <QWidget>
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "UFrmMainLayout.h"
+#include "UFrmMainLogic.h"
 
-class QDateEdit;
-class QDateTimeEdit;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TNumeralEdit;  // UNumeralEdit.h
-template <class TBase>
-class TPicker;  // UDateTimePicker.h
-using TDatePicker = TPicker<QDateEdit>;
-using TTimePicker = TPicker<QDateTimeEdit>;
-
-class TFrmMain : public QWidget {
+class TFrmMain : public QWidget, private TFrmMainView {
   Q_OBJECT
 
  public:
@@ -40,42 +33,24 @@ class TFrmMain : public QWidget {
   /// The links' colour: the layout's blue where it reads on their background,
   /// the theme's link colour where that is dark.
   void ColourLinks();
+  QWidget* Control(const TControlLayout& Layout) const {
+    return FControls[static_cast<std::size_t>(&Layout - FrmMainControls)];
+  }
+  /// The row of Watched, when it is one of the window's controls.
+  const TControlLayout* LayoutOf(const QObject* Watched) const;
 
-  void FormCreate();
-  void DateTimePicker1Change();
-  void DateTimePicker2Change();
-  void BtnCopy1Click();
-  void BtnCopy2Click();
-  void BtnCopy3Click();
-  void BtnCopy42Click();
-  void TxtHomeClick();
+  // The view the window's logic works through.
+  TDateTime PickerValue(const TControlLayout& Picker) const override;
+  void SetPickerValue(const TControlLayout& Picker, TDateTime Value) override;
+  std::string FieldText(const TControlLayout& Field) const override;
+  void SetFieldText(const TControlLayout& Field, const std::string& Text) override;
+  void CopyToClipboard(const std::string& Text) override;
+  void ShowCopiedBox() override;
+  void ShowErrorBox(std::u16string_view Text) override;
+  void RestoreDefaultCursor() override;
+  void OpenUrl(const std::string& Address) override;
+  TDateTime Now() const override;
 
-  void CopyField(const QLineEdit* Field);
-
-  // The controls, in the order of the layout.
-  QFrame* Panel2;
-  QLabel* TxtHome;
-  QLabel* ImgHome;
-  QLabel* StaticText3;
-  TDatePicker* DateTimePicker1;
-  TTimePicker* DateTimePicker2;
-  QLabel* StaticText1;
-  QLabel* StaticText2;
-  QLabel* StaticText5;
-  QLabel* StaticText6;
-  TNumeralEdit* TxtDate1;
-  TNumeralEdit* TxtDate2;
-  QFrame* Panel1;
-  QLabel* StaticText4;
-  TNumeralEdit* TxtTime2;
-  TNumeralEdit* TxtTime1;
-  QLabel* StaticText7;
-  QLabel* StaticText8;
-  QLabel* Image1;
-  QPushButton* BtnCopy1;
-  QPushButton* BtnCopy2;
-  QPushButton* BtnCopy3;
-  QPushButton* BtnCopy4;
-  QLabel* StaticText10;
-  QLabel* TxtRmb;
+  std::array<QWidget*, std::size(FrmMainControls)> FControls{};  // in the order of the layout
+  TFrmMainLogic FLogic{*this};
 };

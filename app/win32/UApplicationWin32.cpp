@@ -5,8 +5,9 @@
 
 #include <windows.h>
 
-void ShowException(std::string_view Message) {
-  const std::u16string Text = ExceptionMessageText(NarrowToWide(Message));
-  MessageBoxW(GetActiveWindow(), reinterpret_cast<const wchar_t*>(Text.c_str()),
-              reinterpret_cast<const wchar_t*>(ApplicationTitle), MB_OK | MB_ICONSTOP);
+void ShowErrorText(std::u16string_view Text) {
+  const std::wstring Box(Text.begin(), Text.end());
+  MessageBoxW(GetActiveWindow(), Box.c_str(), reinterpret_cast<const wchar_t*>(ApplicationTitle), MB_OK | MB_ICONSTOP);
 }
+
+void ShowException(std::string_view Message) { ShowErrorText(ExceptionMessageText(NarrowToWide(Message))); }

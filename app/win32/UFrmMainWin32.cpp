@@ -2,7 +2,6 @@
 
 #include "TextEncoding.h"
 #include "UApplicationWin32.h"
-#include "UCnDigits.h"
 #include "UCommon.h"
 #include "UPictures.h"
 #include "UThreadEncoding.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,12 +36,6 @@ std::u16string WindowText(HWND Window) {
 }
 
 std::string NarrowText(HWND Field) { return WideToNarrow(WindowText(Field)); }
-
-TDateTime PickerValue(HWND Picker) {
-  SYSTEMTIME Value{};
-  SendMessageW(Picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Value));
-  return SystemTimeToDateTime(Value);
-}
 
 std::size_t IndexOf(std::string_view Name) {
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
@@ -115,7 +109,29 @@ TDateTime SystemTimeToDateTime(const SYSTEMTIME& Value) {
   const auto Days = static_cast<double>((Day - sys_days{year{1899} / December / 30}).count());
   const double Milliseconds =
       ((Value.wHour * 60.0 + Value.wMinute) * 60.0 + Value.wSecond) * 1000.0 + Value.wMilliseconds;
-  return Days + Milliseconds / 86400000.0;
+  return Days < 0 ? Days - Milliseconds / 86400000.0 : Days + Milliseconds / 86400000.0;
+}
+
+SYSTEMTIME DateTimeToSystemTime(TDateTime Value) {
+  using namespace std::chrono;
+  auto Days = static_cast<long long>(std::trunc(Value));
+  auto Milliseconds = std::llround(std::abs(Value - static_cast<double>(Days)) * 86400000.0);
+  if (Milliseconds >= 86400000) {  // rounded up into the next day, away from day 0
+    Milliseconds -= 86400000;
+    Days += Value < 0 ? -1 : 1;
+  }
+  const year_month_day Date{sys_days{year{1899} / December / 30} + days{Days}};
+  const weekday Weekday{sys_days{Date}};
+  SYSTEMTIME Time{};
+  Time.wYear = static_cast<WORD>(static_cast<int>(Date.year()));
+  Time.wMonth = static_cast<WORD>(static_cast<unsigned>(Date.month()));
+  Time.wDayOfWeek = static_cast<WORD>(Weekday.c_encoding());
+  Time.wDay = static_cast<WORD>(static_cast<unsigned>(Date.day()));
+  Time.wHour = static_cast<WORD>(Milliseconds / 3600000);
+  Time.wMinute = static_cast<WORD>(Milliseconds / 60000 % 60);
+  Time.wSecond = static_cast<WORD>(Milliseconds / 1000 % 60);
+  Time.wMilliseconds = static_cast<WORD>(Milliseconds % 1000);
+  return Time;
 }
 
 std::wstring PickerFormat(std::u16string_view LayoutFormat) {
@@ -179,7 +195,7 @@ TFrmMain::TFrmMain() {
     throw;
   }
 
-  HandleExceptions([this] { FormCreate(); });  // the creation event
+  FLogic.Run(TFrmMainHandler::FormCreate);     // the creation event
   PostMessageW(FHandle, kLoadPictures, 0, 0);  // the pictures, once the window is up
 }
 
@@ -229,7 +245,7 @@ void TFrmMain::CreateControls() {
     const HWND Parent = Layout.Parent == "FrmMain" ? FHandle : Control(Layout.Parent);
     const wchar_t* Class = WC_STATICW;
     DWORD Style = WS_CHILD | WS_VISIBLE, ExStyle = 0;
-    const bool Link = Layout.Handler == TFrmMainHandler::TxtHomeClick;
+    const bool Link = Layout.Link;
     switch (Layout.Kind) {
       case TControlKind::Panel:
         Class = kPanelClass;
@@ -280,23 +296,6 @@ void TFrmMain::CreateControls() {
   }
   SelectObject(Measure, Unselected);
   DeleteDC(Measure);
-  Panel2 = Control("Panel2");
-  TxtHome = Control("TxtHome");
-  ImgHome = Control("ImgHome");
-  StaticText3 = Control("StaticText3");
-  DateTimePicker1 = Control("DateTimePicker1");
-  DateTimePicker2 = Control("DateTimePicker2");
-  TxtDate1 = Control("TxtDate1");
-  TxtDate2 = Control("TxtDate2");
-  TxtTime1 = Control("TxtTime1");
-  TxtTime2 = Control("TxtTime2");
-  Panel1 = Control("Panel1");
-  Image1 = Control("Image1");
-  BtnCopy1 = Control("BtnCopy1");
-  BtnCopy2 = Control("BtnCopy2");
-  BtnCopy3 = Control("BtnCopy3");
-  BtnCopy4 = Control("BtnCopy4");
-  TxtRmb = Control("TxtRmb");
 }
 
 HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
@@ -405,7 +404,7 @@ void TFrmMain::LoadPictures() {
     if (Layout.Kind != TControlKind::Picture) continue;
     const HWND Window = FControls[I];
     const bool House = Layout.Picture == "house";
-    const COLORREF Back = Layout.Parent == "Panel1" ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    const COLORREF Back = Layout.OnWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
     // A stretched picture fills its control; any other gives the control its size.
     const SIZE Size = Layout.Stretch ? SIZE{Scale(Layout.Bounds.Width), Scale(Layout.Bounds.Height)} : SIZE{0, 0};
     const HBITMAP Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Size, FDpi, Back);
@@ -423,22 +422,22 @@ bool TFrmMain::PreTranslateMessage(MSG& Msg) {
   // here as on every Windows: not every picker implementation has these keys.
   const bool DropDown =
       (Msg.message == WM_KEYDOWN && Msg.wParam == VK_F4) || (Msg.message == WM_SYSKEYDOWN && Msg.wParam == VK_DOWN);
-  if (DropDown && Msg.hwnd == DateTimePicker1) {
+  const TControlLayout* Layout = LayoutOf(Msg.hwnd);
+  if (DropDown && Layout != nullptr && Layout->Kind == TControlKind::DatePicker) {
     ToggleCalendar();
     return true;
   }
-  if (Msg.message == WM_KEYDOWN && Msg.wParam == VK_RETURN) {
-    for (HWND Button : {BtnCopy1, BtnCopy2, BtnCopy3, BtnCopy4})
-      if (Msg.hwnd == Button) {
-        SendMessageW(Button, BM_CLICK, 0, 0);
-        return true;
-      }
+  // Enter on a focused copy button clicks it, as Space does.
+  if (Msg.message == WM_KEYDOWN && Msg.wParam == VK_RETURN && Layout != nullptr && Layout->EnterClicks) {
+    SendMessageW(Msg.hwnd, BM_CLICK, 0, 0);
+    return true;
   }
   return IsDialogMessageW(FHandle, &Msg) != FALSE;
 }
 
 void TFrmMain::ToggleCalendar() {
-  const auto Dropped = [this] {
+  const HWND DateTimePicker1 = Control("DateTimePicker1");
+  const auto Dropped = [DateTimePicker1] {
     const auto Calendar = reinterpret_cast<HWND>(SendMessageW(DateTimePicker1, DTM_GETMONTHCAL, 0, 0));
     return Calendar != nullptr && IsWindowVisible(Calendar);
   };
@@ -470,41 +469,12 @@ LRESULT CALLBACK TFrmMain::WindowProc(HWND Window, UINT Message, WPARAM WParam, 
   return Form->HandleMessage(Message, WParam, LParam);
 }
 
-void TFrmMain::RunHandler(TFrmMainHandler Handler) {
-  HandleExceptions([this, Handler] {
-    switch (Handler) {
-      case TFrmMainHandler::None:
-        break;
-      case TFrmMainHandler::DateTimePicker1Change:
-        DateTimePicker1Change();
-        break;
-      case TFrmMainHandler::DateTimePicker2Change:
-        DateTimePicker2Change();
-        break;
-      case TFrmMainHandler::BtnCopy1Click:
-        BtnCopy1Click();
-        break;
-      case TFrmMainHandler::BtnCopy2Click:
-        BtnCopy2Click();
-        break;
-      case TFrmMainHandler::BtnCopy3Click:
-        BtnCopy3Click();
-        break;
-      case TFrmMainHandler::BtnCopy42Click:
-        BtnCopy42Click();
-        break;
-      case TFrmMainHandler::TxtHomeClick:
-        TxtHomeClick();
-        break;
-    }
-  });
+const TControlLayout* TFrmMain::LayoutOf(HWND Window) const {
+  const auto Found = std::find(FControls.begin(), FControls.end(), Window);
+  return Window != nullptr && Found != FControls.end() ? &FrmMainControls[Found - FControls.begin()] : nullptr;
 }
 
 LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
-  const auto LayoutOf = [this](HWND Window) -> const TControlLayout* {
-    const auto Found = std::find(FControls.begin(), FControls.end(), Window);
-    return Window != nullptr && Found != FControls.end() ? &FrmMainControls[Found - FControls.begin()] : nullptr;
-  };
   switch (Message) {
     case WM_COMMAND: {
       const TControlLayout* Layout = LayoutOf(reinterpret_cast<HWND>(LParam));
@@ -512,13 +482,13 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
       if (Layout != nullptr &&
           ((Layout->Kind == TControlKind::Button && Code == BN_CLICKED) ||
            (Layout->Kind != TControlKind::Button && Layout->Kind != TControlKind::Edit && Code == STN_CLICKED)))
-        RunHandler(Layout->Handler);
+        FLogic.Run(Layout->Handler);
       return 0;
     }
     case WM_NOTIFY: {
       const auto* Header = reinterpret_cast<const NMHDR*>(LParam);
       const TControlLayout* Layout = LayoutOf(Header->hwndFrom);
-      if (Layout != nullptr && Header->code == DTN_DATETIMECHANGE && !FSettingPickers) RunHandler(Layout->Handler);
+      if (Layout != nullptr && Header->code == DTN_DATETIMECHANGE && !FSettingPickers) FLogic.Run(Layout->Handler);
       return 0;
     }
     case WM_CTLCOLORSTATIC: {
@@ -531,7 +501,7 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
         return reinterpret_cast<LRESULT>(FWindow);
       }
       // Static texts and pictures take their parent's background.
-      const bool OnWhite = Layout->Parent == "Panel1";
+      const bool OnWhite = Layout->OnWhite;
       SetBkColor(Dc, OnWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(OnWhite ? FWhite : GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -572,47 +542,36 @@ LRESULT TFrmMain::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   return DefWindowProcW(FHandle, Message, WParam, LParam);
 }
 
-void TFrmMain::FormCreate() {
-  SYSTEMTIME Value;
-  FSettingPickers = true;  // a value set from code raises no change handler
-  GetLocalTime(&Value);
-  SendMessageW(DateTimePicker1, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
-  GetLocalTime(&Value);  // the clock read a second time
-  SendMessageW(DateTimePicker2, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
-  FSettingPickers = false;
-  DateTimePicker1Change();
-  DateTimePicker2Change();
+TDateTime TFrmMain::PickerValue(const TControlLayout& Picker) const {
+  SYSTEMTIME Value{};
+  SendMessageW(Control(Picker.Name), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Value));
+  return SystemTimeToDateTime(Value);
 }
 
-void TFrmMain::DateTimePicker1Change() {
-  SetWindowTextW(TxtDate1, L"");
-  SetWindowTextW(TxtDate2, L"");
-  const auto Digits = std::make_unique<TCnDigits>();
-  SetNarrowText(TxtDate1, Digits->DateToCnUpper(false, PickerValue(DateTimePicker1)));
-  SetNarrowText(TxtDate2, Digits->DateToCnBank(true, PickerValue(DateTimePicker1)));
-  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-}  // the converter is released here, on every path
+void TFrmMain::SetPickerValue(const TControlLayout& Picker, TDateTime Value) {
+  const SYSTEMTIME Time = DateTimeToSystemTime(Value);
+  FSettingPickers = true;  // a value set from code raises no change handler
+  SendMessageW(Control(Picker.Name), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Time));
+  FSettingPickers = false;
+}
 
-void TFrmMain::DateTimePicker2Change() {
-  const auto List = std::make_unique<TStringList>();
-  List->SetCommaText(WideToNarrow(TimeAliasText));  // its 11 pairs, in the thread's narrow encoding
-  SetWindowTextW(TxtTime1, L"");
-  SetWindowTextW(TxtTime2, L"");
-  const auto Digits = std::make_unique<TCnDigits>();
-  Digits->SetAlias(List.get());  // the converter copies the entries; the list stays ours
-  SetNarrowText(TxtTime1, Digits->TimeToCnUpper(true, PickerValue(DateTimePicker2)));
-  SetNarrowText(TxtTime2, Digits->ApplyAlias(Digits->TimeToCnUpper(true, PickerValue(DateTimePicker2))));
-}  // the converter and the list are released here, on every path; the cursor is left alone
+std::string TFrmMain::FieldText(const TControlLayout& Field) const { return NarrowText(Control(Field.Name)); }
 
-void TFrmMain::BtnCopy1Click() { CopyField(TxtDate1); }
-void TFrmMain::BtnCopy2Click() { CopyField(TxtDate2); }
-void TFrmMain::BtnCopy3Click() { CopyField(TxtTime1); }
-void TFrmMain::BtnCopy42Click() { CopyField(TxtTime2); }
+void TFrmMain::SetFieldText(const TControlLayout& Field, const std::string& Text) {
+  SetNarrowText(Control(Field.Name), Text);
+}
 
-void TFrmMain::CopyField(HWND Field) {
-  TCommon::CopyToClipboard(NarrowText(Field));  // a busy clipboard ends the handler here: no success box
+void TFrmMain::CopyToClipboard(const std::string& Text) { TCommon::CopyToClipboard(Text); }
+
+void TFrmMain::ShowCopiedBox() {
   std::wstring Text, Caption;
   MessageBoxW(FHandle, W(CopiedBoxText, Text), W(CopiedBoxCaption, Caption), MB_OK | MB_ICONINFORMATION);
 }
 
-void TFrmMain::TxtHomeClick() { TCommon::OpenUrl(WideToNarrow(HomePageUrl)); }
+void TFrmMain::ShowErrorBox(std::u16string_view Text) { ShowErrorText(Text); }
+
+void TFrmMain::RestoreDefaultCursor() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
+
+void TFrmMain::OpenUrl(const std::string& Address) { TCommon::OpenUrl(Address); }
+
+TDateTime TFrmMain::Now() const { return ::Now(); }

@@ -1,12 +1,13 @@
 #pragma once
-// TFrmMain, the program's one window on the Win32 API, built from the window's
-// layout table (UFrmMainLayout.h) with the system's own controls: panels of
-// our own, STATIC texts and pictures, read-only EDIT fields, BUTTONs and two
-// SysDateTimePick32 pickers. It owns its window, its controls and their fonts
-// and bitmaps, and nothing else: between events all it knows is the two
-// picker values and the four field texts. Spelling is delegated to the
-// converter (TCnDigits), the clipboard and the browser to TCommon; each
-// handler creates the converter it needs and releases it before it returns.
+// TFrmMain, the program's one window on the Win32 API: a thin view. Its
+// controls are the system's own, made from the window's layout table
+// (UFrmMainLayout.h): panels of our own, STATIC texts and pictures, read-only
+// EDIT fields, BUTTONs and two SysDateTimePick32 pickers. Every event goes to
+// the window's logic (TFrmMainLogic, UFrmMainLogic.h) with the handler the
+// control's row names, and the logic reaches the controls through the view's
+// operations below. It owns its window, its controls and their fonts and
+// bitmaps, and nothing else: between events all it knows is the two picker
+// values and the four field texts.
 //
 // A field keeps its place and size whatever it shows: a text too wide for it
 // at the layout's font is shown in the same face a pixel smaller, and smaller
@@ -17,6 +18,7 @@
 
 #include "SysTypes.h"
 #include "UFrmMainLayout.h"
+#include "UFrmMainLogic.h"
 
 #include <windows.h>
 
@@ -26,7 +28,7 @@
 #include <string_view>
 #include <utility>
 
-class TFrmMain {
+class TFrmMain : private TFrmMainView {
  public:
   /// Creates the window with all its controls, centred on the screen and still
   /// hidden, then runs FormCreate, so all four fields are filled before the
@@ -64,19 +66,20 @@ class TFrmMain {
   void FitField(HWND Field);
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
-  void RunHandler(TFrmMainHandler Handler);
   void ToggleCalendar();
+  const TControlLayout* LayoutOf(HWND Window) const;
 
-  void FormCreate();
-  void DateTimePicker1Change();
-  void DateTimePicker2Change();
-  void BtnCopy1Click();
-  void BtnCopy2Click();
-  void BtnCopy3Click();
-  void BtnCopy42Click();
-  void TxtHomeClick();
-
-  void CopyField(HWND Field);
+  // The view the window's logic works through.
+  TDateTime PickerValue(const TControlLayout& Picker) const override;
+  void SetPickerValue(const TControlLayout& Picker, TDateTime Value) override;
+  std::string FieldText(const TControlLayout& Field) const override;
+  void SetFieldText(const TControlLayout& Field, const std::string& Text) override;
+  void CopyToClipboard(const std::string& Text) override;
+  void ShowCopiedBox() override;
+  void ShowErrorBox(std::u16string_view Text) override;
+  void RestoreDefaultCursor() override;
+  void OpenUrl(const std::string& Address) override;
+  TDateTime Now() const override;
 
   HWND FHandle = nullptr;
   int FDpi = 96;
@@ -88,19 +91,17 @@ class TFrmMain {
   HBRUSH FWhite = nullptr, FWindow = nullptr;
   HICON FIcon = nullptr, FSmallIcon = nullptr;  // shared (LR_SHARED): the window class keeps them
 
-  // The controls, in the order of the layout (FControls by name).
-  HWND Panel2 = nullptr, TxtHome = nullptr, ImgHome = nullptr, StaticText3 = nullptr;
-  HWND DateTimePicker1 = nullptr, DateTimePicker2 = nullptr;
-  HWND TxtDate1 = nullptr, TxtDate2 = nullptr, TxtTime1 = nullptr, TxtTime2 = nullptr;
-  HWND Panel1 = nullptr, Image1 = nullptr, TxtRmb = nullptr;
-  HWND BtnCopy1 = nullptr, BtnCopy2 = nullptr, BtnCopy3 = nullptr, BtnCopy4 = nullptr;
+  TFrmMainLogic FLogic{*this};
 };
 
 /// The current local date and time, from the system clock.
 TDateTime Now();
 /// The date and time a picker holds -> TDateTime (days since 1899-12-30, the
-/// time of day as the fraction).
+/// time of day as the fraction; before day 0 the fraction counts back from
+/// the day, so that the whole days still name the calendar date).
 TDateTime SystemTimeToDateTime(const SYSTEMTIME& Value);
+/// TDateTime -> the date and time a picker takes, to the millisecond.
+SYSTEMTIME DateTimeToSystemTime(TDateTime Value);
 /// A display format of the layout ("yyyy 年MM 月dd 日") in the picker's own
 /// syntax, where every text but the date and time letters stands in quotes.
 std::wstring PickerFormat(std::u16string_view LayoutFormat);

@@ -184,11 +184,78 @@ TEST(FrmMainLayout, EveryControlLiesInsideItsParent) {
   }
 }
 
-TEST(FrmMainLayout, HandlersCarryTheirMethodNames) {
-  EXPECT_EQ(HandlerName(H::BtnCopy42Click), "BtnCopy42Click");
-  EXPECT_EQ(HandlerName(H::TxtHomeClick), "TxtHomeClick");
-  EXPECT_EQ(HandlerName(H::DateTimePicker1Change), "DateTimePicker1Change");
-  EXPECT_EQ(HandlerName(H::None), "");
+// What each front end once decided for itself, now the table's: the links,
+// what stands on the white band, the field each copy button copies, the keys
+// that click, the names a screen reader hears and the label of each field.
+TEST(FrmMainLayout, LinksGroundsCopiesKeysAndNamesAsTheWindowHasThem) {
+  struct TRow {
+    const char* Name;
+    bool Link, OnWhite, Enter;
+    const char* Copies;
+    const char* LabelFor;
+    std::u16string_view Accessible;  // empty: the caption
+  };
+  const TRow Rows[] = {
+      {"Panel2", false, false, false, "", "", u"日期和时间"},
+      {"ImgHome", true, false, false, "", "", u"主页"},
+      {"TxtRmb", true, false, false, "", "", u""},
+      {"Panel1", false, true, false, "", "", u"标题"},
+      {"StaticText8", false, true, false, "", "", u""},
+      {"Image1", false, true, false, "", "", u"日历"},
+      {"DateTimePicker1", false, false, false, "", "", u"日期"},
+      {"DateTimePicker2", false, false, false, "", "", u"时间"},
+      {"TxtDate1", false, false, false, "", "", u"日期，普通格式"},
+      {"TxtDate2", false, false, false, "", "", u"日期，银行格式"},
+      {"TxtTime1", false, false, false, "", "", u"时间，格式一"},
+      {"TxtTime2", false, false, false, "", "", u"时间，格式二"},
+      {"BtnCopy1", false, false, true, "TxtDate1", "", u"复制普通格式日期"},
+      {"BtnCopy2", false, false, true, "TxtDate2", "", u"复制银行格式日期"},
+      {"BtnCopy3", false, false, true, "TxtTime1", "", u"复制格式一时间"},
+      {"BtnCopy4", false, false, true, "TxtTime2", "", u"复制格式二时间"},
+      {"StaticText1", false, false, false, "", "DateTimePicker1", u""},
+      {"StaticText2", false, false, false, "", "DateTimePicker2", u""},
+      {"StaticText5", false, false, false, "", "TxtDate1", u""},
+      {"StaticText6", false, false, false, "", "TxtDate2", u""},
+      {"StaticText7", false, false, false, "", "TxtTime1", u""},
+      {"StaticText4", false, false, false, "", "TxtTime2", u""},
+      {"StaticText3", false, false, false, "", "", u""},
+      {"StaticText10", false, false, false, "", "", u""},
+  };
+  std::set<std::string_view> Seen;
+  for (const TRow& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    const TControlLayout* C = FrmMainFind(R.Name);
+    ASSERT_NE(C, nullptr);
+    Seen.insert(C->Name);
+    EXPECT_EQ(C->Link, R.Link);
+    EXPECT_EQ(C->OnWhite, R.OnWhite);
+    EXPECT_EQ(C->EnterClicks, R.Enter);
+    EXPECT_EQ(C->Copies, R.Copies);
+    EXPECT_EQ(C->LabelFor, R.LabelFor);
+    EXPECT_TRUE(FrmMainAccessibleName(*C) == (R.Accessible.empty() ? C->Caption : R.Accessible));
+  }
+  // The one row left: the address, a link named for what it is and where it leads.
+  const TControlLayout& Home = FrmMainLayout("TxtHome");
+  EXPECT_EQ(Seen.size() + 1, std::size(FrmMainControls));
+  EXPECT_TRUE(Home.Link && !Home.OnWhite && !Home.EnterClicks && Home.Copies.empty() && Home.LabelFor.empty());
+  EXPECT_TRUE(FrmMainAccessibleName(Home) == u"主页 " + std::u16string(HomePageUrl));
+
+  // How the columns hang together: a link runs the home page under a hand; a
+  // copy button names a field; a label names a focusable control; every
+  // control has a name a screen reader can say.
+  for (const TControlLayout& C : FrmMainControls) {
+    SCOPED_TRACE(std::string(C.Name));
+    EXPECT_EQ(C.Link, C.Handler == H::TxtHomeClick);
+    EXPECT_EQ(C.Link, C.Cursor == TControlCursor::HandPoint);
+    if (!C.Copies.empty()) {
+      EXPECT_EQ(FrmMainFind(C.Copies)->Kind, K::Edit);
+    }
+    if (!C.LabelFor.empty()) {
+      EXPECT_NE(FrmMainFind(C.LabelFor)->TabOrder, 0);
+    }
+    EXPECT_FALSE(FrmMainAccessibleName(C).empty());
+  }
+  EXPECT_EQ(FrmMainFind("NoSuchControl"), nullptr);
 }
 
 }  // namespace
