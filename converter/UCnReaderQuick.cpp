@@ -1,18 +1,23 @@
 #include "UCnReaderInternal.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "UCnDigits.h"
 #include "UCnRules.h"
 
 // Most texts read are exactly what the converter writes. For those a quick
-// pass over the UTF-8 bytes takes the digits and units at face value, the
-// value found is spelled again, and a text equal to that spelling is its
-// value: the full reading gives every spelling back its value (the round-trip
-// tests hold it to that), so the quick pass can only agree with it. Any other
-// text, and the spellings the full reading cautions about (a 兆 without its
-// 万亿 group), go the full way.
+// pass over the UTF-8 bytes takes the digits and units at face value, then
+// holds the text to what the converter writes for that value, group by group:
+// each group of four places against the converter's own spelling of it (made
+// by the converter, once, at first use), the 零 and the units between the
+// groups by the rules the converter joins them with (UCnRules.h), an amount's
+// jiao and fen against the converter's own spelling of them. A text that
+// matches to the last byte is its value: the full reading gives every
+// spelling back its value (the round-trip tests hold it to that), so the quick
+// pass can only agree with it. Any other text, and the spellings the full
+// reading cautions about (a 兆 without its 万亿 group), go the full way.
 
 namespace cnreader_internal {
 namespace {
@@ -155,46 +160,157 @@ std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, 
   return Zhao + Yi + Wan + Section + Digit;
 }
 
+/// True when the character at P is Char (its three UTF-8 bytes).
+inline bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
+  return End - P >= 3 && P[0] == static_cast<unsigned char>(Char[0]) && P[1] == static_cast<unsigned char>(Char[1]) &&
+         P[2] == static_cast<unsigned char>(Char[2]);
+}
+
+/// A spelling of at most seven characters in UTF-8, as the converter writes
+/// it, padded with zeros to three words so that it is compared in one step.
+struct alignas(32) TSpelling {
+  char Bytes[24] = {};
+  std::uint8_t Length = 0;  // in bytes, at most 21
+};
+
+/// The bytes of a word that lie in its first N (0..8) bytes of memory.
+inline std::uint64_t FirstBytes(unsigned N) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return N >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * N)) - 1;
+  } else {
+    return N >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> (8 * N));
+  }
+}
+
+/// True when the bytes at P are Spelling; moves P past them.
+inline bool Take(const unsigned char*& P, const unsigned char* End, const TSpelling& Spelling) {
+  const unsigned Length = Spelling.Length;
+  if (End - P >= 24) {
+    // Three words at once, the bytes past the spelling masked off.
+    std::uint64_t Text[3], Want[3];
+    std::memcpy(Text, P, sizeof Text);
+    std::memcpy(Want, Spelling.Bytes, sizeof Want);
+    const std::uint64_t Differ = ((Text[0] ^ Want[0]) & FirstBytes(Length)) |
+                                 ((Text[1] ^ Want[1]) & FirstBytes(Length > 8 ? Length - 8 : 0)) |
+                                 ((Text[2] ^ Want[2]) & FirstBytes(Length > 16 ? Length - 16 : 0));
+    if (Differ != 0) return false;
+  } else if (static_cast<std::size_t>(End - P) < Length || std::memcmp(P, Spelling.Bytes, Length) != 0) {
+    return false;
+  }
+  P += Length;
+  return true;
+}
+
+/// What the converter writes, for the quick pass to compare with: every group
+/// of four places (0 to 9999, as a number of that value is spelled, so 零 for
+/// 0), with and without ShortTens; and the jiao and fen of an amount, after
+/// yuan that end in 0, after other yuan (the text after 元), and without yuan
+/// (the whole text: 伍角整, 零元整). Made by the converter's own operations,
+/// so the two can never differ.
+struct TWrittenSpellings {
+  TSpelling Group[2][10000];   // [ShortTens][value]
+  TSpelling Fraction[3][100];  // [kFractionAfterZero, kFractionAfterDigit or kFractionAlone][jiao * 10 + fen]
+  TWrittenSpellings() {
+    for (int Short = 0; Short < 2; ++Short)
+      for (int V = 0; V < 10000; ++V)
+        Group[Short][V].Length = static_cast<std::uint8_t>(
+            TCnDigits::NumberToCnUpperTo(Group[Short][V].Bytes, false, Short == 1, static_cast<std::int64_t>(V)));
+    char Buffer[TCnDigits::CnMaxUtf8Bytes];
+    for (int Kind = 0; Kind < 3; ++Kind) {
+      const std::int64_t Yuan = Kind == 0 ? 10 : Kind == 1 ? 1 : 0;
+      for (int F = 0; F < 100; ++F) {
+        const std::string_view Text(
+            Buffer, TCnDigits::CurrencyToCnUpperTo(Buffer, Currency::FromScaled((Yuan * 100 + F) * 100)));
+        const std::size_t From = Yuan == 0 ? 0 : Text.find("元") + 3;
+        Fraction[Kind][F].Length = static_cast<std::uint8_t>(Text.size() - From);
+        std::memcpy(Fraction[Kind][F].Bytes, Text.data() + From, Text.size() - From);
+      }
+    }
+  }
+};
+constexpr int kFractionAfterZero = 0, kFractionAfterDigit = 1, kFractionAlone = 2;
+
+const TWrittenSpellings& Written() {
+  static const TWrittenSpellings Spellings;
+  return Spellings;
+}
+
+/// True when [P, End) is exactly the converter's spelling of the magnitude M
+/// (at most the limit) with these options: group by group from the top.
+bool IsWrittenNumber(const unsigned char* P, const unsigned char* End, std::uint64_t M, bool UseLiang, bool ShortTens) {
+  const auto& Groups = Written().Group[ShortTens ? 1 : 0];
+  if (M < 10000) {
+    const TSpelling& Group = Groups[M];
+    if (!UseLiang || M / 1000 != 2) return !UseLiang && Take(P, End, Group) && P == End;
+    // 两 in place of the 贰 of the thousands.
+    return At(P, End, "两") && static_cast<std::size_t>(End - P) == Group.Length &&
+           std::memcmp(P + 3, Group.Bytes + 3, Group.Length - 3u) == 0;
+  }
+  if (UseLiang) return false;  // 两 stands only in 2000 to 2999
+  unsigned G[5];
+  int Top = -1;
+  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) G[++Top] = static_cast<unsigned>(Rest % 10000);
+  static constexpr std::string_view kUnit[5] = {"", "万", "亿", "万", "兆"};
+  for (int K = Top; K >= 0; --K) {
+    if (G[K] == 0) {
+      if (K == 2 && cnrules::YiOfZeroYiGroup(G[3])) {
+        if (!At(P, End, "亿")) return false;
+        P += 3;
+      }
+      continue;
+    }
+    if (cnrules::ZeroBeforeGroup(G[K], K < Top)) {
+      if (!At(P, End, "零")) return false;
+      P += 3;
+    }
+    if (!Take(P, End, Groups[G[K]])) return false;
+    if (K > 0) {
+      if (!At(P, End, kUnit[K])) return false;
+      P += 3;
+    }
+  }
+  return P == End;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = Begin + Text.size();
-  const unsigned char* P = Begin;
-  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
-  if (Negative) P += 3;
+  const bool Negative = At(Begin, End, "负");
+  const unsigned char* const Start = Begin + (Negative ? 3 : 0);
+  const unsigned char* P = Start;
   bool Liang = false, BareTen = false;
   const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
-  if (P != End || M > cnrules::kNumberLimit) return std::nullopt;
+  if (P != End || M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
   // A 兆 alone: the full way reads it with its caution.
   if (cnrules::ZhaoWithoutWanYi(M)) return std::nullopt;
-  const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);
-  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
-  return Value;
+  if (!IsWrittenNumber(Start, End, M, Liang, BareTen)) return std::nullopt;
+  return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
 }
 
 std::optional<Currency> QuickAmount(std::string_view Text) {
   if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = Begin + Text.size();
-  const unsigned char* P = Begin;
-  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
-  if (Negative) P += 3;
+  const bool Negative = At(Begin, End, "负");
+  const unsigned char* const Start = Begin + (Negative ? 3 : 0);
+  const unsigned char* P = Start;
   bool Liang = false, BareTen = false;
-  std::uint64_t Fen = FaceValue(P, End, Liang, BareTen);  // the yuan first, if there are any
+  const std::uint64_t Yuan = FaceValue(P, End, Liang, BareTen);  // if there are any
   if (Liang || BareTen || End - P < 3) return std::nullopt;
-  if (ClassOfUtf8(P).Kind == TKind::Yuan) {
-    if (Fen > cnrules::kGreatestYuan) return std::nullopt;
-    Fen *= 100;
+  const unsigned char* const YuanEnd = P;
+  const bool HasYuan = At(P, End, "元");
+  if (HasYuan) {
+    if (Yuan > cnrules::kGreatestYuan) return std::nullopt;
     P += 3;
   } else {
     // No yuan: what was read is the jiao or fen digit, read again below.
-    Fen = 0;
-    P = Begin + (Negative ? 3 : 0);
+    P = Start;
   }
+  const unsigned char* const FractionStart = P;
   // [零] [digit 角] [零] [digit 分] [整], taken at face value.
+  unsigned Fraction = 0;  // jiao * 10 + fen
   for (; End - P >= 6; P += 6) {
     const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
     if (Action == qaDigit) {
@@ -203,26 +319,30 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
     }
     const TKind Unit = ClassOfUtf8(P + 3).Kind;
     if (Action - (qaDigit + 1) > 8 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;  // not 壹 … 玖
-    Fen += (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u);
+    Fraction = (Fraction + (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u)) % 100;
   }
+  const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
   if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
+  // The text as written: the yuan and 元, then what the converter writes
+  // after 元 for these jiao and fen; an amount below one yuan (or 零元整) whole.
+  if (HasYuan && Yuan > 0) {
+    const int After = Yuan % 10 == 0 ? kFractionAfterZero : kFractionAfterDigit;
+    const unsigned char* Q = FractionStart;
+    if (!IsWrittenNumber(Start, YuanEnd, Yuan, false, false) || !Take(Q, End, Written().Fraction[After][Fraction]) ||
+        Q != End)
+      return std::nullopt;
+  } else {
+    const unsigned char* Q = Start;
+    if (!Take(Q, End, Written().Fraction[kFractionAlone][Fraction]) || Q != End) return std::nullopt;
+  }
   const std::uint64_t Scaled = Fen * 100;
-  const Currency Value =
-      Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Spelled, Value);
-  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
-  return Value;
+  return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
 }
 
 namespace {
 
 /// The UTF-8 bytes of the characters the quick passes of dates and times compare.
 constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
-
-bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
-  return static_cast<std::size_t>(End - P) >= Char.size() && std::memcmp(P, Char.data(), Char.size()) == 0;
-}
 
 /// A whole-number part of a date or a time at P, exactly as the converter
 /// spells it with these options, then the character Mark; false for anything
@@ -233,10 +353,7 @@ bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang,
   bool Liang = false, BareTen = false;
   Value = FaceValue(P, End, Liang, BareTen);
   if (P == From || !At(P, End, Mark) || Value > 9999) return false;
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length =
-      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
-  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  if (!IsWrittenNumber(From, P, Value, UseLiang && Value / 1000 == 2, ShortTens)) return false;
   P += Mark.size();
   return true;
 }

@@ -33,6 +33,14 @@ constexpr std::uint64_t kWanYi = 1'000'000'000'000u;
 /// (壹兆, 壹兆零壹亿, 捌佰兆): a text that other writers would mean as 10^12.
 constexpr bool ZhaoWithoutWanYi(std::uint64_t M) { return M >= kZhao && M / kWanYi % 10'000 == 0; }
 
+/// How a number's groups of four places (from 兆 down to the ones) are
+/// joined: a 零 before a non-zero group below 1000 that follows others, since
+/// its first digit then follows a zero and stands in no thousands place ...
+constexpr bool ZeroBeforeGroup(unsigned Group, bool AfterOthers) { return AfterOthers && Group != 0 && Group < 1000; }
+/// ... and a zero 亿 group still writes its 亿 when the 万亿 group above it is
+/// not zero (壹万亿); a zero 万 or 兆 group writes nothing.
+constexpr bool YiOfZeroYiGroup(unsigned WanYiGroup) { return WanYiGroup != 0; }
+
 /// The greatest magnitude a whole number is written up to: 8×10^18, 捌佰兆.
 constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000u;
 
