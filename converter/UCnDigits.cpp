@@ -1,6 +1,7 @@
 #include "UCnDigits.h"
 
 #include "TextEncoding.h"
+#include "UCnRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -60,8 +61,6 @@ constexpr auto kDigitChars = InBothForms<CnDigitChars.size()>(CnDigitChars);
 constexpr auto kUnitChars = InBothForms<CnUnitChars.size()>(CnUnitChars);
 constexpr auto kMoneyChars = InBothForms<CnMoneyChars.size()>(CnMoneyChars);
 constexpr auto kDateTimeChars = InBothForms<CnDateTimeChars.size()>(CnDateTimeChars);
-
-constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
 
 /// The spelling of one group of four places (thousands down to ones) standing
 /// on its own: its digits with 拾佰仟 and the 零 between them, but neither a
@@ -358,7 +357,7 @@ template <class TText>
 bool AppendNumber(TText& Text, bool UseLiang, bool ShortTens, std::int64_t Value) {
   // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
-  if (M > kNumberLimit) return false;
+  if (M > cnrules::kNumberLimit) return false;
   // Composed in a local copy of the text, which the compiler keeps in
   // registers (the bytes written cannot touch it), and handed back at the end.
   TText Out = Text;
@@ -419,25 +418,25 @@ std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
   return std::llround(Value * static_cast<double>(kMSecsPerDay));
 }
 
-struct TCnDate {
+struct TCivilDate {
   std::uint16_t Year = 0, Month = 0, Day = 0;
 };
 
 /// The calendar date of Value: its whole days toward zero, in the proleptic
 /// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
 /// and for NaN or infinity, there is no date.
-std::optional<TCnDate> DecodeDate(TDateTime Value) {
+std::optional<TCivilDate> DecodeDate(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber > kLastDay) return std::nullopt;
-  if (DayNumber < kFirstDay) return TCnDate{};
+  if (DayNumber < kFirstDay) return TCivilDate{};
 
   using namespace std::chrono;
   const year_month_day Ymd{sys_days{days{DayNumber - kUnixEpochDay}}};
-  return TCnDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
+  return TCivilDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
 }
 
 template <class TText>
@@ -460,15 +459,15 @@ template <class TText>
 /// Composes the date of Value in Out; false when it has no date.
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeDate(TText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
-  const std::optional<TCnDate> Date = DecodeDate(Value);
+  const std::optional<TCivilDate> Date = DecodeDate(Value);
   if (!Date) return false;
   AppendYear(Out, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(kDigitChars[0]);
+  if (Bank && cnrules::BankMarksMonth(Date->Month)) Out.Append(kDigitChars[0]);
   AppendSmallNumber(Out, false, Date->Month);
   Out.Append(kDateTimeChars[1]);  // 月
-  if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(kDigitChars[0]);
+  if (Bank && cnrules::BankMarksDay(Date->Day)) Out.Append(kDigitChars[0]);
   AppendSmallNumber(Out, false, Date->Day);
   Out.Append(kDateTimeChars[2]);  // 日
   return true;
@@ -476,28 +475,28 @@ template <class TText>
 
 // --- Times ---------------------------------------------------------------
 
-struct TCnTime {
+struct TClockTime {
   std::uint16_t Hour = 0, Minute = 0, Second = 0;
 };
 
 /// The time of day of Value: the milliseconds within their day, taken from the
 /// magnitude when negative, so the fraction of a negative value is still a
 /// time of day; the millisecond part is dropped. No time outside 0001..9999.
-std::optional<TCnTime> DecodeTime(TDateTime Value) {
+std::optional<TClockTime> DecodeTime(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber < kFirstDay || DayNumber > kLastDay) return std::nullopt;
   const std::int64_t InDay = (*MSecs < 0 ? -*MSecs : *MSecs) % kMSecsPerDay;
   const std::int64_t Seconds = InDay / 1000;
-  return TCnTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
-                 static_cast<std::uint16_t>(Seconds % 60)};
+  return TClockTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
+                    static_cast<std::uint16_t>(Seconds % 60)};
 }
 
 /// Composes the time of day of Value in Out; false when it has none.
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeTime(TText& Out, bool WithSeconds, TDateTime Value) {
-  const std::optional<TCnTime> Time = DecodeTime(Value);
+  const std::optional<TClockTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
   AppendSmallNumber(Out, true, Time->Hour);
@@ -527,9 +526,7 @@ void AppendGuardedYuan(TText& Text, std::uint64_t Yuan) {
 template <bool Guarded = false, class TText>
 bool ComposeCurrency(TText& Out, Currency Value) {
   const std::int64_t C = Value.Scaled();
-  // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
-  const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;                // halves away from zero, on the exact value
+  const std::uint64_t Fen = cnrules::FenOf(C);             // the magnitude, halves away from zero
   const auto Yuan = static_cast<std::int64_t>(Fen / 100);  // at most 922337203685477
   const auto Jiao = static_cast<std::size_t>(Fen / 10 % 10);
   const auto FenDigit = static_cast<std::size_t>(Fen % 10);

@@ -117,16 +117,27 @@ constexpr bool SuffixesApart() {
 }
 static_assert(SuffixesApart());
 
-/// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
-/// text may give a wrong value, never undefined behaviour); stops at the first
-/// character that is no numeral. SawLiang and SawBareTen tell which options the
-/// spelling to compare with needs.
-std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
-  // Locals only in the loop: a store to a bool the caller holds could
-  // otherwise be taken to change the cursor.
+/// A number's groups of four places as the quick pass takes them, G[0] the
+/// ones up to G[4] before 兆; a group of a text as written lies below 10000.
+struct TGroups {
+  std::uint64_t G[5] = {};
+  bool Liang = false;    // 两 stood for a 2
+  bool BareTen = false;  // a 拾 without a digit before it
+  /// The value the groups stand for (unsigned arithmetic: never undefined behaviour).
+  std::uint64_t Value() const { return (((G[4] * 10'000 + G[3]) * 10'000 + G[2]) * 10'000 + G[1]) * 10'000 + G[0]; }
+  bool Small() const { return G[0] < 10'000 && G[1] < 10'000 && G[2] < 10'000 && G[3] < 10'000 && G[4] < 10'000; }
+};
+
+/// Takes the numerals from Cursor on at face value, group by group, and
+/// stops at the first character that is no numeral. A 万 is the 万亿 group's
+/// once a 亿 follows it. A wrong text may give wrong groups (the comparison
+/// with the written spelling then refuses it), never undefined behaviour.
+TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
+  // Locals only in the loop: a store to the caller's object could otherwise
+  // be taken to change the cursor.
   const unsigned char* P = Cursor;
   bool Liang = false, BareTen = false;
-  std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
+  std::uint64_t G4 = 0, G3 = 0, G2 = 0, Wan = 0, Section = 0, Digit = 0;
   for (; End - P >= 3; P += 3) {
     const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
     if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
@@ -142,22 +153,25 @@ std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, 
       continue;
     }
     if (Action == qaWan) {
-      Wan += (Section + Digit) * 10'000;
-      Section = Digit = 0;
+      Wan = Wan * 10'000 + Section + Digit;  // a second 万 makes the group too big
     } else if (Action == qaYi) {
-      Yi += (Wan + Section + Digit) * 100'000'000;
-      Wan = Section = Digit = 0;
+      G3 = G3 * 10'000 + Wan;  // so does a second 亿
+      G2 = Section + Digit;
+      Wan = 0;
     } else if (Action == qaZhao) {
-      Zhao += (Yi + Wan + Section + Digit) * cnrules::kZhao;
-      Yi = Wan = Section = Digit = 0;
+      G4 = (G4 + G3 + G2 + Wan) * 10'000 + Section + Digit;  // anything but one group before 兆 too
+      G3 = G2 = Wan = 0;
     } else {
       break;
     }
+    Section = Digit = 0;
   }
   Cursor = P;
-  SawLiang = SawLiang || Liang;
-  SawBareTen = SawBareTen || BareTen;
-  return Zhao + Yi + Wan + Section + Digit;
+  TGroups Out;
+  Out.G[4] = G4, Out.G[3] = G3, Out.G[2] = G2, Out.G[1] = Wan, Out.G[0] = Section + Digit;
+  Out.Liang = Liang;
+  Out.BareTen = BareTen;
+  return Out;
 }
 
 /// True when the character at P is Char (its three UTF-8 bytes).
@@ -235,35 +249,38 @@ const TWrittenSpellings& Written() {
   return Spellings;
 }
 
-/// True when [P, End) is exactly the converter's spelling of the magnitude M
-/// (at most the limit) with these options: group by group from the top.
-bool IsWrittenNumber(const unsigned char* P, const unsigned char* End, std::uint64_t M, bool UseLiang, bool ShortTens) {
-  const auto& Groups = Written().Group[ShortTens ? 1 : 0];
-  if (M < 10000) {
-    const TSpelling& Group = Groups[M];
-    if (!UseLiang || M / 1000 != 2) return !UseLiang && Take(P, End, Group) && P == End;
-    // 两 in place of the 贰 of the thousands.
-    return At(P, End, "两") && static_cast<std::size_t>(End - P) == Group.Length &&
+/// True when [P, End) is exactly the converter's spelling of the number of
+/// these groups, with 两 and ShortTens where the text has them, group by
+/// group from the top.
+bool IsWrittenNumber(const unsigned char* P, const unsigned char* End, const TGroups& Number) {
+  if (!Number.Small()) return false;
+  const auto& Groups = Written().Group[Number.BareTen ? 1 : 0];
+  const std::uint64_t* const G = Number.G;
+  int Top = 4;
+  while (Top > 0 && G[Top] == 0) --Top;
+  if (Top == 0) {
+    const TSpelling& Group = Groups[G[0]];
+    if (!Number.Liang) return Take(P, End, Group) && P == End;
+    // 两 in place of the 贰 of the thousands, in 2000 to 2999 only.
+    return G[0] / 1000 == 2 && At(P, End, "两") && static_cast<std::size_t>(End - P) == Group.Length &&
            std::memcmp(P + 3, Group.Bytes + 3, Group.Length - 3u) == 0;
   }
-  if (UseLiang) return false;  // 两 stands only in 2000 to 2999
-  unsigned G[5];
-  int Top = -1;
-  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) G[++Top] = static_cast<unsigned>(Rest % 10000);
+  if (Number.Liang) return false;
   static constexpr std::string_view kUnit[5] = {"", "万", "亿", "万", "兆"};
   for (int K = Top; K >= 0; --K) {
-    if (G[K] == 0) {
-      if (K == 2 && cnrules::YiOfZeroYiGroup(G[3])) {
+    const auto Group = static_cast<unsigned>(G[K]);
+    if (Group == 0) {
+      if (K == 2 && cnrules::YiOfZeroYiGroup(static_cast<unsigned>(G[3]))) {
         if (!At(P, End, "亿")) return false;
         P += 3;
       }
       continue;
     }
-    if (cnrules::ZeroBeforeGroup(G[K], K < Top)) {
+    if (cnrules::ZeroBeforeGroup(Group, K < Top)) {
       if (!At(P, End, "零")) return false;
       P += 3;
     }
-    if (!Take(P, End, Groups[G[K]])) return false;
+    if (!Take(P, End, Groups[Group])) return false;
     if (K > 0) {
       if (!At(P, End, kUnit[K])) return false;
       P += 3;
@@ -280,12 +297,12 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  bool Liang = false, BareTen = false;
-  const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
-  if (P != End || M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
+  const TGroups Groups = ScanGroups(P, End);
+  if (P != End || !IsWrittenNumber(Start, End, Groups)) return std::nullopt;
+  const std::uint64_t M = Groups.Value();
+  if (M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
   // A 兆 alone: the full way reads it with its caution.
   if (cnrules::ZhaoWithoutWanYi(M)) return std::nullopt;
-  if (!IsWrittenNumber(Start, End, M, Liang, BareTen)) return std::nullopt;
   return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
 }
 
@@ -296,9 +313,9 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  bool Liang = false, BareTen = false;
-  const std::uint64_t Yuan = FaceValue(P, End, Liang, BareTen);  // if there are any
-  if (Liang || BareTen || End - P < 3) return std::nullopt;
+  const TGroups YuanGroups = ScanGroups(P, End);  // if there are any
+  const std::uint64_t Yuan = YuanGroups.Value();
+  if (YuanGroups.Liang || YuanGroups.BareTen || End - P < 3) return std::nullopt;
   const unsigned char* const YuanEnd = P;
   const bool HasYuan = At(P, End, "元");
   if (HasYuan) {
@@ -328,8 +345,7 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   if (HasYuan && Yuan > 0) {
     const int After = Yuan % 10 == 0 ? kFractionAfterZero : kFractionAfterDigit;
     const unsigned char* Q = FractionStart;
-    if (!IsWrittenNumber(Start, YuanEnd, Yuan, false, false) || !Take(Q, End, Written().Fraction[After][Fraction]) ||
-        Q != End)
+    if (!IsWrittenNumber(Start, YuanEnd, YuanGroups) || !Take(Q, End, Written().Fraction[After][Fraction]) || Q != End)
       return std::nullopt;
   } else {
     const unsigned char* Q = Start;
@@ -350,10 +366,15 @@ constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // t
 bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
                std::uint64_t& Value) {
   const unsigned char* const From = P;
-  bool Liang = false, BareTen = false;
-  Value = FaceValue(P, End, Liang, BareTen);
+  const TGroups Groups = ScanGroups(P, End);
+  Value = Groups.Value();
   if (P == From || !At(P, End, Mark) || Value > 9999) return false;
-  if (!IsWrittenNumber(From, P, Value, UseLiang && Value / 1000 == 2, ShortTens)) return false;
+  // With the options the converter writes this part with, and no others: 两
+  // exactly in 2000 to 2999 where UseLiang, a bare 拾 exactly where ShortTens
+  // spells one.
+  const bool WantLiang = UseLiang && Value / 1000 == 2;
+  const bool WantBareTen = ShortTens && Written().Group[1][Value].Length != Written().Group[0][Value].Length;
+  if (Groups.Liang != WantLiang || Groups.BareTen != WantBareTen || !IsWrittenNumber(From, P, Groups)) return false;
   P += Mark.size();
   return true;
 }
