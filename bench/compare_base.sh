@@ -8,9 +8,17 @@
 # source tree, and from the working tree; then runs the two binaries in turn,
 # ROUNDS times each (default 5), each pinned to the same core, and prints for
 # every benchmark both binaries have the median time and the median of the
-# rounds' ratios base / now (above 1: now is faster). It also prints the
-# ratios against ICU within the newer binary's own runs, and how long the
-# converter's one source file takes to compile in either tree.
+# rounds' ratios base / now (above 1: now is faster) with the least and the
+# greatest of them. It also prints, within the newer binary's own rounds, the
+# ratios against ICU and against the benchmark's minimal speller (FloorSpell)
+# on both value sets, and how long the converter's one source file takes to
+# compile in either tree. On a shared machine, pick an idle core (DAXIE_CORE)
+# and give it at least three rounds: the spread says how far to trust a median.
+#
+# By default the base library is measured with the working tree's benchmark
+# source, so both binaries run the same value sets (the base commit must then
+# have the operations the benchmark calls, or its own benchmark is taken);
+# DAXIE_BASE_BENCH=base keeps the base commit's own benchmark always.
 #
 # Where: DAXIE_SCRATCH (default /work/scratch/cndigits-base, or $TMPDIR/...
 # when /work does not exist). Needs git, cmake, python3 and taskset.
@@ -22,6 +30,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 scratch=${DAXIE_SCRATCH:-$([ -d /work ] && echo /work/scratch/cndigits-base || echo "${TMPDIR:-/tmp}/cndigits-base")}
 jobs=${DAXIE_JOBS:-4}
 core=${DAXIE_CORE:-2}
+base_bench=${DAXIE_BASE_BENCH:-now}
 
 case "$scratch" in "$here"/*) echo "DAXIE_SCRATCH must lie outside the source tree" >&2; exit 2;; esac
 
@@ -30,7 +39,10 @@ if [ ! -d "$scratch/src" ]; then
   mkdir -p "$scratch"
   git -C "$here" worktree add --detach "$scratch/src" "$base" >/dev/null
 else
-  git -C "$scratch/src" checkout -q --detach "$base"
+  git -C "$scratch/src" checkout -q -f --detach "$base"
+fi
+if [ "$base_bench" = now ]; then
+  cp "$here/bench/converter_bench.cpp" "$scratch/src/bench/converter_bench.cpp"
 fi
 
 build() {  # build SOURCE BINARY_DIR
@@ -50,7 +62,12 @@ compile_seconds() {  # compile_seconds SOURCE BINARY_DIR: the fastest of three f
   echo "$best"
 }
 
-build "$scratch/src" "$scratch/build"
+if ! build "$scratch/src" "$scratch/build" 2>/dev/null; then
+  [ "$base_bench" = now ] || exit 1
+  echo "the base commit lacks what the benchmark calls: it runs its own benchmark source" >&2
+  git -C "$scratch/src" checkout -q -f --detach "$base"
+  build "$scratch/src" "$scratch/build"
+fi
 build "$here" "$scratch/build-now"
 compile_base=$(compile_seconds "$scratch/src" "$scratch/build")
 compile_now=$(compile_seconds "$here" "$scratch/build-now")
@@ -63,8 +80,8 @@ for round in $(seq "$rounds"); do
   for which in base now; do
     bin="$scratch/build/bench/cndigits_bench"
     [ "$which" = now ] && bin="$scratch/build-now/bench/cndigits_bench"
-    taskset -c "$core" "$bin" --benchmark_format=json --benchmark_min_time=0.2 \
-      >"$out/$which-$round.json" 2>/dev/null
+    taskset -c "$core" "$bin" --benchmark_out="$out/$which-$round.json" --benchmark_out_format=json \
+      --benchmark_min_time=0.2 >/dev/null 2>&1
   done
 done
 
@@ -79,16 +96,28 @@ def load(which):  # name -> [cpu ns of round 1, round 2, ...]
     return times
 base, now = load("base"), load("now")
 med = statistics.median
+def spread(ratios):
+    return f"{med(ratios):7.2f}x  ({min(ratios):.2f}-{max(ratios):.2f})"
 # Each round ran the two binaries one right after the other: the ratio is taken
-# within a round, and the median of the rounds' ratios is printed.
-print(f"\n{'benchmark':28} {'base ns':>10} {'now ns':>10} {'base/now':>9}   (medians of {rounds} rounds)")
+# within a round, and the median of the rounds' ratios is printed with their range.
+print(f"\n{'benchmark':32} {'base ns':>9} {'now ns':>9} {'base/now':>9}   (medians of {rounds} rounds, range)")
 for name in base:
     if name in now:
-        ratio = med([b / n for b, n in zip(base[name], now[name])])
-        print(f"{name:28} {med(base[name]):10.1f} {med(now[name]):10.1f} {ratio:8.2f}x")
-print("\nagainst ICU's %spellout-cardinal-financial, within the newer binary's runs:")
-for name in ("NumberToCnUpper", "NumberToCnUpperUtf8", "NumberToCnUpperTo"):
-    if "IcuSpellout" in now and name in now:
-        ratio = med([i / n for i, n in zip(now["IcuSpellout"], now[name])])
-        print(f"  IcuSpellout / {name:22} {ratio:6.1f}x  ({med(now['IcuSpellout']):.0f} ns / {med(now[name]):.1f} ns)")
+        ratios = [b / n for b, n in zip(base[name], now[name])]
+        print(f"{name:32} {med(base[name]):9.1f} {med(now[name]):9.1f} {spread(ratios)}")
+for which, times in (("base", base), ("now", now)):
+    print(f"\nwithin the {which} binary's rounds: ICU's time / the form's (speed against ICU's"
+          " %spellout-cardinal-financial), and the form's time / FloorSpell's:")
+    for value_set in ("Repeated", "Fresh"):
+        icu, floor = times.get(f"IcuSpellout/{value_set}"), times.get(f"FloorSpell/{value_set}")
+        if not icu:
+            continue
+        for name in ("NumberToCnUpper", "NumberToCnUpperUtf8", "NumberToCnUpperTo"):
+            form = times.get(f"{name}/{value_set}")
+            if not form:
+                continue
+            line = f"  {value_set:8} {name:20} ICU {spread([i / f for i, f in zip(icu, form)])}"
+            if floor:
+                line += f"   floor {spread([f / l for f, l in zip(form, floor)])}"
+            print(line)
 PY

@@ -1,10 +1,22 @@
-// Spelling speed. The reference is ICU's rule-based speller for "zh" with the
-// financial rule set, spelling the same values in the same run; compare the
-// NumberToCnUpper and IcuSpellout lines (the ratio is the point, not the ns).
-// The narrow forms run under C.UTF-8; the ...Utf8 and ...To lines are the
-// locale-free forms on the same values, the ...Gbk lines the narrow forms
-// under a GBK thread locale (when zh_CN.GBK is installed).
-// bench/compare_base.sh runs these beside the same benchmarks of an earlier commit.
+// Spelling speed. Every form runs on two sets of values:
+//
+//  - Repeated: 4,096 values cycled in one fixed order. After a few rounds the
+//    branch predictor knows them by heart, which flatters any spelling that
+//    branches on the digits.
+//  - Fresh: 100,000 values, each new to the branch predictor as the values of
+//    a real batch are. Whole numbers: magnitudes 10^0..10^17 drawn uniformly
+//    (e = r % 18, v = r % (9 * 10^e) + 10^e, mt19937_64 seeded with 7);
+//    dates, times and amounts drawn the same way from their own ranges.
+//
+// The references, spelling the same values in the same run: ICU's rule-based
+// speller for "zh" with the financial rule set (IcuSpellout), and FloorSpell,
+// a minimal table-driven speller of the same whole-number rules written here
+// (one table of the 10,000 group spellings, no options, no checks beyond the
+// limit): the least a speller of these rules can cost, not a part of the
+// library. The narrow forms run under C.UTF-8; the ...Utf8 and ...To lines are
+// the locale-free forms, the ...Gbk lines the narrow forms under a GBK thread
+// locale. The program ends with the ratios of its own run; for medians over
+// rounds, pinned, use bench/compare_base.sh.
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 
@@ -13,86 +25,281 @@
 #include <unicode/unistr.h>
 
 #include <locale.h>
+#include <algorithm>
+#include <array>
 #include <clocale>
-#include <memory>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kValueCount = 4096;  // a power of two: the index wraps with a mask
+constexpr std::uint64_t kLimit = 8'000'000'000'000'000'000ULL;
 
-/// Values spread evenly over every magnitude from 1 to 19 digits, both signs.
-const std::vector<std::int64_t>& Values() {
-  static const std::vector<std::int64_t> Cached = [] {
+// --- The value sets ------------------------------------------------------
+
+template <class T>
+struct TValueSet {
+  std::vector<T> Values;
+  /// Hands out the values in turn, wrapping at the end.
+  struct TCursor {
+    const std::vector<T>& Values;
+    std::size_t I = 0;
+    const T& Next() {
+      const T& V = Values[I];
+      if (++I == Values.size()) I = 0;
+      return V;
+    }
+  };
+  TCursor Cursor() const { return TCursor{Values}; }
+};
+
+constexpr std::size_t kRepeatedCount = 4096;
+constexpr std::size_t kFreshCount = 100'000;
+
+std::uint64_t Pow10(unsigned E) {
+  std::uint64_t P = 1;
+  while (E-- > 0) P *= 10;
+  return P;
+}
+
+/// A magnitude of E = R % Magnitudes digits less one, drawn from R alone.
+std::uint64_t Magnitude(std::uint64_t R, unsigned Magnitudes) {
+  const unsigned E = static_cast<unsigned>(R % Magnitudes);
+  return R % (9 * Pow10(E)) + Pow10(E);
+}
+
+/// Repeated: spread evenly over every magnitude from 1 to 19 digits, both signs.
+const TValueSet<std::int64_t>& RepeatedNumbers() {
+  static const TValueSet<std::int64_t> Cached = [] {
     std::mt19937_64 Random(42);
-    std::vector<std::int64_t> Out;
-    for (std::size_t I = 0; I < kValueCount; ++I) {
-      std::uint64_t Limit = 1;
-      for (std::size_t Digits = 1 + I % 19; Digits > 0; --Digits) Limit *= 10;
-      auto V = static_cast<std::int64_t>(Random() % std::min<std::uint64_t>(Limit, 8'000'000'000'000'000'000ULL));
-      Out.push_back(I % 2 ? -V : V);
+    TValueSet<std::int64_t> Out;
+    for (std::size_t I = 0; I < kRepeatedCount; ++I) {
+      const std::uint64_t Limit = std::min(Pow10(static_cast<unsigned>(1 + I % 19)), kLimit);
+      const auto V = static_cast<std::int64_t>(Random() % Limit);
+      Out.Values.push_back(I % 2 ? -V : V);
     }
     return Out;
   }();
   return Cached;
 }
 
-void NumberToCnUpper(benchmark::State& State) {
-  const auto& V = Values();
-  std::size_t I = 0;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ & (kValueCount - 1)]));
-  }
+const TValueSet<std::int64_t>& FreshNumbers() {
+  static const TValueSet<std::int64_t> Cached = [] {
+    std::mt19937_64 Random(7);
+    TValueSet<std::int64_t> Out;
+    for (std::size_t I = 0; I < kFreshCount; ++I)
+      Out.Values.push_back(static_cast<std::int64_t>(Magnitude(Random(), 18)));
+    return Out;
+  }();
+  return Cached;
 }
-BENCHMARK(NumberToCnUpper);
 
-void NumberToCnUpperUtf8(benchmark::State& State) {
-  const auto& V = Values();
-  std::size_t I = 0;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperUtf8(false, false, V[I++ & (kValueCount - 1)]));
-  }
+/// Repeated: days spread over 1900..2100 with a time of day, in a fixed stride.
+const TValueSet<TDateTime>& RepeatedDays() {
+  static const TValueSet<TDateTime> Cached = [] {
+    TValueSet<TDateTime> Out;
+    for (std::size_t I = 0; I < kRepeatedCount; ++I)
+      Out.Values.push_back(1.0 + static_cast<double>((I * 7919) % 73000) + 0.37);
+    return Out;
+  }();
+  return Cached;
 }
-BENCHMARK(NumberToCnUpperUtf8);
 
-void NumberToCnUpperTo(benchmark::State& State) {
-  const auto& V = Values();
-  std::size_t I = 0;
+/// Fresh: any day of 1900..2100 at any second.
+const TValueSet<TDateTime>& FreshDays() {
+  static const TValueSet<TDateTime> Cached = [] {
+    std::mt19937_64 Random(7);
+    TValueSet<TDateTime> Out;
+    for (std::size_t I = 0; I < kFreshCount; ++I) {
+      const std::uint64_t R = Random();
+      Out.Values.push_back(1.0 + static_cast<double>(R % 73'000) + static_cast<double>(R / 73'000 % 86'400) / 86'400);
+    }
+    return Out;
+  }();
+  return Cached;
+}
+
+/// Repeated: seconds spread over the day, on a day in 2012, in a fixed stride.
+const TValueSet<TDateTime>& RepeatedTimes() {
+  static const TValueSet<TDateTime> Cached = [] {
+    TValueSet<TDateTime> Out;
+    for (std::size_t I = 0; I < kRepeatedCount; ++I)
+      Out.Values.push_back(41210.0 + static_cast<double>((I * 7919) % 86400) / 86400.0);
+    return Out;
+  }();
+  return Cached;
+}
+
+const TValueSet<TDateTime>& FreshTimes() {
+  static const TValueSet<TDateTime> Cached = [] {
+    std::mt19937_64 Random(7);
+    TValueSet<TDateTime> Out;
+    for (std::size_t I = 0; I < kFreshCount; ++I)
+      Out.Values.push_back(41210.0 + (static_cast<double>(Random() % 86'400) + 0.5) / 86'400);
+    return Out;
+  }();
+  return Cached;
+}
+
+/// Repeated: amounts of up to twelve whole digits with four decimals, both signs.
+const TValueSet<Currency>& RepeatedAmounts() {
+  static const TValueSet<Currency> Cached = [] {
+    TValueSet<Currency> Out;
+    for (const std::int64_t V : RepeatedNumbers().Values)
+      Out.Values.push_back(Currency::FromScaled(V % 10'000'000'000'000'000));
+    return Out;
+  }();
+  return Cached;
+}
+
+/// Fresh: amounts of 0.0001 up to 10^12 yuan, magnitudes drawn uniformly, both signs.
+const TValueSet<Currency>& FreshAmounts() {
+  static const TValueSet<Currency> Cached = [] {
+    std::mt19937_64 Random(7);
+    TValueSet<Currency> Out;
+    for (std::size_t I = 0; I < kFreshCount; ++I) {
+      const auto C = static_cast<std::int64_t>(Magnitude(Random(), 16));
+      Out.Values.push_back(Currency::FromScaled(Random() % 2 ? -C : C));
+    }
+    return Out;
+  }();
+  return Cached;
+}
+
+// --- The floor: a minimal table-driven speller ---------------------------
+
+/// The UTF-8 spelling of one group of four places standing alone, and its length.
+struct TFloorGroup {
+  char Bytes[24];
+  std::uint8_t Length;
+};
+
+constexpr const char* kFloorDigits[10] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+constexpr const char* kFloorPlaces[4] = {"", "拾", "佰", "仟"};
+constexpr const char* kFloorGroupUnits[5] = {"", "万", "亿", "万", "兆"};
+
+const std::array<TFloorGroup, 10000>& FloorGroups() {
+  static const std::array<TFloorGroup, 10000> Cached = [] {
+    std::array<TFloorGroup, 10000> Out{};
+    for (int G = 0; G < 10000; ++G) {
+      std::string S;
+      const int Digits[4] = {G / 1000, G / 100 % 10, G / 10 % 10, G % 10};
+      for (int I = 0; I < 4; ++I) {
+        if (Digits[I] == 0) continue;
+        if (!S.empty() && Digits[I - 1] == 0) S += "零";
+        S += kFloorDigits[Digits[I]];
+        S += kFloorPlaces[3 - I];
+      }
+      std::memcpy(Out[static_cast<std::size_t>(G)].Bytes, S.data(), S.size());
+      Out[static_cast<std::size_t>(G)].Length = static_cast<std::uint8_t>(S.size());
+    }
+    return Out;
+  }();
+  return Cached;
+}
+
+/// Value spelled into Out (at least 192 bytes) with both options off: its length, 0 beyond the limit.
+std::size_t FloorSpell(char* Out, std::int64_t Value) {
+  static const std::array<TFloorGroup, 10000>& Groups = FloorGroups();
+  const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+  if (M > kLimit) return 0;
+  char* P = Out;
+  if (Value < 0) {
+    std::memcpy(P, "负", 3);
+    P += 3;
+  }
+  if (M == 0) {
+    std::memcpy(P, "零", 3);
+    return static_cast<std::size_t>(P + 3 - Out);
+  }
+  unsigned G[5];
+  int Top = -1;
+  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) G[++Top] = static_cast<unsigned>(Rest % 10000);
+  for (int K = Top; K >= 0; --K) {
+    if (G[K] == 0) {
+      if (K == 2 && G[3] != 0) {  // 壹万亿: the 亿 of a zero group after a 万亿 group
+        std::memcpy(P, "亿", 3);
+        P += 3;
+      }
+      continue;
+    }
+    if (K < Top && G[K] < 1000) {
+      std::memcpy(P, "零", 3);
+      P += 3;
+    }
+    std::memcpy(P, Groups[G[K]].Bytes, sizeof Groups[G[K]].Bytes);
+    P += Groups[G[K]].Length;
+    if (K > 0) {
+      std::memcpy(P, kFloorGroupUnits[K], 3);
+      P += 3;
+    }
+  }
+  return static_cast<std::size_t>(P - Out);
+}
+
+/// The floor must spell what the library spells, or its time means nothing.
+bool FloorAgrees() {
+  char Out[TCnDigits::CnMaxUtf8Bytes];
+  for (const auto* Set : {&RepeatedNumbers(), &FreshNumbers()}) {
+    for (const std::int64_t V : Set->Values) {
+      if (std::string(Out, FloorSpell(Out, V)) != TCnDigits::NumberToCnUpperUtf8(false, false, V)) {
+        std::fprintf(stderr, "FloorSpell disagrees with the library on %lld\n", static_cast<long long>(V));
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// --- Whole numbers -------------------------------------------------------
+
+void NumberToCnUpper(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V.Next()));
+}
+
+void NumberToCnUpperUtf8(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperUtf8(false, false, V.Next()));
+}
+
+void NumberToCnUpperTo(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
   char Out[TCnDigits::CnMaxUtf8Bytes];
   for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperTo(Out, false, false, V[I++ & (kValueCount - 1)]));
+    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpperTo(Out, false, false, V.Next()));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(NumberToCnUpperTo);
 
-/// What the narrow forms pay once per call to learn the thread's encoding.
-void ThreadNarrowEncodingLookup(benchmark::State& State) {
-  for (auto _ : State) benchmark::DoNotOptimize(ThreadNarrowEncoding());
+void FloorSpell(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  char Out[TCnDigits::CnMaxUtf8Bytes];
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(FloorSpell(Out, V.Next()));
+    benchmark::ClobberMemory();
+  }
 }
-BENCHMARK(ThreadNarrowEncodingLookup);
 
 /// The narrow form under a GBK thread locale: composed in UTF-16 and converted by ICU.
-void NumberToCnUpperGbk(benchmark::State& State) {
+void NumberToCnUpperGbk(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
   locale_t Gbk = newlocale(LC_ALL_MASK, "zh_CN.GBK", nullptr);
   if (Gbk == nullptr) {
     State.SkipWithError("no zh_CN.GBK locale");
     return;
   }
   const locale_t Previous = uselocale(Gbk);
-  const auto& V = Values();
-  std::size_t I = 0;
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V[I++ & (kValueCount - 1)]));
-  }
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCnUpper(false, false, V.Next()));
   uselocale(Previous);
   freelocale(Gbk);
 }
-BENCHMARK(NumberToCnUpperGbk);
 
-void IcuSpellout(benchmark::State& State) {
+void IcuSpellout(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
   UErrorCode Status = U_ZERO_ERROR;
   icu::RuleBasedNumberFormat Format(icu::URBNF_SPELLOUT, icu::Locale("zh"), Status);
   Format.setDefaultRuleSet(u"%spellout-cardinal-financial", Status);
@@ -100,71 +307,92 @@ void IcuSpellout(benchmark::State& State) {
     State.SkipWithError("ICU has no %spellout-cardinal-financial for zh");
     return;
   }
-  const auto& V = Values();
-  std::size_t I = 0;
+  auto V = Set.Cursor();
   for (auto _ : State) {
     icu::UnicodeString Text;
-    Format.format(static_cast<int64_t>(V[I++ & (kValueCount - 1)]), Text);
+    Format.format(static_cast<int64_t>(V.Next()), Text);
     std::string Narrow;
     Text.toUTF8String(Narrow);  // the same narrow text the converter hands out
     benchmark::DoNotOptimize(Narrow);
   }
 }
-BENCHMARK(IcuSpellout);
+
+#define DAXIE_BOTH_SETS(Name, RepeatedSet, FreshSet) \
+  BENCHMARK_CAPTURE(Name, Repeated, RepeatedSet());  \
+  BENCHMARK_CAPTURE(Name, Fresh, FreshSet())
+
+DAXIE_BOTH_SETS(NumberToCnUpper, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(NumberToCnUpperUtf8, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(NumberToCnUpperTo, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(FloorSpell, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(NumberToCnUpperGbk, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(IcuSpellout, RepeatedNumbers, FreshNumbers);
+
+/// What the narrow forms pay once per call to learn the thread's encoding.
+void ThreadNarrowEncodingLookup(benchmark::State& State) {
+  for (auto _ : State) benchmark::DoNotOptimize(ThreadNarrowEncoding());
+}
+BENCHMARK(ThreadNarrowEncodingLookup);
 
 void DigitsToCnUpper(benchmark::State& State) {
   for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DigitsToCnUpper("20121028"));
 }
 BENCHMARK(DigitsToCnUpper);
 
-/// Days spread over 1900..2100 with a time of day.
-double Day(std::size_t I) { return 1.0 + static_cast<double>((I * 7919) % 73000) + 0.37; }
+// --- Dates, times and amounts --------------------------------------------
 
-void DateToCnUpper(benchmark::State& State) {
-  std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnUpper(false, Day(I++)));
+void DateToCnUpper(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnUpper(false, V.Next()));
 }
-BENCHMARK(DateToCnUpper);
 
-void DateToCnBank(benchmark::State& State) {
-  std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(true, Day(I++)));
+void DateToCnBank(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(true, V.Next()));
 }
-BENCHMARK(DateToCnBank);
 
-/// Seconds spread over the day, on a day in 2012.
-double Time(std::size_t I) { return 41210.0 + static_cast<double>((I * 7919) % 86400) / 86400.0; }
-
-void TimeToCnUpper(benchmark::State& State) {
-  std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCnUpper(true, Time(I++)));
+void DateToCnUpperUtf8(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnUpperUtf8(false, V.Next()));
 }
-BENCHMARK(TimeToCnUpper);
 
-/// Amounts of up to twelve whole digits with four decimals, both signs.
-Currency Amount(std::size_t I) { return Currency::FromScaled(Values()[I % kValueCount] % 10'000'000'000'000'000); }
-
-void CurrencyToCnUpper(benchmark::State& State) {
-  std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpper(Amount(I++)));
+void TimeToCnUpper(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCnUpper(true, V.Next()));
 }
-BENCHMARK(CurrencyToCnUpper);
 
-void CurrencyToCnUpperUtf8(benchmark::State& State) {
-  std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperUtf8(Amount(I++)));
+void TimeToCnUpperUtf8(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCnUpperUtf8(true, V.Next()));
 }
-BENCHMARK(CurrencyToCnUpperUtf8);
 
-void CurrencyToCnUpperTo(benchmark::State& State) {
-  std::size_t I = 0;
+void CurrencyToCnUpper(benchmark::State& State, const TValueSet<Currency>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpper(V.Next()));
+}
+
+void CurrencyToCnUpperUtf8(benchmark::State& State, const TValueSet<Currency>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperUtf8(V.Next()));
+}
+
+void CurrencyToCnUpperTo(benchmark::State& State, const TValueSet<Currency>& Set) {
+  auto V = Set.Cursor();
   char Out[TCnDigits::CnMaxUtf8Bytes];
   for (auto _ : State) {
-    benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperTo(Out, Amount(I++)));
+    benchmark::DoNotOptimize(TCnDigits::CurrencyToCnUpperTo(Out, V.Next()));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(CurrencyToCnUpperTo);
+
+DAXIE_BOTH_SETS(DateToCnUpper, RepeatedDays, FreshDays);
+DAXIE_BOTH_SETS(DateToCnBank, RepeatedDays, FreshDays);
+DAXIE_BOTH_SETS(DateToCnUpperUtf8, RepeatedDays, FreshDays);
+DAXIE_BOTH_SETS(TimeToCnUpper, RepeatedTimes, FreshTimes);
+DAXIE_BOTH_SETS(TimeToCnUpperUtf8, RepeatedTimes, FreshTimes);
+DAXIE_BOTH_SETS(CurrencyToCnUpper, RepeatedAmounts, FreshAmounts);
+DAXIE_BOTH_SETS(CurrencyToCnUpperUtf8, RepeatedAmounts, FreshAmounts);
+DAXIE_BOTH_SETS(CurrencyToCnUpperTo, RepeatedAmounts, FreshAmounts);
 
 /// The main window's second time style: a time of day through the TimeAliasText list.
 void ApplyAliasTime(benchmark::State& State) {
@@ -173,11 +401,44 @@ void ApplyAliasTime(benchmark::State& State) {
   TCnDigits Converter;
   Converter.SetAlias(&List);
   std::vector<std::string> Texts;
-  for (std::size_t I = 0; I < 256; ++I) Texts.push_back(TCnDigits::TimeToCnUpper(true, Time(I)));
+  for (std::size_t I = 0; I < 256; ++I) Texts.push_back(TCnDigits::TimeToCnUpper(true, RepeatedTimes().Values[I]));
   std::size_t I = 0;
   for (auto _ : State) benchmark::DoNotOptimize(Converter.ApplyAlias(Texts[I++ % Texts.size()]));
 }
 BENCHMARK(ApplyAliasTime);
+
+// --- The run's own ratios ------------------------------------------------
+
+/// Keeps the CPU time of every benchmark (the last repetition's, or the
+/// median when repetitions are asked for) besides printing as usual.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  TRatioReporter() : ConsoleReporter(OO_None) {}
+  std::map<std::string, double> Times;
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& R : Runs) {
+      if (R.error_occurred) continue;
+      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "median")
+        Times[R.run_name.str()] = R.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+  void PrintRatios() const {
+    std::printf("\nratios of this run (for medians over pinned rounds: bench/compare_base.sh)\n");
+    for (const char* Set : {"Repeated", "Fresh"}) {
+      const auto Time = [&](const char* Name) {
+        const auto Found = Times.find(std::string(Name) + "/" + Set);
+        return Found == Times.end() ? 0.0 : Found->second;
+      };
+      const double Icu = Time("IcuSpellout"), Floor = Time("FloorSpell");
+      for (const char* Name : {"NumberToCnUpper", "NumberToCnUpperUtf8", "NumberToCnUpperTo", "FloorSpell"}) {
+        const double T = Time(Name);
+        if (T <= 0 || Icu <= 0 || Floor <= 0) continue;
+        std::printf("  %-8s %-20s %6.1fx ICU's speed, %5.2fx the floor's time\n", Set, Name, Icu / T, T / Floor);
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -185,7 +446,10 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C.UTF-8");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  if (!FloorAgrees()) return 1;
+  TRatioReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  Reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
 }

@@ -3,7 +3,7 @@
 // included. The step alone on an editor without the window is measured beside
 // it, so the difference is the window's own share.
 #include "UDateTimePicker.h"
-#include "UFrmMain.h"
+#include "UFrmMainQt.h"
 
 #include <benchmark/benchmark.h>
 

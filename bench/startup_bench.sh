@@ -11,4 +11,4 @@ runtime_dir=$(mktemp -d)
 trap 'rm -rf "$runtime_dir"' EXIT
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$runtime_dir
 xvfb-run -a -s '-screen 0 1024x768x24' \
-  "$build/bench/startup_probe" "$runs" "$(pwd)/$build/app/daxie" "$(pwd)/$build/bench/text_window" "$(pwd)/$build/bench/bare_window"
+  "$build/bench/startup_probe" "$runs" "$(pwd)/$build/app/qt/daxie" "$(pwd)/$build/bench/text_window" "$(pwd)/$build/bench/bare_window"

@@ -34,6 +34,28 @@ endif()
 set(DAXIE_TEST_ENVIRONMENT
   "LC_ALL=C.UTF-8" "LANG=C.UTF-8" "TZ=Asia/Kolkata" "QT_QPA_PLATFORM=offscreen")
 
+# daxie_test_environment(<variable> [<NAME=value>...]) sets <variable> to the
+# pinned environment with each given entry in place of the pinned one of the
+# same name (or added, for a name the pinned environment lacks).
+function(daxie_test_environment variable)
+  set(environment ${DAXIE_TEST_ENVIRONMENT})
+  foreach(entry IN LISTS ARGN)
+    string(REGEX REPLACE "=.*" "" key "${entry}")
+    list(FILTER environment EXCLUDE REGEX "^${key}=")
+    list(APPEND environment "${entry}")
+  endforeach()
+  set(${variable} "${environment}" PARENT_SCOPE)
+endfunction()
+
+# daxie_add_test_run(<name> <program> [<NAME=value>...]) runs the test program
+# <program> (a target) once more, whole, as the test <name>, in the pinned
+# environment with the given entries (daxie_test_environment).
+function(daxie_add_test_run name program)
+  daxie_test_environment(environment ${ARGN})
+  add_test(NAME ${name} COMMAND ${program})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
 function(daxie_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SYSTEM_CODE_PAGE" "RESOURCE_LOCK;PREFIX" "SOURCES;LIBS;ENVIRONMENT;LABELS")
   add_executable(${name} ${arg_SOURCES})
@@ -42,12 +64,7 @@ function(daxie_add_test name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing/Utf8CodePage.rc)
   endif()
   # A variable given in ENVIRONMENT replaces the pinned one of that name.
-  set(environment ${DAXIE_TEST_ENVIRONMENT})
-  foreach(entry IN LISTS arg_ENVIRONMENT)
-    string(REGEX REPLACE "=.*" "" key "${entry}")
-    list(FILTER environment EXCLUDE REGEX "^${key}=")
-    list(APPEND environment "${entry}")
-  endforeach()
+  daxie_test_environment(environment ${arg_ENVIRONMENT})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${arg_PREFIX}")
   # The properties are set on the discovered tests by a file of our own that
   # ctest reads after the list of tests: gtest_discover_tests' PROPERTIES

@@ -317,7 +317,9 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 /// has been written, since its first digit then follows a zero and does not
 /// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
 /// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
-template <bool ShortTens, class TText>
+/// Guarded: a 零 also before a group whose thousands digit follows a zero
+/// place (壹拾万零柒仟), the 零 the cheque rules leave to the writer.
+template <bool ShortTens, bool Guarded = false, class TText>
 [[gnu::always_inline]] inline void AppendMagnitude(TText& Out, bool UseLiang, bool Negative, std::uint64_t M) {
   if (Negative) Out.Append(kDigitChars[11]);  // 负
   if (M == 0) {
@@ -345,7 +347,7 @@ template <bool ShortTens, class TText>
       if (K == 2 && Top >= 3 && Groups[3] != 0) Out.Append(kGroupUnit[2]);  // 亿 after a 万亿 group
       continue;
     }
-    if (K < Top && G < 1000) Out.Append(kDigitChars[0]);
+    if (K < Top && (G < 1000 || (Guarded && Groups[K + 1] % 10 == 0))) Out.Append(kDigitChars[0]);
     Out.template AppendGroup<ShortTens>(G);
     if (K > 0) Out.Append(kGroupUnit[K]);
   }
@@ -511,8 +513,18 @@ template <class TText>
 
 // --- Amounts -------------------------------------------------------------
 
-/// Composes the amount Value in Out; every amount has a spelling.
+/// Appends the whole yuan Yuan (at most 922337203685477) as AppendNumber does,
+/// with every 零 that may stand before a thousands digit.
 template <class TText>
+void AppendGuardedYuan(TText& Text, std::uint64_t Yuan) {
+  TText Out = Text;  // a local copy, as in AppendNumber
+  AppendMagnitude<false, true>(Out, false, false, Yuan);
+  Text = Out;
+}
+
+/// Composes the amount Value in Out; every amount has a spelling. Guarded:
+/// the yuan with every 零 the rules allow (AppendGuardedYuan).
+template <bool Guarded = false, class TText>
 bool ComposeCurrency(TText& Out, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
@@ -526,7 +538,11 @@ bool ComposeCurrency(TText& Out, Currency Value) {
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, and 零 stands before the jiao when the yuan end in a 0 digit.
   if (Yuan > 0 || (Jiao == 0 && FenDigit == 0)) {
-    AppendNumber(Out, false, false, Yuan);
+    if constexpr (Guarded) {
+      AppendGuardedYuan(Out, static_cast<std::uint64_t>(Yuan));
+    } else {
+      AppendNumber(Out, false, false, Yuan);
+    }
     Out.Append(kMoneyChars[0]);  // 元
     if (Yuan > 0 && Yuan % 10 == 0 && Jiao != 0) Out.Append(kDigitChars[0]);
   }
@@ -582,6 +598,11 @@ std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
   return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, Value); });
 }
 
+std::string TCnDigits::CurrencyToCnUpper(bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpper(Value);
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency<true>(Out, Value); });
+}
+
 std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
   return SpellUtf8([&](auto& Out) { return AppendNumber(Out, UseLiang, ShortTens, Value); });
 }
@@ -613,12 +634,22 @@ std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
   return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, Value); });
 }
 
+std::string TCnDigits::CurrencyToCnUpperUtf8(bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpperUtf8(Value);
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency<true>(Out, Value); });
+}
+
 std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
   return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, UseLiang, ShortTens, Value); });
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
   return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, Value); });
+}
+
+std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
+  if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
+  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, Value); });
 }
 
 // --- The component -------------------------------------------------------

@@ -71,6 +71,11 @@ class TCnDigits : public TComponent {
   /// closed by 整 when no fen follow, led by 负 when Value is below 0:
   /// 壹仟贰佰叁拾肆元伍角陆分, 壹拾元零伍角整, 伍分, 负零元整 for -0.001.
   static std::string CurrencyToCnUpper(Currency Value);
+  /// Guarded: the same amount with every 零 the cheque rules allow, which is
+  /// harder to lengthen by hand: a 零 also after a zero 万 (or 亿, 万亿, 兆)
+  /// place before a non-zero thousands digit, 壹拾万零柒仟元整 for 107000 where
+  /// CurrencyToCnUpper writes 壹拾万柒仟元整. Not Guarded: CurrencyToCnUpper(Value).
+  static std::string CurrencyToCnUpper(bool Guarded, Currency Value);
 
   /// The operations above with the same options, rules and empty texts, but
   /// UTF-8 (in a std::string) whatever the thread's locale. DigitsToCnUpperUtf8
@@ -81,6 +86,7 @@ class TCnDigits : public TComponent {
   static std::string DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value);
   static std::string TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value);
   static std::string CurrencyToCnUpperUtf8(Currency Value);
+  static std::string CurrencyToCnUpperUtf8(bool Guarded, Currency Value);
 
   /// NumberToCnUpperUtf8 / CurrencyToCnUpperUtf8 written into Out, without
   /// allocating: the length of the text at the front of Out, or 0 when Value
@@ -89,6 +95,7 @@ class TCnDigits : public TComponent {
   /// No terminating NUL.
   static std::size_t NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value);
   static std::size_t CurrencyToCnUpperTo(std::span<char> Out, Currency Value);
+  static std::size_t CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value);
   /// Bytes that always suffice for any NumberToCnUpperTo / CurrencyToCnUpperTo result.
   static constexpr std::size_t CnMaxUtf8Bytes = 192;
 

@@ -294,12 +294,13 @@ struct TNumberRules {
 
 struct TNumber {
   std::uint64_t Magnitude = 0;
-  std::size_t End = 0;        // the index after the number
-  bool Empty = true;          // no numeral at all
-  bool Zhao = false;          // holds 兆 (so the value is at least 10^16)
-  bool HasUnit = false;       // holds any unit (not only digits)
-  bool ZhaoAlone = false;     // holds 兆 and no 万亿 group after it: 10^12 for other writers
-  std::size_t ZhaoIndex = 0;  // where the 兆 stands
+  std::size_t End = 0;                      // the index after the number
+  bool Empty = true;                        // no numeral at all
+  bool Zhao = false;                        // holds 兆 (so the value is at least 10^16)
+  bool HasUnit = false;                     // holds any unit (not only digits)
+  bool ZhaoAlone = false;                   // holds 兆 and no 万亿 group after it: 10^12 for other writers
+  std::size_t ZhaoIndex = 0;                // where the 兆 stands
+  std::optional<std::size_t> BareTenIndex;  // where the first 拾 without its 壹 stands
 };
 
 struct TPlace {
@@ -328,6 +329,9 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   int YiStart = 0;              // first digit since the last 亿 or 兆
   int ZhaoStart = 0;            // first digit since the last 兆
   char32_t GroupSinceZhao = 0;  // a 万 or 亿 read since the last 兆
+  bool YiSinceZhao = false;     // a 亿 read since the last 兆 (or the front)
+  bool WanSinceGroup = false;   // a 万 read since the last 亿 or 兆 (or the front)
+  std::optional<std::size_t> BareTenIndex;
   std::size_t ZhaoIndex = 0;
   bool Zhao = false;
   bool ZeroPending = false;
@@ -369,7 +373,8 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
 
     if (Class.Kind == TKind::Digit) {
       if (LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and " + Name(C));
-      if (Class.Liang && !Rules.Liang) return Fault(I, "两 may not stand here (write 贰)");
+      if (Class.Liang && !Rules.Liang)
+        return Fault(I, Rules.Everyday ? "两 may not stand here (write 二)" : "两 may not stand here (write 贰)");
       if (N == static_cast<int>(std::size(D))) return Fault(I, "too many digits");
       D[N++] = TPlace{0, Class.Digit, ZeroPending, Class.Liang, I, ZeroIndex, I};
       ZeroPending = false;
@@ -390,6 +395,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
         if (N == static_cast<int>(std::size(D))) return Fault(I, "too many digits");
         D[N++] = TPlace{0, 1, ZeroPending, false, I, ZeroIndex, I};
         ZeroPending = false;
+        if (!BareTenIndex) BareTenIndex = I;
       }
       LastUnitless = false;
       TPlace& Digit = D[N - 1];
@@ -411,15 +417,24 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
       return Fault(I, "unit out of order: 兆 after " + Name(GroupSinceZhao));
     for (int K = From; K < N; ++K) D[K].Place = static_cast<std::int8_t>(D[K].Place + Shift);
     if (From > 0 && D[From - 1].Place <= D[From].Place) return Fault(I, "unit out of order: " + Name(C));
+    // Each group unit once, from the top down: 兆 once; between two 兆 one
+    // 亿; before and after that 亿 one 万 each (壹万亿零壹万). A unit written
+    // again would add a second value to its group (壹拾万贰万, 壹拾亿贰亿).
+    const bool Again = Class.Kind == TKind::Wan ? WanSinceGroup : Class.Kind == TKind::Yi ? YiSinceZhao : Zhao;
+    if (Again) return Fault(I, "unit out of order: a second " + Name(C) + " in the number");
     SectionStart = N;
     if (Class.Kind == TKind::Wan) {
       GroupSinceZhao = C;
+      WanSinceGroup = true;
     } else if (Class.Kind == TKind::Yi) {
       GroupSinceZhao = C;
       YiStart = N;
+      YiSinceZhao = true;
+      WanSinceGroup = false;
     } else {
       YiStart = ZhaoStart = N;
       GroupSinceZhao = 0;
+      YiSinceZhao = WanSinceGroup = false;
       Zhao = true;
       ZhaoIndex = I;
     }
@@ -427,6 +442,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   Out.End = I;
   Out.Empty = Empty;
   Out.HasUnit = HasUnit;
+  Out.BareTenIndex = BareTenIndex;
   if (Empty) return std::nullopt;
   if (N == 0) return std::nullopt;  // 零 alone
 
@@ -527,7 +543,7 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, st
   return std::nullopt;
 }
 
-std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::optional<TFault>&) {
+std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::optional<TFault>& Caution) {
   std::size_t I = 0;
   if (Text.Chars.substr(0, 3) == U"人民币") I = 3;
   const bool Negative = Text.KindAt(I) == TKind::Minus;
@@ -611,10 +627,17 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
     if (I < Text.size()) return Fault(I, "nothing may follow " + Name(Text[I - 1]));
   }
 
-  const std::uint64_t Scaled = ((Yuan * 10 + Jiao) * 10 + Fen) * 100;  // at most 9223372036854775800
-  if (!Negative && Scaled > static_cast<std::uint64_t>(INT64_MAX))
+  // At most 922337203685477.99 yuan: past either end of Currency by a few fen
+  // (922337203685477.5807 up, -922337203685477.5808 down), refused on both sides.
+  const std::uint64_t Scaled = ((Yuan * 10 + Jiao) * 10 + Fen) * 100;
+  if (Scaled > static_cast<std::uint64_t>(INT64_MAX) + (Negative ? 1 : 0))
     return Fault(NumberStart, "the amount is beyond the Currency range");
   Value = Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+  // The value is not in doubt, but an amount is written 壹拾: a bare 拾 is
+  // what a 拾 put in front of 壹万元整 makes of it (拾壹万元整).
+  if (Number.BareTenIndex)
+    Caution = Fault(*Number.BareTenIndex,
+                    "拾 without 壹 before it: amounts are written 壹拾, and a text may have been altered");
   return std::nullopt;
 }
 
@@ -724,10 +747,12 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
 
 std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::optional<TFault>&) {
   // The style: financial numerals with 时, or everyday numerals with 点 (the
-  // alias list's rewrite); the first character that belongs to one decides.
+  // alias list's rewrite); the first character that belongs to one decides
+  // (两 belongs to neither: 两点 is refused with the everyday 二 as its hint).
   bool Everyday = false;
   for (std::size_t I = 0; I < Text.size(); ++I) {
     const TClass Class = Text.ClassAt(I);
+    if (Class.Liang) continue;
     if (Class.Kind == TKind::Hour || ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten)) {
       Everyday = Class.Everyday;
       break;

@@ -5,15 +5,21 @@
 // canonical text, the one the converter writes for that value (for a whole
 // number beyond 8×10^18, the same rules carried on), that reads back to the
 // same value. A whole number read from UTF-8 must also be the value that the
-// independent reader of testing/CnNumeralReader.h finds. A caution comes only
-// with a whole number, exactly when it is 10^16 or more with its 万亿 group 0
-// (no other text than one with 兆 reaches 10^16), and points at a 兆.
+// independent reader of testing/CnNumeralReader.h finds, and an amount's
+// yuan the value that reader finds in the numerals before 元, its sign the
+// text's 负 (never a wrap past either end of Currency). A caution comes with
+// a whole number exactly when it is 10^16 or more with its 万亿 group 0 (no
+// other text than one with 兆 reaches 10^16), and points at a 兆; with an
+// amount exactly when its yuan hold a 拾 without its 壹, and points at a 拾.
 //
 // Input: one byte of options (bits 0-1 what to read, bit 2 GBK, bit 3 the
 // UTF-8 form), then the text. Through the UTF-8 forms, the quick pass for
 // texts as written must give exactly the answers of the full reading.
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "CnNumeralReader.h"
 #include "CnReaderInternal.h"
@@ -89,6 +95,48 @@ char32_t CharAt(std::string_view Text, std::size_t Position) {
   return Chars && Position >= 1 && Position <= Chars->size() ? (*Chars)[Position - 1] : 0;
 }
 
+/// Text with the traditional forms the reader accepts in their simplified
+/// ones, which are all the independent reader knows.
+std::string Simplified(std::string_view Text) {
+  std::string Out(Text);
+  for (const auto& [Old, New] : {std::pair{"貳", "贰"},
+                                 {"參", "叁"},
+                                 {"陸", "陆"},
+                                 {"億", "亿"},
+                                 {"萬", "万"},
+                                 {"負", "负"},
+                                 {"圆", "元"},
+                                 {"圓", "元"}})
+    for (std::size_t At; (At = Out.find(Old)) != std::string::npos;) Out.replace(At, 3, New);
+  return Out;
+}
+
+/// An amount's text taken apart without the reader: its sign, and the
+/// numerals before 元 (if any) as the independent reader reads them.
+struct TAmountParts {
+  bool Negative = false;
+  bool HasYuan = false;
+  std::optional<std::int64_t> Yuan;
+  bool BareTen = false;  // the yuan begin with 拾 or hold 零拾
+};
+
+TAmountParts AmountParts(std::string_view Utf8) {
+  TAmountParts Parts;
+  const auto Decoded = cnreader::DecodeUtf8(Simplified(Utf8));
+  if (!Decoded) return Parts;
+  std::u32string_view Text = *Decoded;
+  if (Text.starts_with(U"人民币")) Text.remove_prefix(3);
+  Parts.Negative = Text.starts_with(U"负");
+  if (Parts.Negative) Text.remove_prefix(1);
+  const std::size_t Yuan = Text.find(U'元');
+  Parts.HasYuan = Yuan != std::u32string_view::npos;
+  if (!Parts.HasYuan) return Parts;
+  const std::u32string_view Numerals = Text.substr(0, Yuan);
+  Parts.Yuan = cnreader::ReadNumber(Numerals);
+  Parts.BareTen = Numerals.starts_with(U"拾") || Numerals.find(U"零拾") != std::u32string_view::npos;
+  return Parts;
+}
+
 std::int64_t DayNumber(const TCnDate& Date) {
   using namespace std::chrono;
   const year_month_day Ymd{year{Date.Year}, month{static_cast<unsigned>(Date.Month)},
@@ -120,12 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (Read.HasCaution() && (!Narrow || !Gbk))
           FUZZ_CHECK(CharAt(Text, Read.Caution().Position) == U'兆', What + ": the caution is not at a 兆");
         if (!Narrow || !Gbk) {
-          // The independent reader knows the simplified characters only.
-          std::string Simplified(Text);
-          for (const auto& [Old, New] :
-               {std::pair{"貳", "贰"}, {"參", "叁"}, {"陸", "陆"}, {"億", "亿"}, {"萬", "万"}, {"負", "负"}})
-            for (std::size_t At; (At = Simplified.find(Old)) != std::string::npos;) Simplified.replace(At, 3, New);
-          const auto Independent = cnreader::ReadNumber(Simplified);
+          const auto Independent = cnreader::ReadNumber(Simplified(Text));
           FUZZ_CHECK(Independent && *Independent == Read.Value(), What + " read as " + std::to_string(Read.Value()));
         }
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
@@ -140,8 +183,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Read = Narrow ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
-        FUZZ_CHECK(!Read.HasCaution(), What + ": a caution on an amount");
         FUZZ_CHECK(Read.Value().Scaled() % 100 == 0, What + ": not a whole fen");
+        if (!Narrow || !Gbk) {
+          const TAmountParts Parts = AmountParts(Text);
+          const std::int64_t Scaled = Read.Value().Scaled();
+          FUZZ_CHECK(Scaled == 0 || (Scaled < 0) == Parts.Negative, What + ": read with the other sign");
+          const std::uint64_t Magnitude =
+              Scaled < 0 ? 0 - static_cast<std::uint64_t>(Scaled) : static_cast<std::uint64_t>(Scaled);
+          if (Parts.HasYuan)
+            FUZZ_CHECK(Parts.Yuan && static_cast<std::uint64_t>(*Parts.Yuan) == Magnitude / 10'000,
+                       What + ": the yuan read otherwise than the independent reader reads them");
+          FUZZ_CHECK(
+              Read.HasCaution() == Parts.BareTen,
+              What + (Read.HasCaution() ? ": a caution on an amount written 壹拾" : ": a bare 拾 read silently"));
+          if (Read.HasCaution())
+            FUZZ_CHECK(CharAt(Text, Read.Caution().Position) == U'拾', What + ": the caution is not at a 拾");
+        }
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
         Canonical = TCnDigits::CurrencyToCnUpper(Read.Value());
         const auto Back = TCnReader::CnUpperToCurrencyUtf8(Canonical);

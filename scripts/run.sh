@@ -10,8 +10,8 @@ cmake --preset release
 cmake --build --preset release --target daxie
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no desktop here (DISPLAY is not set). daxie is built; start it on a virtual screen with" >&2
-  echo "  xvfb-run -a -s '-screen 0 1024x768x24' ./build/release/app/daxie" >&2
+  echo "  xvfb-run -a -s '-screen 0 1024x768x24' ./build/release/app/qt/daxie" >&2
   echo "(xvfb-run is in Debian's package xvfb)" >&2
   exit 2
 fi
-exec ./build/release/app/daxie "$@"
+exec ./build/release/app/qt/daxie "$@"

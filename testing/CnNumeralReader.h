@@ -55,6 +55,7 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
   };
   std::vector<TGroup> Groups;  // finished groups, largest unit first
   TWide Section = 0;           // below 万, since the last group unit
+  TWide LastSmall = 0;         // the last of 拾 佰 仟 in this section: they fall from the top down
   int Pending = -1;            // a digit not yet given a unit
   for (const char32_t C : Text) {
     const int Digit = DigitOf(C);
@@ -71,6 +72,8 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
     TWide Big = C == U'万' ? 10000 : C == U'亿' ? 100000000 : C == U'兆' ? 10000000000000000ULL : 0;
     if (Small != 0) {
       if (Pending < 0 && Small != 10) return std::nullopt;
+      if (LastSmall != 0 && LastSmall <= Small) return std::nullopt;  // 壹仟壹仟 is no 2000
+      LastSmall = Small;
       Section += static_cast<unsigned>(Pending < 0 ? 1 : Pending) * Small;
       Pending = -1;
     } else if (Big != 0) {
@@ -80,9 +83,11 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
         Value += Groups.back().Value;
         Groups.pop_back();
       }
-      if (Value == 0) return std::nullopt;
+      // Each unit once: a second 万 (壹拾万贰万) or 亿 (壹万亿贰仟亿) would be a sum.
+      if (Value == 0 || (!Groups.empty() && Groups.back().Unit == Big)) return std::nullopt;
       Groups.push_back({Value * Big, Big});
       Section = 0;
+      LastSmall = 0;
       Pending = -1;
     } else {
       return std::nullopt;

@@ -48,8 +48,10 @@ inline std::uint64_t Magnitude(std::int64_t Value) {
 }
 
 /// The spelling of Value, place by place from 10^19 down to the ones; nullopt
-/// beyond 8×10^18 in magnitude.
-inline std::optional<std::u32string> SpellByPlaces(bool UseLiang, bool ShortTens, std::int64_t Value) {
+/// beyond 8×10^18 in magnitude. EveryZero: a 零 after a zero place before a
+/// thousands digit too (the guarded amounts' yuan), where it may be left out.
+inline std::optional<std::u32string> SpellByPlaces(bool UseLiang, bool ShortTens, std::int64_t Value,
+                                                   bool EveryZero = false) {
   static constexpr std::u32string_view kDigit = U"零壹贰叁肆伍陆柒捌玖";
   static constexpr std::u32string_view kUnit = U" 拾佰仟万拾佰仟亿拾佰仟万拾佰仟兆拾佰仟";
   const std::uint64_t M = Magnitude(Value);
@@ -67,7 +69,7 @@ inline std::optional<std::u32string> SpellByPlaces(bool UseLiang, bool ShortTens
   for (int D = 19; D >= 0; --D) {
     const int C = Digit[D];
     if (C != 0) {
-      if (Written && Above == 0 && D % 4 != 3) Out += U'零';
+      if (Written && Above == 0 && (D % 4 != 3 || EveryZero)) Out += U'零';
       Written = true;
       if (!(ShortTens && D % 4 == 1 && C == 1 && Above == 0)) Out += kDigit[static_cast<std::size_t>(C)];
       if (D > 0) Out += kUnit[static_cast<std::size_t>(D)];
@@ -83,8 +85,9 @@ inline std::optional<std::u32string> SpellByPlaces(bool UseLiang, bool ShortTens
   return Out;
 }
 
-inline std::optional<std::string> SpellByPlacesUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  const auto Text = SpellByPlaces(UseLiang, ShortTens, Value);
+inline std::optional<std::string> SpellByPlacesUtf8(bool UseLiang, bool ShortTens, std::int64_t Value,
+                                                    bool EveryZero = false) {
+  const auto Text = SpellByPlaces(UseLiang, ShortTens, Value, EveryZero);
   if (!Text) return std::nullopt;
   return ToUtf8(*Text);
 }

@@ -1,6 +1,7 @@
 #include "UCnDigits.h"
 
 #include "CnNumeralReader.h"
+#include "CnTextChecks.h"
 #include "TsvTable.h"
 #include "Utf8Forms.h"
 
@@ -116,6 +117,62 @@ TEST(CurrencyToCnUpper, IndependentReaderReadsBackRandomAmounts) {
     const std::uint64_t Fen = M / 100 + (M % 100 >= 50 ? 1 : 0);
     ASSERT_EQ(Read->Fen, Fen) << C << " -> " << Text;
     ASSERT_EQ(Read->Negative, C < 0) << C << " -> " << Text;
+  }
+}
+
+// --- Guarded amounts ----------------------------------------------------------
+
+TEST(CurrencyToCnUpperGuarded, WorkedExamples) {
+  const std::pair<const char*, const char*> kCases[] = {
+      // A zero 万 (亿, 万亿) place before a non-zero thousands digit: the 零 the default leaves out.
+      {"107000", "壹拾万零柒仟元整"},
+      {"10001000", "壹仟万零壹仟元整"},
+      {"100001000", "壹亿零壹仟元整"},
+      {"1010001000.5", "壹拾亿零壹仟万零壹仟元零伍角整"},
+      {"1000000001000", "壹万亿零壹仟元整"},
+      {"1000010000000", "壹万亿零壹仟万元整"},
+      {"-107000.03", "负壹拾万零柒仟元零叁分"},
+      // Where the default already writes every 零 it may: the same text.
+      {"11000", "壹万壹仟元整"},
+      {"1012000", "壹佰零壹万贰仟元整"},
+      {"100010", "壹拾万零壹拾元整"},
+      {"10.5", "壹拾元零伍角整"},
+      {"1000000.25", "壹佰万元零贰角伍分"},
+      {"0.05", "伍分"},
+      {"0", "零元整"},
+      {"922337203685477.5807", "玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"},
+  };
+  for (const auto& [Amount, Text] : kCases) {
+    SCOPED_TRACE(Amount);
+    const Currency Value = ParseAmount(Amount);
+    EXPECT_EQ(TCnDigits::CurrencyToCnUpperUtf8(true, Value), Text);
+    EXPECT_EQ(TCnDigits::CurrencyToCnUpper(true, Value), Text);  // the test locale is UTF-8
+    char Buffer[TCnDigits::CnMaxUtf8Bytes];
+    EXPECT_EQ(std::string(Buffer, TCnDigits::CurrencyToCnUpperTo(Buffer, true, Value)), Text);
+    EXPECT_EQ(TCnDigits::CurrencyToCnUpper(false, Value), TCnDigits::CurrencyToCnUpper(Value));
+  }
+}
+
+TEST(CurrencyToCnUpperGuarded, TheYuanHaveEveryZeroOfThePlaceByPlaceSpelling) {
+  // The guarded text is the default one with its yuan spelled place by place,
+  // a 零 after every run of zero places: an independent speller for the yuan,
+  // the default's own tested jiao and fen after them.
+  std::mt19937_64 Random(107000);
+  for (int I = 0; I < 100000; ++I) {
+    const int Digits = 1 + I % 19;
+    std::uint64_t M = 1 + Random() % 9;
+    for (int K = 1; K < Digits; ++K) M = M * 10 + (Random() % 2 ? 0 : Random() % 10);
+    const auto C = static_cast<std::int64_t>(M % static_cast<std::uint64_t>(INT64_MAX)) * (I % 3 == 0 ? -1 : 1);
+    const std::string Plain = TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(C));
+    const std::size_t Yuan = Plain.find("元");
+    std::string Expected = Plain;
+    if (Yuan != std::string::npos) {
+      const std::uint64_t Fen = (cnchecks::Magnitude(C) + 50) / 100;
+      const std::string Sign = C < 0 ? "负" : "";
+      Expected = Sign + *cnchecks::SpellByPlacesUtf8(false, false, static_cast<std::int64_t>(Fen / 100), true) +
+                 Plain.substr(Yuan);
+    }
+    ASSERT_EQ(TCnDigits::CurrencyToCnUpperUtf8(true, Currency::FromScaled(C)), Expected) << C;
   }
 }
 

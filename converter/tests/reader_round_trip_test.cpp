@@ -173,6 +173,12 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   } else if (Read.Value() != Expected) {
     Failures.Add(std::to_string(C) + ": " + Text + " read as " + std::to_string(Read.Value().Scaled()));
   }
+  // The guarded text, with every 零 the rules allow, reads to the same amount.
+  const std::string Guarded = TCnDigits::CurrencyToCnUpper(true, Currency::FromScaled(C));
+  if (Guarded == Text) return;
+  const auto ReadGuarded = TCnReader::CnUpperToCurrency(Guarded);
+  if (!ReadGuarded || ReadGuarded.HasCaution() || ReadGuarded.Value() != Expected)
+    Failures.Add(std::to_string(C) + ": the guarded " + Guarded + " does not read back silently");
 }
 
 TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {
@@ -188,6 +194,34 @@ TEST(ReadBack, EveryAmountClassToTheFenAtBothEndsOfCurrency) {
       CheckAmount(-C, Failures);
     }
   }
+}
+
+/// The classic alteration of a cheque: one character put in front of the
+/// written amount (拾 before 壹万元整). Whatever is put there, the text is
+/// refused or read with a caution, never silently as another amount. (负 in
+/// front is a sign, not a digit: it reads as the negative amount.)
+TEST(ReadBack, ACharacterPutInFrontOfAWrittenAmountNeverReadsSilently) {
+  TFailures Failures;
+  const std::u32string_view kPut = U"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆元角分整";
+  int Cautioned = 0;
+  const auto Check = [&](std::int64_t C) {
+    const std::string Text = TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(C));
+    for (const char32_t Put : kPut) {
+      const std::string Altered = cnchecks::ToUtf8(std::u32string(1, Put)) + Text;
+      const auto Read = TCnReader::CnUpperToCurrencyUtf8(Altered);
+      if (Read && !Read.HasCaution())
+        Failures.Add(Altered + " reads silently as " + std::to_string(Read.Value().Scaled()));
+      if (Read && Read.HasCaution()) {
+        ++Cautioned;
+        if (Read.Caution().Position != 1)
+          Failures.Add(Altered + " cautioned at " + std::to_string(Read.Caution().Position));
+      }
+    }
+  };
+  cnsamples::ForEachAmountClass({0}, [&](std::int64_t C) {
+    if (C >= 0) Check(C);
+  });
+  EXPECT_GT(Cautioned, 1000);  // 拾 in front of every amount from 壹元 to 玖仟…元
 }
 
 // --- Whole numbers ---------------------------------------------------------

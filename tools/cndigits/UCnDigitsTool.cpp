@@ -31,12 +31,15 @@ constexpr std::string_view kUsage =
     "  digits D                           one numeral per digit: 2012 -> 贰零壹贰\n"
     "  date [--style normal|bank] [--year whole|digits] DATE\n"
     "  time [--style 1|2] TIME\n"
-    "  amount A                           money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分\n"
+    "  amount [--guarded] A               money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分;\n"
+    "                                     --guarded writes every 零 the rules allow\n"
+    "                                     (107000 -> 壹拾万零柒仟元整)\n"
     "  read [--as amount|number|date|time] TEXT\n"
     "                                     the value of a written text, as the\n"
     "                                     commands above take it\n"
-    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT, 1 when it is\n"
-    "                                     another amount, 2 when it does not read\n"
+    "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT to the fen, 1\n"
+    "                                     when it is another amount, 2 when it does\n"
+    "                                     not read, 4 when it is AMOUNT with a caution\n"
     "\n"
     "Values as they are written:\n"
     "  amounts  1234.56  1,234.56  ¥1234.56  ￥1,234.56  人民币1234.56  RMB1234.56\n"
@@ -61,7 +64,8 @@ constexpr std::string_view kUsage =
     "and CR LF line ends are fine: the output keeps the line ends). A value that\n"
     "does not convert leaves its output line empty and is reported on standard\n"
     "error. A text read with a caution (兆 without a 万亿 group, 10^12 for some\n"
-    "writers) prints its value and the caution on standard error.\n"
+    "writers; an amount with 拾 for 壹拾) prints its value and the caution on\n"
+    "standard error.\n"
     "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
     "input or output that failed, 4 all converted but some with a caution.\n"
     "\n"
@@ -78,6 +82,7 @@ struct TOptions {
   bool Locale = false;
   bool UseLiang = false;
   bool ShortTens = false;
+  bool Guarded = false;
   bool Bank = false;
   std::optional<bool> DigitByDigitYear;
   bool TimeStyle2 = false;
@@ -264,19 +269,17 @@ bool MayBeBlank(std::string_view Text) {
 }
 
 /// Strips blanks (space, tab, and in UTF-8 U+00A0 and U+3000) from both ends; Lead: how many bytes went from the front.
-std::string_view Trim(std::string_view Text, std::size_t& Lead, bool Utf8 = true) {
-  const auto BlankAfter = [Text, Utf8](std::size_t At) -> std::size_t {
+std::string_view Trim(std::string_view Text, std::size_t& Lead) {
+  const auto BlankAfter = [Text](std::size_t At) -> std::size_t {
     const std::string_view Rest = Text.substr(At);
     if (Rest.empty()) return 0;
     if (Rest[0] == ' ' || Rest[0] == '\t') return 1;
-    if (!Utf8) return 0;
     return Rest.starts_with("\xC2\xA0") ? 2 : Rest.starts_with("\xE3\x80\x80") ? 3 : 0;
   };
-  const auto BlankBefore = [Text, Utf8](std::size_t End) -> std::size_t {
+  const auto BlankBefore = [Text](std::size_t End) -> std::size_t {
     const std::string_view Head = Text.substr(0, End);
     if (Head.empty()) return 0;
     if (Head.back() == ' ' || Head.back() == '\t') return 1;
-    if (!Utf8) return 0;
     return Head.ends_with("\xC2\xA0") ? 2 : Head.ends_with("\xE3\x80\x80") ? 3 : 0;
   };
   Lead = 0;
@@ -326,7 +329,8 @@ class TConverter {
       Currency C;
       if (!TCnFigures::ReadAmount(Given, C)) {
         if (C.Scaled() % 100 != 0) return Amount(Given, Out, Caution);  // to be told of its fraction of a fen
-        Out.Commit(TCnDigits::CurrencyToCnUpperTo({Out.Room(TCnDigits::CnMaxUtf8Bytes), TCnDigits::CnMaxUtf8Bytes}, C));
+        Out.Commit(TCnDigits::CurrencyToCnUpperTo({Out.Room(TCnDigits::CnMaxUtf8Bytes), TCnDigits::CnMaxUtf8Bytes},
+                                                  FOptions.Guarded, C));
         return std::nullopt;
       }
     }
@@ -475,9 +479,9 @@ class TConverter {
     if (auto Bad = TCnFigures::ReadAmountAsWritten(Value, C, Rounding)) return FromFigure(Value, *Bad);
     if (Rounding) Caution = FromFigure(Value, *Rounding);
     constexpr const char* kRefused = "the amount could not be written";
-    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(C), Out, kRefused);
+    if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(FOptions.Guarded, C), Out, kRefused);
     char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
-    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, C);
+    const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.Guarded, C);
     if (Length == 0) return TValueError{1, kRefused};
     Out.Commit(Length);
     return std::nullopt;
@@ -621,6 +625,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
       Problem = Flag(Options.UseLiang);
     } else if (Name == "--short-tens" && Allowed({TCommand::Number})) {
       Problem = Flag(Options.ShortTens);
+    } else if (Name == "--guarded" && Allowed({TCommand::Amount})) {
+      Problem = Flag(Options.Guarded);
     } else if (Name == "--style" && Allowed({TCommand::Date, TCommand::Time})) {
       if (!TakeValue()) return "option --style needs a value";
       if (*Command == TCommand::Date && (Value == "normal" || Value == "bank"))
@@ -678,8 +684,12 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
 }
 
 int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
+  // Both values in UTF-8, the locale's encoding converted, so that messages are UTF-8 like every other.
+  const bool Narrow = Options.Locale && !NarrowIsUtf8();
+  const std::string AmountUtf8 = Narrow ? WideToUtf8(NarrowToWide(Options.Values[0])) : std::string(Options.Values[0]);
+  const std::string TextUtf8 = Narrow ? WideToUtf8(NarrowToWide(Options.Values[1])) : std::string(Options.Values[1]);
   std::size_t Lead = 0;
-  const std::string_view AmountGiven = Options.Values[0];
+  const std::string_view AmountGiven = AmountUtf8;
   const std::string_view Amount = Trim(AmountGiven, Lead);
   Currency Expected;
   std::optional<TCnFigureError> Rounding;  // check compares to the fen anyway
@@ -689,19 +699,22 @@ int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
     Report(Streams, "AMOUNT", 0, Error);
     return CnToolUsage;
   }
-  const std::string_view Text = Trim(Options.Values[1], Lead, !Options.Locale || NarrowIsUtf8());
-  const std::size_t Blanks = TCharacters::Count(Options.Values[1].substr(0, Lead));
-  const auto Read = Options.Locale ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text);
+  const std::string_view Text = Trim(TextUtf8, Lead);
+  const std::size_t Blanks = TCharacters::Count(std::string_view(TextUtf8).substr(0, Lead));
+  const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
   if (!Read) {
     const std::size_t Position = std::max<std::size_t>(Read.Error().Position, 1);
     Report(Streams, "TEXT", 0, {Position + Blanks, Read.Error().Message});
     return CnToolBadValue;
   }
-  // The reader cautions on no amount today; should it, the caution is shown as read's are.
+  // A text that reads with a caution (a bare 拾) is shown as read shows it.
   if (auto Caution = CautionOf(Read)) Report(Streams, "TEXT", 0, {Caution->Position + Blanks, Caution->Message}, true);
   if (Fen(Read.Value()) != Fen(Expected)) {
-    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " +
-                       TCnFigures::AmountText(Expected) + "\n");
+    // Named to the fen it was compared at, and as given when that has more places.
+    const std::string ToTheFen = TCnFigures::AmountText(Currency::FromScaled(Fen(Expected) * 100));
+    const std::string Given = TCnFigures::AmountText(Expected);
+    Streams.WriteError("cndigits: the text reads " + TCnFigures::AmountText(Read.Value()) + ", not " + ToTheFen +
+                       (Given == ToTheFen ? "" : " (" + Given + " to the fen)") + "\n");
     return CnToolOtherAmount;
   }
   return Read.HasCaution() ? CnToolCaution : CnToolOk;

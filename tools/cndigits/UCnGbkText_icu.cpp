@@ -11,9 +11,8 @@ std::optional<std::string> GbkToUtf8(std::string_view Text) {
   if (U_FAILURE(Status)) return std::nullopt;
   ucnv_setToUCallBack(Converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &Status);
   std::u16string Wide(Text.size() + 1, u'\0');
-  const std::int32_t Length =
-      ucnv_toUChars(Converter.get(), Wide.data(), static_cast<std::int32_t>(Wide.size()), Text.data(),
-                    static_cast<std::int32_t>(Text.size()), &Status);
+  const std::int32_t Length = ucnv_toUChars(Converter.get(), Wide.data(), static_cast<std::int32_t>(Wide.size()),
+                                            Text.data(), static_cast<std::int32_t>(Text.size()), &Status);
   if (U_FAILURE(Status) || Status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
   Wide.resize(static_cast<std::size_t>(Length));
   return WideToUtf8(Wide);

@@ -5,10 +5,10 @@
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
 #include "TextEncoding.h"
-#include "UApplication.h"
+#include "UApplicationWin32.h"
 #include "UCnDigits.h"
-#include "UFrmMain.h"
 #include "UFrmMainLayout.h"
+#include "UFrmMainWin32.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <objbase.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
@@ -565,18 +566,42 @@ TEST_F(FrmMainWin32, TheThreeLinksOpenOneAddressUnderAHand) {
   EXPECT_TRUE(Boxes.empty());
 }
 
-TEST(ApplicationWin32, TheErrorBoxAddsAFullStopAfterWhatSortsAfterIt) {
-  struct TCase {
-    std::u16string_view Message, Shown;
+// The pickers' SYSTEMTIME and TDateTime, both ways, for every day around day 0
+// and a sample of the pickers' range: before day 0 the fraction counts back
+// from the day, so a date picker's time of day never moves the date spelled.
+TEST(PickerTimeWin32, MeetsTDateTimeOnTheCalendarBothWays) {
+  using namespace std::chrono;
+  const WORD Times[][4] = {{0, 0, 0, 0}, {6, 0, 0, 0}, {12, 30, 45, 999}, {23, 59, 59, 999}};
+  const auto Check = [&](int Offset) {
+    const year_month_day D{sys_days{1899y / December / 30d} + days{Offset}};
+    for (const auto& T : Times) {
+      const SYSTEMTIME Value{static_cast<WORD>(int(D.year())),
+                             static_cast<WORD>(unsigned(D.month())),
+                             0,
+                             static_cast<WORD>(unsigned(D.day())),
+                             T[0],
+                             T[1],
+                             T[2],
+                             T[3]};
+      const double Fraction = (((T[0] * 60.0 + T[1]) * 60.0 + T[2]) * 1000.0 + T[3]) / 86'400'000.0;
+      const TDateTime Expected = Offset < 0 ? Offset - Fraction : Offset + Fraction;
+      const SYSTEMTIME Back = DateTimeToSystemTime(Expected);
+      if (SystemTimeToDateTime(Value) != Expected || Back.wYear != Value.wYear || Back.wMonth != Value.wMonth ||
+          Back.wDay != Value.wDay || Back.wHour != T[0] || Back.wMinute != T[1] || Back.wSecond != T[2] ||
+          Back.wMilliseconds != T[3] || Back.wDayOfWeek != weekday{sys_days{D}}.c_encoding())
+        return false;
+    }
+    return true;
   };
-  const TCase Cases[] = {
-      {u"Cannot open clipboard", u"Cannot open clipboard."},
-      {u"Done.", u"Done."},
-      {u"Stop!", u"Stop!"},  // '!' sorts before '.'
-      {u"出错", u"出错."},
-      {u"", u""},
-  };
-  for (const TCase& Case : Cases) EXPECT_TRUE(ExceptionMessageText(Case.Message) == Case.Shown) << Utf8(Case.Message);
+  for (int Offset = -800; Offset <= 800; ++Offset) EXPECT_TRUE(Check(Offset)) << Offset;
+  for (int Offset = -109'000; Offset <= 2'900'000; Offset += 997) EXPECT_TRUE(Check(Offset)) << Offset;
+  // 29 December 1899 at six in the evening is still the 29th when spelled.
+  const SYSTEMTIME Evening{1899, 12, 5, 29, 18, 0, 0, 0};
+  EXPECT_EQ(TCnDigits::DateToCnBank(true, SystemTimeToDateTime(Evening)), WideToNarrow(u"壹捌玖玖年壹拾贰月贰拾玖日"));
+  // A time rounded up to the next millisecond past the day's end is the next day's midnight.
+  const SYSTEMTIME Midnight = DateTimeToSystemTime(2.0 - 0.4 / 86'400'000);
+  EXPECT_EQ(Midnight.wDay, 1);
+  EXPECT_EQ(Midnight.wHour, 0);
 }
 
 // The resources the program carries: Common Controls 6 through its manifest,

@@ -208,6 +208,31 @@ TEST(CnDigitsTool, ReadGoesAbove10To16AndCautionsOnEveryLoneZhao) {
   EXPECT_EQ(Streams.Errors, ExpectedErrors);
 }
 
+TEST(CnDigitsTool, CheckCountsTheBlanksBeforeEitherValue) {
+  // Blanks around AMOUNT and TEXT are stripped, but a position still counts them.
+  struct TCase {
+    std::string_view Amount, Text;
+    int Status;
+    std::string_view Errors;
+  };
+  const TCase kCases[] = {
+      {"  1.2x", "壹元整", CnToolUsage,
+       "cndigits: AMOUNT, position 6: unexpected 'x': an amount is digits with an optional '-' and up to four "
+       "decimals, like 1234.56, 1,234.56 or ￥1234.56\n"},
+      {"\t1", " \t壹元x", CnToolBadValue, "cndigits: TEXT, position 5: unknown character 'x'\n"},
+      {" 110000 ", "  拾壹万元整\t", CnToolCaution,
+       "cndigits: TEXT, position 3: caution: 拾 without 壹 before it: amounts are written 壹拾, and a text may have "
+       "been altered\n"},
+      {" 1 ", " 壹元整 ", CnToolOk, ""},
+  };
+  for (const TCase& Case : kCases) {
+    SCOPED_TRACE(std::string(Case.Amount) + " | " + std::string(Case.Text));
+    TStringStreams Streams("");
+    EXPECT_EQ(RunTool({"check", Case.Amount, Case.Text}, Streams), Case.Status);
+    EXPECT_EQ(Streams.Errors, Case.Errors);
+  }
+}
+
 struct TAmountCase {
   const char* Text;
   std::int64_t Scaled;  // when Bad is -1

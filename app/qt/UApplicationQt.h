@@ -1,0 +1,21 @@
+#pragma once
+// The application object of the Qt window: its title, its Chinese texts and
+// the error box that ShowException (UExceptions.h) draws with Qt's message box.
+
+#include <QApplication>
+#include <string_view>
+
+#include "UExceptions.h"
+#include "UFrmMainLayout.h"
+
+/// The error box: Text (the full stop already added), the application title
+/// as caption, a stop icon and OK, over the thread's active window.
+void ShowErrorText(std::u16string_view Text);
+
+class TApplication : public QApplication {
+ public:
+  /// Initialises the application and sets its title.
+  TApplication(int& Argc, char** Argv);
+  /// The last line of defence for event handlers outside HandleExceptions.
+  bool notify(QObject* Receiver, QEvent* Event) override;
+};

@@ -1,0 +1,328 @@
+#include "UFrmMainQt.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "TextEncoding.h"
+#include "UApplicationQt.h"
+#include "UCommon.h"
+#include "UDateTimePicker.h"
+#include "UJpegImage.h"
+#include "ULayoutFonts.h"
+#include "UNumeralEdit.h"
+#include "UPngImage.h"
+#include "UThreadEncoding.h"
+
+namespace {
+
+QString FromUtf16(std::u16string_view Text) {
+  return QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+/// The layout's font at PixelHeight: "MS Sans Serif" where the system has it,
+/// else a face that shows the Chinese texts (ULayoutFonts.h).
+QFont LayoutFont(int PixelHeight, bool Bold = false) {
+  QFont Font;
+  Font.setFamilies(LayoutFontFamilies());
+  Font.setPixelSize(PixelHeight);
+  Font.setBold(Bold);
+  return Font;
+}
+
+QRect BoundsOf(const TControlLayout& Layout) {
+  return {Layout.Bounds.Left, Layout.Bounds.Top, Layout.Bounds.Width, Layout.Bounds.Height};
+}
+
+/// Name and place from the layout; the layout's font where it is not the
+/// form's own (the control then inherits the window's font).
+template <class TControl>
+TControl* Place(TControl* Control, const TControlLayout& Layout) {
+  Control->setObjectName(QString::fromLatin1(Layout.Name.data(), static_cast<qsizetype>(Layout.Name.size())));
+  Control->setAccessibleName(QString::fromStdU16String(FrmMainAccessibleName(Layout)));
+  Control->setGeometry(BoundsOf(Layout));
+  if (Layout.FontHeight != FrmMainFontHeight || Layout.Bold)
+    Control->setFont(LayoutFont(Layout.FontHeight, Layout.Bold));
+  return Control;
+}
+
+QFrame* MakePanel(QWidget* Parent, const TControlLayout& Layout) {
+  auto* Panel = Place(new QFrame(Parent), Layout);
+  Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);  // a raised 1-pixel bevel
+  Panel->setLineWidth(1);
+  if (Layout.Colour == TControlColour::White) {
+    Panel->setAutoFillBackground(true);
+    // A fixed background, so fixed texts on it: black on white in any theme.
+    QPalette White = Panel->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    White.setColor(QPalette::WindowText, Qt::black);
+    Panel->setPalette(White);
+  }
+  return Panel;
+}
+
+/// A static text: sized to its caption (never narrower than the layout gives
+/// it), on its parent's background.
+QLabel* MakeText(QWidget* Parent, const TControlLayout& Layout) {
+  const QString Caption = FromUtf16(Layout.Caption);
+  auto* Text = Place(new QLabel(Caption, Parent), Layout);
+  Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Text->resize(std::max(Layout.Bounds.Width, Text->sizeHint().width()), Layout.Bounds.Height);
+  return Text;
+}
+
+TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout) {
+  auto* Field = Place(new TNumeralEdit(Parent), Layout);
+  Field->SetLayoutFont(Field->font());  // a text too long for it is shown smaller
+  Field->setReadOnly(true);             // selectable and copyable, not editable
+  return Field;
+}
+
+QPushButton* MakeButton(QWidget* Parent, const TControlLayout& Layout) {
+  auto* Button = Place(new QPushButton(FromUtf16(Layout.Caption), Parent), Layout);
+  Button->setAutoDefault(false);
+  return Button;
+}
+
+QPixmap BannerPicture() {
+  QFile Jpeg(QStringLiteral(":/banner.jpg"));
+  if (!Jpeg.open(QIODevice::ReadOnly)) return {};
+  return QPixmap::fromImage(DecodeJpeg(Jpeg.readAll()));
+}
+
+/// A picture: the banner stretched to the control, the house giving the
+/// control its own size.
+QLabel* MakePicture(QWidget* Parent, const TControlLayout& Layout) {
+  auto* Image = Place(new QLabel(Parent), Layout);
+  Image->setPixmap(Layout.Picture == "banner" ? BannerPicture()
+                                              : QPixmap::fromImage(ReadPng(QStringLiteral(":/house-32.png"))));
+  Image->setScaledContents(Layout.Stretch);
+  if (!Layout.Stretch) Image->resize(Image->pixmap().size());
+  return Image;
+}
+
+template <class TPickerType>
+TPickerType* MakePicker(QWidget* Parent, const TControlLayout& Layout) {
+  auto* Picker = Place(new TPickerType(Parent), Layout);
+  Picker->setDisplayFormat(FromUtf16(Layout.Caption));
+  return Picker;
+}
+
+// Relative luminance and contrast ratio as the web's accessibility rules
+// (WCAG 2) define them; 4.5 : 1 is what they ask of ordinary text.
+double Luminance(const QColor& Colour) {
+  const auto Linear = [](double Channel) {
+    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * Linear(Colour.redF()) + 0.7152 * Linear(Colour.greenF()) + 0.0722 * Linear(Colour.blueF());
+}
+
+double Contrast(const QColor& A, const QColor& B) {
+  const double La = Luminance(A), Lb = Luminance(B);
+  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+constexpr double ReadableContrast = 4.5;
+
+/// The colour of a link on Background: the layout's fixed colour where it
+/// reads there (a light background), else the palette's link colour, moved
+/// towards the palette's text colour as far as it takes to read.
+QColor LinkColour(const QColor& Fixed, const QColor& Background, const QPalette& Palette) {
+  if (Contrast(Fixed, Background) >= ReadableContrast) return Fixed;
+  const QColor Link = Palette.color(QPalette::Link), Text = Palette.color(QPalette::WindowText);
+  for (int Step = 0; Step < 10; ++Step) {
+    const double T = Step / 10.0;
+    const QColor Mixed = QColor::fromRgbF(static_cast<float>(Link.redF() + (Text.redF() - Link.redF()) * T),
+                                          static_cast<float>(Link.greenF() + (Text.greenF() - Link.greenF()) * T),
+                                          static_cast<float>(Link.blueF() + (Text.blueF() - Link.blueF()) * T));
+    if (Contrast(Mixed, Background) >= ReadableContrast) return Mixed;
+  }
+  return Text;
+}
+
+}  // namespace
+
+TFrmMain::TFrmMain(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  // The converter's texts reach the fields, and the fields' texts the
+  // clipboard, as narrow text of this thread: it must hold the numerals.
+  UseNumeralEncoding();
+  setObjectName(QStringLiteral("FrmMain"));
+  setWindowTitle(FromUtf16(FrmMainCaption));
+  setAccessibleName(windowTitle());
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/calendar-32.png")))));
+  setFont(LayoutFont(FrmMainFontHeight));
+  setFixedSize(FrmMainClientWidth, FrmMainClientHeight);  // the client area; no resizing, no maximising
+  CreateControls();
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    move(Screen->availableGeometry().center() - rect().center());
+  FLogic.Run(TFrmMainHandler::FormCreate);  // the creation event
+}
+
+void TFrmMain::CreateControls() {
+  // In the layout's order: every parent comes before its controls.
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    QWidget* Parent = Layout.Parent == "FrmMain" ? this : Control(*FrmMainFind(Layout.Parent));
+    QWidget* Made = nullptr;
+    switch (Layout.Kind) {
+      case TControlKind::Panel:
+        Made = MakePanel(Parent, Layout);
+        break;
+      case TControlKind::Picture:
+        Made = MakePicture(Parent, Layout);
+        break;
+      case TControlKind::StaticText:
+        Made = MakeText(Parent, Layout);
+        break;
+      case TControlKind::DatePicker: {
+        auto* Picker = MakePicker<TDatePicker>(Parent, Layout);
+        Picker->setCalendarPopup(true);
+        Made = Picker;
+        break;
+      }
+      case TControlKind::TimePicker: {
+        auto* Picker = MakePicker<TTimePicker>(Parent, Layout);
+        Picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        Made = Picker;
+        break;
+      }
+      case TControlKind::Edit:
+        Made = MakeField(Parent, Layout);
+        break;
+      case TControlKind::Button:
+        Made = MakeButton(Parent, Layout);
+        break;
+    }
+    FControls[I] = Made;
+    // A link: a hand, and a click (the left button let go over it) runs its
+    // handler; its colour follows the background it stands on (ColourLinks).
+    // Enter on a button clicks it, as Space does.
+    if (Layout.Cursor == TControlCursor::HandPoint) Made->setCursor(Qt::PointingHandCursor);
+    if (Layout.Link || Layout.EnterClicks) Made->installEventFilter(this);
+    const TFrmMainHandler Handler = Layout.Handler;
+    if (auto* Picker = qobject_cast<QDateTimeEdit*>(Made))
+      connect(Picker, &QDateTimeEdit::dateTimeChanged, this, [this, Handler] { FLogic.Run(Handler); });
+    if (auto* Button = qobject_cast<QPushButton*>(Made))
+      connect(Button, &QPushButton::clicked, this, [this, Handler] { FLogic.Run(Handler); });
+  }
+  ColourLinks();
+
+  // Screen readers name each picker and field by its label.
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+    if (!FrmMainControls[I].LabelFor.empty())
+      static_cast<QLabel*>(FControls[I])->setBuddy(Control(*FrmMainFind(FrmMainControls[I].LabelFor)));
+
+  // Focus order 1 to 10 as the layout numbers it, then back to 1.
+  QWidget* FocusOrder[FrmMainFocusCount] = {};
+  for (int Order = 1; Order <= FrmMainFocusCount; ++Order) FocusOrder[Order - 1] = Control(*FrmMainFocusControl(Order));
+  for (std::size_t I = 1; I < std::size(FocusOrder); ++I) setTabOrder(FocusOrder[I - 1], FocusOrder[I]);
+  setTabOrder(FocusOrder[std::size(FocusOrder) - 1], FocusOrder[0]);
+}
+
+const TControlLayout* TFrmMain::LayoutOf(const QObject* Watched) const {
+  for (std::size_t I = 0; I < FControls.size(); ++I)
+    if (FControls[I] == Watched) return &FrmMainControls[I];
+  return nullptr;
+}
+
+void TFrmMain::ColourLinks() {
+  const QColor White = QColor::fromRgb(ColourRgb(TControlColour::White));
+  for (std::size_t I = 0; I < std::size(FrmMainControls); ++I) {
+    const TControlLayout& Layout = FrmMainControls[I];
+    if (!Layout.Link || Layout.FontColour == TControlColour::Default) continue;
+    // The background is the theme's unless the link stands on the white band.
+    // (On a change of theme the window hears of it before its panels do, so
+    // the theme is read from the window itself.)
+    const QColor Background = Layout.OnWhite ? White : palette().color(QPalette::Window);
+    QPalette Colours = FControls[I]->palette();
+    Colours.setColor(QPalette::WindowText,
+                     LinkColour(QColor::fromRgb(ColourRgb(Layout.FontColour)), Background, palette()));
+    FControls[I]->setPalette(Colours);
+  }
+}
+
+void TFrmMain::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::PaletteChange) ColourLinks();  // another theme: the links follow
+}
+
+bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+  const TControlLayout* Layout = LayoutOf(Watched);
+  // Enter on a focused copy button clicks it, as Space does (and as on Windows).
+  if (Layout != nullptr && Layout->EnterClicks && Event->type() == QEvent::KeyPress) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+        (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      static_cast<QPushButton*>(Watched)->click();
+      return true;
+    }
+  }
+  // A click on a link is a left-button release over it, as with a button.
+  if (Layout != nullptr && Layout->Link && Event->type() == QEvent::MouseButtonRelease) {
+    const auto* Mouse = static_cast<QMouseEvent*>(Event);
+    const auto* Link = static_cast<QWidget*>(Watched);
+    if (Mouse->button() == Qt::LeftButton && Link->rect().contains(Mouse->position().toPoint())) {
+      FLogic.Run(Layout->Handler);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Watched, Event);
+}
+
+// Control texts and converter texts meet through the platform layer's
+// conversion: the converter's narrow text is in the thread's locale encoding.
+TDateTime TFrmMain::PickerValue(const TControlLayout& Picker) const {
+  return DateTimeToTDateTime(static_cast<const QDateTimeEdit*>(Control(Picker))->dateTime());
+}
+
+void TFrmMain::SetPickerValue(const TControlLayout& Picker, TDateTime Value) {
+  auto* Edit = static_cast<QDateTimeEdit*>(Control(Picker));
+  const QSignalBlocker Quiet(Edit);  // a value set from code raises no change event
+  Edit->setDateTime(TDateTimeToDateTime(Value));
+}
+
+std::string TFrmMain::FieldText(const TControlLayout& Field) const {
+  return WideToNarrow(static_cast<const QLineEdit*>(Control(Field))->text().toStdU16String());
+}
+
+void TFrmMain::SetFieldText(const TControlLayout& Field, const std::string& Text) {
+  static_cast<TNumeralEdit*>(Control(Field))->SetWholeText(QString::fromStdU16String(NarrowToWide(Text)));
+}
+
+void TFrmMain::CopyToClipboard(const std::string& Text) { TCommon::CopyToClipboard(Text); }
+
+void TFrmMain::ShowCopiedBox() {
+  QMessageBox Box(QMessageBox::Information, FromUtf16(CopiedBoxCaption), FromUtf16(CopiedBoxText), QMessageBox::Ok,
+                  this);
+  Box.exec();
+}
+
+void TFrmMain::ShowErrorBox(std::u16string_view Text) { ShowErrorText(Text); }
+
+void TFrmMain::RestoreDefaultCursor() {
+  while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+void TFrmMain::OpenUrl(const std::string& Address) { TCommon::OpenUrl(Address); }
+
+TDateTime TFrmMain::Now() const { return ::Now(); }
