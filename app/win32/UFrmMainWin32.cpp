@@ -230,14 +230,24 @@ void TFrmMain::CreateControls() {
   // Tab follows the order of the windows among their siblings, and a new
   // window goes below the siblings made before it: the window's own controls
   // come first, then the focusable controls (all inside Panel2) in the
-  // layout's focus order 1 to 10, then the rest, each after its parent.
+  // layout's focus order 1 to 10, each after its label, then the rest, each
+  // after its parent.
   std::array<std::size_t, std::size(FrmMainControls)> Order{};
   std::size_t Made = 0;
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
     if (FrmMainControls[I].Parent == "FrmMain") Order[Made++] = I;
-  for (int Focus = 1; Focus <= FrmMainFocusCount; ++Focus) Order[Made++] = IndexOf(FrmMainFocusControl(Focus)->Name);
+  // A screen reader names a picker or field by the static text just before
+  // it, so each label is made right before the control it names.
+  for (int Focus = 1; Focus <= FrmMainFocusCount; ++Focus) {
+    const std::string_view Name = FrmMainFocusControl(Focus)->Name;
+    for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
+      if (FrmMainControls[I].LabelFor == Name) Order[Made++] = I;
+    Order[Made++] = IndexOf(Name);
+  }
   for (std::size_t I = 0; I < std::size(FrmMainControls); ++I)
-    if (FrmMainControls[I].Parent != "FrmMain" && FrmMainControls[I].TabOrder == 0) Order[Made++] = I;
+    if (FrmMainControls[I].Parent != "FrmMain" && FrmMainControls[I].TabOrder == 0 &&
+        FrmMainControls[I].LabelFor.empty())
+      Order[Made++] = I;
   for (const std::size_t I : Order) {
     const TControlLayout& Layout = FrmMainControls[I];
     const HFONT Font = LayoutFont(Layout.FontHeight, Layout.Bold);

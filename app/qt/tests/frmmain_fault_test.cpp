@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,8 +35,10 @@
 namespace {
 enum class TFault { None, DateToCnUpper, DateToCnBank, TimeToCnUpper, ApplyAlias };
 TFault Armed = TFault::None;
+int Calls[5] = {};  // the spelling calls made, by TFault
 
 void ThrowIf(TFault Which) {
+  ++Calls[static_cast<int>(Which)];
   if (Armed == Which) throw std::runtime_error("Spelling failed");
 }
 }  // namespace
@@ -105,7 +109,19 @@ class FrmMainFaultTest : public QObject {
   void spellingFault_reachesTheErrorBox();
   void spellingFault_releasesTheConverterAndTheList();
   void busyClipboard_thenTheProgramGoesOn();
+  void creation_spellsEachFieldOnce();
 };
+
+// Setting the pickers at creation raises no change event of their own: the
+// fields are spelled once each, by the two handlers creation runs.
+void FrmMainFaultTest::creation_spellsEachFieldOnce() {
+  std::fill(std::begin(Calls), std::end(Calls), 0);
+  TFrmMain Window;
+  QCOMPARE(Calls[static_cast<int>(TFault::DateToCnUpper)], 1);
+  QCOMPARE(Calls[static_cast<int>(TFault::DateToCnBank)], 1);
+  QCOMPARE(Calls[static_cast<int>(TFault::TimeToCnUpper)], 2);  // style one, and again for style two
+  QCOMPARE(Calls[static_cast<int>(TFault::ApplyAlias)], 1);
+}
 
 void FrmMainFaultTest::spellingFault_reachesTheErrorBox_data() {
   QTest::addColumn<int>("Fault");

@@ -1,7 +1,10 @@
 // The main window, driven as a user drives it: keys typed into the pickers,
 // buttons and links clicked, message boxes closed from the test. Offscreen Qt,
 // so the clipboard is Qt's in-process one; the busy clipboard and the browser
-// are fakes put in place through TCommon's test seam.
+// are fakes put in place through TCommon's test seam. What the window does
+// is checked once, against a fake view, in app/form/tests; here is what needs
+// Qt: the live controls against the table, real keys and clicks, Qt's
+// clipboard, message boxes and cursor, the picker values' conversion.
 #include "FrmMainTesting.h"
 #include "LiveBlocks.h"
 #include "UApplicationQt.h"
@@ -121,8 +124,6 @@ class FrmMainTest : public QObject {
   void busyClipboard_showsTheErrorBoxAndNoSuccess();
   void links_openOneAndTheSameAddress();
   void pickerChanges_leaveNothingBehind();
-  void errorBox_addsAFullStopAfterLetters_data();
-  void errorBox_addsAFullStopAfterLetters();
   void banner_decodesToAColourPicture();
   void jpeg_refusesWhatIsNotAJpeg();
   void dateTime_countsDaysFrom18991230();
@@ -309,10 +310,6 @@ void FrmMainTest::dateChange_respellsOnlyTheDateFields_data() {
   QTest::addColumn<QString>("Bank");
   QTest::newRow("2012-10-28") << QDate(2012, 10, 28) << Q(u"两仟零壹拾贰年壹拾月贰拾捌日")
                               << Q(u"贰零壹贰年零壹拾月贰拾捌日");
-  QTest::newRow("2024-03-05") << QDate(2024, 3, 5) << Q(u"两仟零贰拾肆年叁月伍日") << Q(u"贰零贰肆年叁月零伍日");
-  QTest::newRow("2000-01-10") << QDate(2000, 1, 10) << Q(u"两仟年壹月壹拾日") << Q(u"贰零零零年零壹月零壹拾日");
-  QTest::newRow("1999-12-31") << QDate(1999, 12, 31) << Q(u"壹仟玖佰玖拾玖年壹拾贰月叁拾壹日")
-                              << Q(u"壹玖玖玖年壹拾贰月叁拾壹日");
   QTest::newRow("1899-12-29") << QDate(1899, 12, 29) << Q(u"壹仟捌佰玖拾玖年壹拾贰月贰拾玖日")
                               << Q(u"壹捌玖玖年壹拾贰月贰拾玖日");
 }
@@ -339,10 +336,7 @@ void FrmMainTest::timeChange_respellsOnlyTheTimeFields_data() {
   QTest::addColumn<QString>("StyleOne");
   QTest::addColumn<QString>("StyleTwo");
   QTest::newRow("00:00:00") << QTime(0, 0, 0) << Q(u"零时零分零秒") << Q(u"零点零分零秒");
-  QTest::newRow("08:05:09") << QTime(8, 5, 9) << Q(u"捌时伍分玖秒") << Q(u"八点五分九秒");
-  QTest::newRow("10:10:10") << QTime(10, 10, 10) << Q(u"拾时拾分拾秒") << Q(u"十点十分十秒");
   QTest::newRow("12:30:45") << QTime(12, 30, 45) << Q(u"拾贰时叁拾分肆拾伍秒") << Q(u"十二点三十分四十五秒");
-  QTest::newRow("20:00:01") << QTime(20, 0, 1) << Q(u"贰拾时零分壹秒") << Q(u"二十点零分一秒");
   QTest::newRow("23:59:59") << QTime(23, 59, 59) << Q(u"贰拾叁时伍拾玖分伍拾玖秒") << Q(u"二十三点五十九分五十九秒");
 }
 
@@ -519,25 +513,6 @@ void FrmMainTest::pickerChanges_leaveNothingBehind() {
   Change(10'000);
   QVERIFY2(LiveHeapBlocks() - Live < 100, qPrintable(QString::number(LiveHeapBlocks() - Live)));
   QVERIFY(Find<QLineEdit>(Window, "TxtDate1")->text() != Before || Date->date().day() == 1);
-}
-
-void FrmMainTest::errorBox_addsAFullStopAfterLetters_data() {
-  QTest::addColumn<QString>("Message");
-  QTest::addColumn<QString>("Shown");
-  QTest::newRow("letter") << QStringLiteral("Cannot open clipboard") << QStringLiteral("Cannot open clipboard.");
-  QTest::newRow("full stop") << QStringLiteral("Done.") << QStringLiteral("Done.");
-  QTest::newRow("bang") << QStringLiteral("Oops!") << QStringLiteral("Oops!");
-  QTest::newRow("digit") << QStringLiteral("code 7") << QStringLiteral("code 7.");
-  QTest::newRow("slash") << QStringLiteral("a/") << QStringLiteral("a/.");
-  QTest::newRow("hyphen") << QStringLiteral("a-") << QStringLiteral("a-");
-  QTest::newRow("chinese") << Q(u"错误") << Q(u"错误.");
-  QTest::newRow("empty") << QString() << QString();
-}
-
-void FrmMainTest::errorBox_addsAFullStopAfterLetters() {
-  QFETCH(QString, Message);
-  QFETCH(QString, Shown);
-  QCOMPARE(QString::fromStdU16String(ExceptionMessageText(Message.toStdU16String())), Shown);
 }
 
 void FrmMainTest::banner_decodesToAColourPicture() {

@@ -411,6 +411,14 @@ TEST_F(FrmMainWin32, TabRunsOneToTenAndBack) {
   EXPECT_EQ(GetFocus(), C("BtnCopy1"));
 }
 
+// A screen reader names a picker or field by the static text just before it.
+TEST_F(FrmMainWin32, EachPickerAndFieldComesRightAfterItsLabel) {
+  const std::pair<const char*, const char*> Labels[] = {
+      {"StaticText1", "DateTimePicker1"}, {"StaticText5", "TxtDate1"}, {"StaticText6", "TxtDate2"},
+      {"StaticText2", "DateTimePicker2"}, {"StaticText7", "TxtTime1"}, {"StaticText4", "TxtTime2"}};
+  for (const auto& [Label, Control] : Labels) EXPECT_EQ(GetWindow(C(Control), GW_HWNDPREV), C(Label)) << Control;
+}
+
 TEST_F(FrmMainWin32, PickersShowTheirFormats) {
   SYSTEMTIME Value{2024, 3, 2, 5, 9, 5, 7, 0};
   for (const char* Name : {"DateTimePicker1", "DateTimePicker2"})
