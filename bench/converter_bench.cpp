@@ -33,6 +33,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -407,6 +408,65 @@ void ApplyAliasTime(benchmark::State& State) {
 }
 BENCHMARK(ApplyAliasTime);
 
+// --- The traditional and lower-case forms --------------------------------
+// On the same values as the simplified upper case above; the run's ratios
+// put each beside its simplified upper-case form.
+
+constexpr TCnOptions kTraditional{TCnScript::Traditional, TCnCase::Upper};
+constexpr TCnOptions kLower{TCnScript::Simplified, TCnCase::Lower};
+
+void NumberToCnTraditional(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCn(kTraditional, false, false, V.Next()));
+}
+
+void NumberToCnLower(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCn(kLower, false, false, V.Next()));
+}
+
+void NumberToCnTraditionalUtf8(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::NumberToCnUtf8(kTraditional, false, false, V.Next()));
+}
+
+void DateToCnLower(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCn(kLower, false, V.Next()));
+}
+
+void DateToCnBankTraditional(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DateToCnBank(TCnScript::Traditional, true, V.Next()));
+}
+
+void TimeToCnLower(benchmark::State& State, const TValueSet<TDateTime>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::TimeToCn(kLower, true, V.Next()));
+}
+
+void CurrencyToCnTraditional(benchmark::State& State, const TValueSet<Currency>& Set) {
+  auto V = Set.Cursor();
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCn(TCnScript::Traditional, V.Next()));
+}
+
+/// Decimals of the fresh whole numbers with two decimals, against the whole numbers.
+void DecimalToCnUpper(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+  std::vector<std::string> Texts;
+  for (std::size_t I = 0; I < 4096; ++I) Texts.push_back(std::to_string(Set.Values[I % Set.Values.size()]) + ".05");
+  std::size_t I = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DecimalToCn({}, Texts[I++ % Texts.size()]));
+}
+
+DAXIE_BOTH_SETS(NumberToCnTraditional, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(NumberToCnLower, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(NumberToCnTraditionalUtf8, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(DecimalToCnUpper, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(DateToCnLower, RepeatedDays, FreshDays);
+DAXIE_BOTH_SETS(DateToCnBankTraditional, RepeatedDays, FreshDays);
+DAXIE_BOTH_SETS(TimeToCnLower, RepeatedTimes, FreshTimes);
+DAXIE_BOTH_SETS(CurrencyToCnTraditional, RepeatedAmounts, FreshAmounts);
+
 // --- The run's own ratios ------------------------------------------------
 
 /// Keeps the CPU time of every benchmark (the last repetition's, or the
@@ -435,6 +495,20 @@ class TRatioReporter : public benchmark::ConsoleReporter {
         const double T = Time(Name);
         if (T <= 0 || Icu <= 0 || Floor <= 0) continue;
         std::printf("  %-8s %-20s %6.1fx ICU's speed, %5.2fx the floor's time\n", Set, Name, Icu / T, T / Floor);
+      }
+      // Each other form beside its simplified upper-case form.
+      static constexpr std::pair<const char*, const char*> kForms[] = {
+          {"NumberToCnTraditional", "NumberToCnUpper"},
+          {"NumberToCnLower", "NumberToCnUpper"},
+          {"NumberToCnTraditionalUtf8", "NumberToCnUpperUtf8"},
+          {"DecimalToCnUpper", "NumberToCnUpper"},
+          {"DateToCnLower", "DateToCnUpper"},
+          {"DateToCnBankTraditional", "DateToCnBank"},
+          {"TimeToCnLower", "TimeToCnUpper"},
+          {"CurrencyToCnTraditional", "CurrencyToCnUpper"}};
+      for (const auto& [Form, Base] : kForms) {
+        const double T = Time(Form), B = Time(Base);
+        if (T > 0 && B > 0) std::printf("  %-8s %-26s %5.2fx the time of %s\n", Set, Form, T / B, Base);
       }
     }
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-// --- Characters and group spellings --------------------------------------
+// --- Characters ------------------------------------------------------------
 
 /// True when every character of Table takes three bytes in UTF-8: it lies in
 /// U+0800..U+FFFF and is not a surrogate.
@@ -27,9 +27,9 @@ static_assert(TakesThreeUtf8Bytes(CnDigitChars) && TakesThreeUtf8Bytes(CnUnitCha
               TakesThreeUtf8Bytes(CnMoneyChars) && TakesThreeUtf8Bytes(CnDateTimeChars));
 
 /// Byte K (0, 1 or 2) of the three-byte UTF-8 form of C.
-constexpr std::size_t Utf8Byte(char16_t C, std::size_t K) {
-  const std::size_t U = C;
-  return K == 0 ? 0xE0u | (U >> 12) : 0x80u | ((U >> (6 * (2 - K))) & 0x3Fu);
+constexpr char Utf8Byte(char16_t C, std::size_t K) {
+  const unsigned U = C;
+  return static_cast<char>(K == 0 ? 0xE0u | (U >> 12) : 0x80u | ((U >> (6 * (2 - K))) & 0x3Fu));
 }
 
 /// A character of the tables in both forms: UTF-16, and UTF-8 padded to four
@@ -50,239 +50,321 @@ constexpr TCnChars<N> InBothForms(std::u16string_view Table) {
   TCnChars<N> Out{};
   for (std::size_t I = 0; I < N; ++I) {
     Out.Chars[I].Wide = Table[I];
-    for (std::size_t K = 0; K < 3; ++K) Out.Chars[I].Utf8[K] = static_cast<char>(Utf8Byte(Table[I], K));
+    for (std::size_t K = 0; K < 3; ++K) Out.Chars[I].Utf8[K] = Utf8Byte(Table[I], K);
   }
   return Out;
 }
 
-// The four tables in both forms, indexed as the tables are.
-constexpr auto kDigitChars = InBothForms<CnDigitChars.size()>(CnDigitChars);
-constexpr auto kUnitChars = InBothForms<CnUnitChars.size()>(CnUnitChars);
-constexpr auto kMoneyChars = InBothForms<CnMoneyChars.size()>(CnMoneyChars);
-constexpr auto kDateTimeChars = InBothForms<CnDateTimeChars.size()>(CnDateTimeChars);
+// --- Runs: spellings fixed at build time --------------------------------
 
-constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
-
-/// The spelling of one group of four places (thousands down to ones) standing
-/// on its own: its digits with 拾佰仟 and the 零 between them, but neither a
-/// 零 before it nor its group unit. 0 spells as nothing; 1010 as 壹仟零壹拾,
-/// or 壹仟零拾 with ShortTens, whose silent 1 depends only on the hundreds
-/// digit of the same group.
-struct TCnGroup {
-  char16_t Chars[8];  // at most 7 (壹仟壹佰壹拾壹), padded for a fixed-size copy
-  std::uint8_t Length;
-};
-
-constexpr TCnGroup SpellGroup(int Value, bool ShortTens) {
-  TCnGroup Out{};
-  const int Digits[4] = {Value / 1000, Value / 100 % 10, Value / 10 % 10, Value % 10};
-  bool Written = false;
-  int Above = 0;
-  for (int I = 0; I < 4; ++I) {
-    const int Place = 3 - I;  // 3 thousands, 2 hundreds, 1 tens, 0 ones
-    const int C = Digits[I];
-    if (C != 0) {
-      if (Written && Above == 0 && Place != 3) Out.Chars[Out.Length++] = CnDigitChars[0];
-      Written = true;
-      if (!(ShortTens && Place == 1 && C == 1 && Above == 0))
-        Out.Chars[Out.Length++] = CnDigitChars[static_cast<std::size_t>(C)];
-      if (Place > 0) Out.Chars[Out.Length++] = CnUnitChars[static_cast<std::size_t>(Place)];
-    }
-    Above = C;
-  }
-  return Out;
-}
-
-/// A group spelling in UTF-8, in three words so that it is appended with one
-/// fixed-size copy: bytes 0..20 hold at most 7 characters of three bytes (the
-/// rest zeros), byte 23 the length in bytes. Words rather than bytes keep its
-/// derivation cheap for the compiler.
-struct TCnGroupUtf8 {
-  std::uint64_t Words[3];
-};
+// A run is a spelling of a few characters kept whole in a table, in UTF-8, so
+// that it is appended with one fixed-size copy whatever its length. Every
+// run leaves its first character's place to a 零 that the rules write before
+// it only in some places: Zero says whether the run takes that 零 wherever a
+// 零 may stand, and the run is appended from its character 0 (with the 零) or
+// from its character 1 (without).
+//
+// A run is kept in whole 64-bit words, its bytes laid out in memory order: the
+// characters from byte 0 on, its length in characters in the second-to-last
+// byte and Zero in the last. Words rather than bytes keep the derivation of the
+// tables cheap for the compiler.
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
 
-constexpr std::size_t kGroupLengthByte = 23;
+template <std::size_t Words>
+struct TCnPacked {
+  std::uint64_t W[Words];
+  /// Byte K of the run, wherever the machine keeps it in its word.
+  constexpr unsigned Get(std::size_t K) const {
+    const std::size_t Shift = 8 * (std::endian::native == std::endian::little ? K % 8 : 7 - K % 8);
+    return static_cast<unsigned>(W[K / 8] >> Shift & 0xFF);
+  }
+  constexpr unsigned Length() const { return Get(8 * Words - 2); }
+  constexpr bool Zero() const { return Get(8 * Words - 1) != 0; }
+};
 
-/// Byte K of a TCnGroupUtf8, wherever the machine keeps it in its word.
-constexpr std::uint64_t GroupByte(const TCnGroupUtf8& Group, std::size_t K) {
-  const std::size_t Shift = 8 * (std::endian::native == std::endian::little ? K % 8 : 7 - K % 8);
-  return (Group.Words[K / 8] >> Shift) & 0xFF;
+/// Words whose bytes, least significant first, are the bytes in memory order:
+/// the words of a run on a little-endian machine, byte-swapped on a big-endian one.
+template <std::size_t Words>
+constexpr TCnPacked<Words> InMemoryOrder(const std::uint64_t (&Bits)[Words]) {
+  TCnPacked<Words> Out{};
+  for (std::size_t I = 0; I < Words; ++I) {
+    if constexpr (std::endian::native == std::endian::little) {
+      Out.W[I] = Bits[I];
+    } else {
+      for (std::size_t K = 0; K < 8; ++K) Out.W[I] |= (Bits[I] >> (8 * K) & 0xFF) << (8 * (7 - K));
+    }
+  }
+  return Out;
 }
 
-/// Group in UTF-8: its characters' bytes laid out in order from the first
-/// byte of the first word.
-constexpr TCnGroupUtf8 InUtf8(const TCnGroup& Group) {
-  std::uint64_t Bits[3] = {};  // the bytes in order, least significant first
-  for (std::size_t I = 0; I < Group.Length; ++I) {
-    const std::uint64_t C = Group.Chars[I];
+/// A run of at most N characters (the 零 included) in UTF-8, three bytes a
+/// character; a copy reads 3N bytes from byte 0 or byte 3, which the spare
+/// bytes keep inside the run.
+template <std::size_t N>
+struct TCnUtf8Run : TCnPacked<(3 * (N + 1) + 2 + 7) / 8> {};
+
+/// A spelling under construction at build time, in UTF-16, character 0 being
+/// the place of the 零.
+template <std::size_t N>
+struct TCnSpelling {
+  char16_t Chars[N] = {};
+  std::size_t Length = 1;
+  bool Zero = false;
+  constexpr void Add(char16_t C) { Chars[Length++] = C; }
+};
+
+template <std::size_t N>
+constexpr TCnUtf8Run<N> MakeRun(const TCnSpelling<N>& S, char16_t ZeroChar) {
+  constexpr std::size_t Words = std::size(decltype(TCnUtf8Run<N>::W){});
+  std::uint64_t Bits[Words] = {};  // the bytes in order, least significant first
+  for (std::size_t I = 0; I < S.Length; ++I) {
+    const std::uint64_t C = I == 0 ? ZeroChar : S.Chars[I];
     const std::uint64_t Three = (0xE0 | C >> 12) | (0x80 | (C >> 6 & 0x3F)) << 8 | (0x80 | (C & 0x3F)) << 16;
     const std::size_t Bit = 24 * I;
     Bits[Bit / 64] |= Three << (Bit % 64);
     if (Bit % 64 > 40) Bits[Bit / 64 + 1] |= Three >> (64 - Bit % 64);
   }
-  Bits[2] |= static_cast<std::uint64_t>(3 * Group.Length) << (8 * (kGroupLengthByte % 8));
-  TCnGroupUtf8 Out{};
-  for (std::size_t W = 0; W < 3; ++W) {
-    if constexpr (std::endian::native == std::endian::little) {
-      Out.Words[W] = Bits[W];
-    } else {
-      for (std::size_t K = 0; K < 8; ++K) Out.Words[W] |= (Bits[W] >> (8 * K) & 0xFF) << (8 * (7 - K));
-    }
-  }
+  Bits[Words - 1] |= std::uint64_t{S.Length} << 48 | std::uint64_t{S.Zero} << 56;  // the last two bytes
+  TCnUtf8Run<N> Out{};
+  static_cast<TCnPacked<Words>&>(Out) = InMemoryOrder(Bits);
   return Out;
 }
 
-/// The group spellings, fixed at build time. ShortTens changes a group only
-/// where it silences a 1 in the tens place after a 0 hundreds digit (X01Y:
-/// 拾 for 壹拾), so those hundred groups are kept apart and the rest serve both.
-struct TCnGroupTables {
-  TCnGroup Wide[10000];         // [value of the group], without ShortTens
-  TCnGroupUtf8 Utf8[10000];     // the same spellings in UTF-8
-  TCnGroup ShortWide[100];      // with ShortTens, the groups X01Y at X * 10 + Y
-  TCnGroupUtf8 ShortUtf8[100];  // the same spellings in UTF-8
-};
+// --- The numerals a spelling is made of ----------------------------------
+
+constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
+
+/// The spelling of one group of four places (thousands down to ones) standing
+/// on its own: its digits with 拾佰仟 and the 零 between them, but neither its
+/// group unit nor the 零 that may stand before it. That 零 is the run's
+/// character 0: a group below 1000 takes it after anything written (Zero), since
+/// its first digit then follows a zero. 0 spells as nothing; 1010 as 壹仟零壹拾,
+/// or 壹仟零拾 with ShortTens, whose silent 1 depends only on the hundreds digit
+/// of the same group.
+constexpr TCnSpelling<8> SpellGroup(std::u16string_view Digits, std::u16string_view Units, int Value, bool ShortTens) {
+  TCnSpelling<8> Out;  // at most 7 characters (壹仟壹佰壹拾壹) after the 零
+  const int D[4] = {Value / 1000, Value / 100 % 10, Value / 10 % 10, Value % 10};
+  bool Written = false;
+  int Above = 0;
+  for (int I = 0; I < 4; ++I) {
+    const int Place = 3 - I;  // 3 thousands, 2 hundreds, 1 tens, 0 ones
+    const int C = D[I];
+    if (C != 0) {
+      if (Written && Above == 0) Out.Add(Digits[0]);
+      Written = true;
+      if (!(ShortTens && Place == 1 && C == 1 && Above == 0)) Out.Add(Digits[static_cast<std::size_t>(C)]);
+      if (Place > 0) Out.Add(Units[static_cast<std::size_t>(Place)]);
+    }
+    Above = C;
+  }
+  Out.Zero = Value > 0 && Value < 1000;
+  return Out;
+}
 
 /// Where the group Value is found: Index in the ShortTens part when Short.
+/// ShortTens changes a group only where it silences a 1 in the tens place
+/// after a 0 hundreds digit (X01Y: 拾 for 壹拾), so those hundred groups are
+/// kept apart and the rest serve both.
 struct TCnGroupIndex {
   bool Short;
   std::size_t Index;
 };
 
-constexpr TCnGroupIndex GroupIndex(bool ShortTens, int Value) {
-  const auto V = static_cast<unsigned>(Value);
+constexpr TCnGroupIndex GroupIndex(bool ShortTens, unsigned Value) {
   if (ShortTens) {
-    const unsigned Low = V % 1000;  // X01Y: Low is 10..19
-    if (Low - 10 < 10) return {true, (V - Low) / 100 + (Low - 10)};
+    const unsigned Low = Value % 1000;  // X01Y: Low is 10..19
+    if (Low - 10 < 10) return {true, (Value - Low) / 100 + (Low - 10)};
   }
-  return {false, V};
+  return {false, Value};
 }
-
-/// Every group spelling, and its UTF-8 form encoded from it, so the two can
-/// never disagree.
-constexpr TCnGroupTables MakeGroupTables() {
-  TCnGroupTables Tables{};
-  for (int V = 0; V < 10000; ++V) {
-    const TCnGroup Group = SpellGroup(V, false);
-    Tables.Wide[V] = Group;
-    Tables.Utf8[V] = InUtf8(Group);
-  }
-  for (int X = 0; X < 10; ++X) {
-    for (int Y = 0; Y < 10; ++Y) {
-      const TCnGroup Group = SpellGroup(X * 1000 + 10 + Y, true);
-      Tables.ShortWide[X * 10 + Y] = Group;
-      Tables.ShortUtf8[X * 10 + Y] = InUtf8(Group);
-    }
-  }
-  return Tables;
-}
-
-constexpr TCnGroupTables kGroupTables = MakeGroupTables();
 
 // Groups on either side of the line (the tests try every group with every option).
 static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !GroupIndex(true, 110).Short &&
               !GroupIndex(true, 1000).Short && !GroupIndex(false, 10).Short);
 
+/// What follows the whole yuan of an amount: its jiao and fen digits, at
+/// Jiao * 10 + Fen, spelled X角整, X角Y分, Y分 or 整, each after the place of a
+/// 零. The 零 stands before the jiao when the yuan end in a 0 digit
+/// (壹拾元零伍角) and before a fen without jiao after any yuan (壹元零伍分);
+/// never before 整.
+enum class TCnZeroAfterYuan : std::uint8_t { Never, YuanEndInZero, AnyYuan };
+
+/// Everything a spelling is made of: the four tables in both forms and the
+/// UTF-8 runs derived from them. The spelling rules below take every character from
+/// here and from nowhere else, so another set of numerals is another
+/// TCnNumerals made from other tables.
+struct TCnNumerals {
+  TCnChars<12> Digit;             // as CnDigitChars
+  TCnChars<20> Unit;              // as CnUnitChars
+  TCnChars<4> Money;              // as CnMoneyChars
+  TCnChars<6> DateTime;           // as CnDateTimeChars
+  TCnUtf8Run<8> Group[10000];     // [value of the group], without ShortTens
+  TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
+  TCnUtf8Run<5> Fraction[100];    // the jiao and fen of an amount
+  TCnZeroAfterYuan FractionZero[100];
+};
+
+constexpr void MakeGroups(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Units) {
+  for (int V = 0; V < 10000; ++V) N.Group[V] = MakeRun(SpellGroup(Digits, Units, V, false), Digits[0]);
+  for (int X = 0; X < 10; ++X) {
+    for (int Y = 0; Y < 10; ++Y) {
+      const std::size_t I = static_cast<std::size_t>(X * 10 + Y);
+      N.ShortGroup[I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
+    }
+  }
+}
+
+constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Money) {
+  for (std::size_t J = 0; J < 10; ++J) {
+    for (std::size_t F = 0; F < 10; ++F) {
+      TCnSpelling<5> S;
+      TCnZeroAfterYuan Zero = TCnZeroAfterYuan::Never;
+      if (J != 0) {
+        S.Add(Digits[J]);
+        S.Add(Money[1]);  // 角
+        Zero = TCnZeroAfterYuan::YuanEndInZero;
+      } else if (F != 0) {
+        Zero = TCnZeroAfterYuan::AnyYuan;
+      }
+      if (F != 0) {
+        S.Add(Digits[F]);
+        S.Add(Money[2]);  // 分
+      } else {
+        S.Add(Money[3]);  // 整
+      }
+      N.Fraction[J * 10 + F] = MakeRun(S, Digits[0]);
+      N.FractionZero[J * 10 + F] = Zero;
+    }
+  }
+}
+
+/// The numerals made from four tables laid out as CnDigitChars, CnUnitChars,
+/// CnMoneyChars and CnDateTimeChars are; every run encoded from them, so the
+/// forms can never disagree.
+constexpr TCnNumerals MakeNumerals(std::u16string_view Digits, std::u16string_view Units, std::u16string_view Money,
+                                   std::u16string_view DateTime) {
+  TCnNumerals N{
+      InBothForms<12>(Digits), InBothForms<20>(Units), InBothForms<4>(Money), InBothForms<6>(DateTime), {}, {}, {}, {}};
+  MakeGroups(N, Digits, Units);
+  MakeFractions(N, Digits, Money);
+  return N;
+}
+
+/// The financial numerals, the only set today.
+constexpr TCnNumerals kFinancial = MakeNumerals(CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars);
+
 // --- Texts under construction --------------------------------------------
 
-// A spelled text is composed on the stack, in UTF-16 (TCnText16, for a narrow
-// encoding other than UTF-8) or straight in UTF-8 (TCnText8). Both take the
-// same appends, so every spelling rule below is written once for both. The
-// longest spelling (a 19-digit number with its units and zero words, or a
-// date) stays far below the capacity; an append beyond it is dropped.
+// A spelled text is composed on the stack in UTF-8 (TCnText8), whatever the
+// encoding it is handed out in. Every append is a fixed-size copy of which
+// only the text's own characters count; none checks for room, since no
+// spelling comes near the capacity (the longest, a 19-digit number with its
+// units and zero words, has 38 characters; an amount at most 40: 负, 15 digits
+// of yuan with their units and zero words, 元, 零 and four more) and the
+// capacity keeps the slack of the widest copy beyond it.
 
-class TCnText16 {
- public:
-  static constexpr std::size_t kCapacity = 96;
-  void Append(const TCnChar& C) {
-    if (Length < kCapacity) Chars[Length++] = C.Wide;
-  }
-  /// The spelling of the group Value (1..9999), from the group table.
-  template <bool ShortTens>
-  void AppendGroup(int Value) {
-    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnGroup& Group = At.Short ? kGroupTables.ShortWide[At.Index] : kGroupTables.Wide[At.Index];
-    if (Length + std::size(Group.Chars) > kCapacity) return;
-    std::copy_n(Group.Chars, std::size(Group.Chars), Chars + Length);  // a fixed-size copy; only Length count
-    Length += Group.Length;
-  }
-  /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
-  void Replace(std::size_t At, const TCnChar& C) { Chars[At] = C.Wide; }
-  std::size_t Size() const { return Length; }
-  std::u16string_view View() const { return {Chars, Length}; }
+constexpr std::size_t kMaxSpelledChars = 40;
 
- private:
-  char16_t Chars[kCapacity];
-  std::size_t Length = 0;
-};
+/// Whether a group that follows others takes the 零 before it: a group below
+/// 1000 always; Guarded, also a group whose thousands digit follows a zero
+/// place, the group above ending in 0 (壹拾万零柒仟). Never a zero group.
+template <bool Guarded, class TRun>
+constexpr bool ZeroBeforeGroup(const TRun& Run, unsigned Above) {
+  return Run.Zero() || (Guarded && Run.Length() > 1 && Above % 10 == 0);
+}
 
 class TCnText8 {
  public:
-  static constexpr std::size_t kCapacity = 3 * TCnText16::kCapacity;
-  /// The text is written into Buffer, which holds Capacity bytes; an append
-  /// that would write past them is dropped, and the text is then cut.
-  explicit TCnText8(char* Buffer, std::size_t Capacity = kCapacity) : Bytes(Buffer), Room(Capacity) {}
+  static constexpr std::size_t kCapacity = TCnDigits::CnMaxUtf8Bytes;
+  /// The text is written into Buffer, which holds at least kCapacity bytes.
+  explicit TCnText8(char* Buffer) : Bytes(Buffer) {}
   void Append(const TCnChar& C) {
-    if (Length + sizeof C.Utf8 > Room) {
-      Cut = true;
-      return;
-    }
     std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);  // the pad byte is overwritten next or not counted
     Length += 3;
   }
-  template <bool ShortTens>
-  void AppendGroup(int Value) {
-    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnGroupUtf8& Group = At.Short ? kGroupTables.ShortUtf8[At.Index] : kGroupTables.Utf8[At.Index];
-    if (Length + sizeof Group.Words > Room) {
-      Cut = true;
-      return;
-    }
-    // A fixed-size copy (only its length counts), through words of our own:
-    // a copy straight out of the table costs the compiler dearly.
-    const std::uint64_t Words[3] = {Group.Words[0], Group.Words[1], Group.Words[2]};
-    std::memcpy(Bytes + Length, Words, sizeof Words);
-    Length += GroupByte(Group, kGroupLengthByte);
+  void AppendIf(const TCnChar& C, bool If) {
+    std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);
+    Length += 3 * static_cast<std::size_t>(If);
   }
+  void AppendTwo(const TCnChar& A, const TCnChar& B, unsigned Count) {
+    std::memcpy(Bytes + Length, A.Utf8, sizeof A.Utf8);
+    std::memcpy(Bytes + Length + 3, B.Utf8, sizeof B.Utf8);
+    Length += 3 * Count;
+  }
+  /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
+  /// After (something was written before it) and the rules want one there;
+  /// Above is the group above it.
+  template <bool ShortTens, bool Guarded>
+  void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
+    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
+    const TCnUtf8Run<8>* const Runs = At.Short ? N.ShortGroup : N.Group;
+    const TCnUtf8Run<8>& Run = Runs[At.Index];
+    AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
+  }
+  /// The jiao and fen Fraction (0..99), with the 零 before them when Zero and the run allows one.
+  void AppendFraction(const TCnNumerals& N, unsigned Fraction, bool Zero) { AppendRun(N.Fraction[Fraction], Zero); }
+  /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
   void Replace(std::size_t At, const TCnChar& C) { std::memcpy(Bytes + At, C.Utf8, 3); }
   std::size_t Size() const { return Length; }
-  /// False when an append was dropped.
-  bool Whole() const { return !Cut; }
-  std::string String() const { return std::string(Bytes, Length); }
+  std::string String() const {
+    // Knowing the length's bound, GCC would copy the bytes with rep movs, whose
+    // start-up costs more than the spelling; hidden from it, the length goes to
+    // the library's memcpy.
+    std::size_t Count = Length;
+    asm("" : "+r"(Count));
+    return std::string(Bytes, Count);
+  }
+  /// The text in UTF-16: one unit for each three bytes, all of which are the tables' characters.
+  std::size_t Widen(char16_t* Out) const {
+    for (std::size_t I = 0; I < Length; I += 3) {
+      const auto B = [this, I](std::size_t K) {
+        return static_cast<unsigned>(static_cast<unsigned char>(Bytes[I + K]));
+      };
+      Out[I / 3] = static_cast<char16_t>((B(0) & 0x0F) << 12 | (B(1) & 0x3F) << 6 | (B(2) & 0x3F));
+    }
+    return Length / 3;
+  }
 
  private:
+  template <std::size_t N>
+  void AppendRun(const TCnUtf8Run<N>& Run, bool WithZero) {
+    const std::size_t Skip = WithZero ? 0 : 3;
+    // Through a local copy: a copy straight out of the table costs the compiler dearly.
+    char Run3N[3 * N];
+    std::memcpy(Run3N, reinterpret_cast<const char*>(Run.W) + Skip, sizeof Run3N);
+    std::memcpy(Bytes + Length, Run3N, sizeof Run3N);
+    Length += 3 * Run.Length() - Skip;
+  }
   char* Bytes;
-  std::size_t Room;
   std::size_t Length = 0;
-  bool Cut = false;
 };
 
-// The longest text (a number of 38 characters, 负柒佰玖拾玖兆玖仟玖佰玖拾玖万…)
-// and the slack of a group's fixed-size copy fit the size the buffer forms promise.
-static_assert(38 * 3 + sizeof(TCnGroupUtf8) <= TCnDigits::CnMaxUtf8Bytes);
+// The longest text and the slack of the widest copy (a group's) fit the size
+// the buffer forms promise, and the UTF-16 capacity.
+static_assert(kMaxSpelledChars * 3 + 3 * 8 <= TCnDigits::CnMaxUtf8Bytes);
+static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 24);
 
 /// Compose(Text) composes a spelling into Text and says whether there was one.
-/// The narrow text of the calling thread's locale: composed straight in UTF-8
-/// under a UTF-8 locale, otherwise in UTF-16 and converted; the locale is
-/// looked up once. Empty text when there is no spelling.
+/// The narrow text of the calling thread's locale: handed out as composed
+/// under a UTF-8 locale, otherwise turned into UTF-16 and converted once; the
+/// locale is looked up once. Empty text when there is no spelling.
 template <class TCompose>
 std::string SpellNarrow(TCompose&& Compose) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();
-  if (Encoding.Utf8) {
-    char Buffer[TCnText8::kCapacity];
-    TCnText8 Text(Buffer);
-    return Compose(Text) && Text.Whole() ? Text.String() : std::string();
-  }
-  TCnText16 Text;
-  return Compose(Text) ? WideToNarrow(Text.View(), Encoding) : std::string();
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Text(Buffer);
+  if (!Compose(Text)) return {};
+  if (Encoding.Utf8) return Text.String();
+  char16_t Wide[TCnText8::kCapacity / 3];  // as many as the bytes can hold
+  return WideToNarrow({Wide, Text.Widen(Wide)}, Encoding);
 }
 
 template <class TCompose>
 std::string SpellUtf8(TCompose&& Compose) {
   char Buffer[TCnText8::kCapacity];
   TCnText8 Text(Buffer);
-  return Compose(Text) && Text.Whole() ? Text.String() : std::string();
+  return Compose(Text) ? Text.String() : std::string();
 }
 
 /// The UTF-8 spelling written into Out: its length, or 0. A buffer that holds
@@ -290,13 +372,13 @@ std::string SpellUtf8(TCompose&& Compose) {
 /// text is copied, when it fits.
 template <class TCompose>
 std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
-  if (Out.size() >= TCnDigits::CnMaxUtf8Bytes) {
-    TCnText8 Text(Out.data(), Out.size());
-    return Compose(Text) && Text.Whole() ? Text.Size() : 0;
+  if (Out.size() >= TCnText8::kCapacity) {
+    TCnText8 Text(Out.data());
+    return Compose(Text) ? Text.Size() : 0;
   }
   char Buffer[TCnText8::kCapacity];
   TCnText8 Text(Buffer);
-  if (!Compose(Text) || !Text.Whole() || Text.Size() > Out.size()) return 0;
+  if (!Compose(Text) || Text.Size() > Out.size()) return 0;
   std::memcpy(Out.data(), Buffer, Text.Size());  // a spelling is never empty
   return Text.Size();
 }
@@ -308,54 +390,57 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 // a register instead of reloading it after every byte written. (GCC and
 // Clang, the compilers of every build, both know the attribute.)
 
+/// The spelling of G, 0..9999, as AppendNumber gives it: the one group that
+/// such a number is (years, months, days, hours, minutes, seconds and most
+/// amounts) is its spelling, 零 for 0, and with UseLiang 两 replaces the 贰 of
+/// the thousands place of 2000..2999 only.
+template <bool ShortTens, class TText>
+[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool UseLiang, unsigned G) {
+  const std::size_t First = Out.Size();  // where the first digit goes
+  Out.template AppendGroup<ShortTens, false>(N, G, false, 0);
+  Out.AppendIf(N.Digit[0], G == 0);
+  if (UseLiang && G - 2000 < 1000) Out.Replace(First, N.Digit[10]);
+}
+
 /// AppendNumber's spelling of the magnitude M (at most the limit), led by 负 when Negative.
 ///
-/// The number is written group by group, from 兆 down to the ones: each
-/// non-zero group is its own spelling followed by its group unit (万, 亿, 万,
-/// 兆; the ones group has none). Between groups a single 零 stands wherever
-/// zeros separate two digits, that is, before a group below 1000 once anything
-/// has been written, since its first digit then follows a zero and does not
-/// stand in a thousands place. A zero 亿 group still writes 亿 when the 万亿
-/// group above it is not zero (壹万亿); a zero 万 or 兆 group writes nothing.
-/// Guarded: a 零 also before a group whose thousands digit follows a zero
-/// place (壹拾万零柒仟), the 零 the cheque rules leave to the writer.
+/// The number is written group by group, from 兆 down to the ones, one table
+/// step a group and the same five steps for every number: each group is its
+/// run (nothing for a zero group) followed by its group unit when it is not
+/// zero (万, 亿, 万, 兆; the ones group has none). A single 零 stands wherever
+/// zeros separate two digits: the run's own 零, taken before a group below
+/// 1000 once anything has been written, since its first digit then follows a
+/// zero and does not stand in a thousands place. A zero 亿 group still writes
+/// 亿 when the 万亿 group above it is not zero (壹万亿): the 万亿 group's unit is
+/// then 万亿. A zero 万 or 兆 group writes nothing. Guarded: a 零 also before
+/// a group whose thousands digit follows a zero place (ZeroBeforeGroup).
 template <bool ShortTens, bool Guarded = false, class TText>
-[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, bool UseLiang, bool Negative, std::uint64_t M) {
-  if (Negative) Out.Append(kDigitChars[11]);  // 负
-  if (M == 0) {
-    Out.Append(kDigitChars[0]);
-    return;
-  }
-  const std::size_t First = Out.Size();  // where the first digit goes
+[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, const TCnNumerals& N, bool UseLiang, bool Negative,
+                                                   std::uint64_t M) {
+  Out.AppendIf(N.Digit[11], Negative);  // 负
   if (M < 10000) {
-    // One group (dates, times and most amounts): its spelling is the number's,
-    // and 两 replaces the 贰 of the thousands place of 2000..2999 only.
-    Out.template AppendGroup<ShortTens>(static_cast<int>(M));
-    if (UseLiang && M / 1000 == 2) Out.Replace(First, kDigitChars[10]);
+    AppendOneGroup<ShortTens>(Out, N, UseLiang, static_cast<unsigned>(M));
     return;
   }
-
-  // Groups[k] holds places 4k+3 .. 4k; M < 10^19 leaves at most five groups.
-  int Groups[5];
-  int Top = -1;
-  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) Groups[++Top] = static_cast<int>(Rest % 10000);
-
-  static constexpr TCnChar kGroupUnit[5] = {{}, kUnitChars[4], kUnitChars[8], kUnitChars[12], kUnitChars[16]};
-  for (int K = Top; K >= 0; --K) {
-    const int G = Groups[K];
-    if (G == 0) {
-      if (K == 2 && Top >= 3 && Groups[3] != 0) Out.Append(kGroupUnit[2]);  // 亿 after a 万亿 group
-      continue;
-    }
-    if (K < Top && (G < 1000 || (Guarded && Groups[K + 1] % 10 == 0))) Out.Append(kDigitChars[0]);
-    Out.template AppendGroup<ShortTens>(G);
-    if (K > 0) Out.Append(kGroupUnit[K]);
-  }
+  // Groups 0 (the ones) to 4 (兆); M < 10^19 leaves at most 800 in group 4.
+  const std::uint64_t High = M / 100'000'000;
+  const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
+  const auto Mid = static_cast<std::uint32_t>(High % 100'000'000);
+  const unsigned G[5] = {Low % 10000, Low / 10000, Mid % 10000, Mid / 10000, static_cast<unsigned>(High / 100'000'000)};
+  Out.template AppendGroup<ShortTens, Guarded>(N, G[4], false, 0);
+  Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
+  Out.template AppendGroup<ShortTens, Guarded>(N, G[3], M >= 10'000'000'000'000'000ULL, G[4]);
+  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0) : 0);  // 万, or 万亿
+  Out.template AppendGroup<ShortTens, Guarded>(N, G[2], M >= 1'000'000'000'000ULL, G[3]);
+  Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
+  Out.template AppendGroup<ShortTens, Guarded>(N, G[1], M >= 100'000'000, G[2]);
+  Out.AppendTwo(N.Unit[4], N.Unit[4], G[1] != 0);  // 万
+  Out.template AppendGroup<ShortTens, Guarded>(N, G[0], true, G[1]);
 }
 
 /// Appends the spelling of Value; false (and nothing appended) beyond the limit.
-template <class TText>
-bool AppendNumber(TText& Text, bool UseLiang, bool ShortTens, std::int64_t Value) {
+template <bool Guarded = false, class TText>
+bool AppendNumber(TText& Text, const TCnNumerals& N, bool UseLiang, bool ShortTens, std::int64_t Value) {
   // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
   if (M > kNumberLimit) return false;
@@ -363,37 +448,22 @@ bool AppendNumber(TText& Text, bool UseLiang, bool ShortTens, std::int64_t Value
   // registers (the bytes written cannot touch it), and handed back at the end.
   TText Out = Text;
   if (ShortTens) {
-    AppendMagnitude<true>(Out, UseLiang, Value < 0, M);
+    AppendMagnitude<true, Guarded>(Out, N, UseLiang, Value < 0, M);
   } else {
-    AppendMagnitude<false>(Out, UseLiang, Value < 0, M);
+    AppendMagnitude<false, Guarded>(Out, N, UseLiang, Value < 0, M);
   }
   Text = Out;
   return true;
 }
 
-/// Appends the spelling of Value, 0..9999, as AppendNumber does without 两:
-/// the one group that such a number is (months, days, hours, minutes, seconds).
-template <class TText>
-[[gnu::always_inline]] inline void AppendSmallNumber(TText& Out, bool ShortTens, unsigned Value) {
-  if (Value == 0) {
-    Out.Append(kDigitChars[0]);
-  } else {
-    if (ShortTens) {
-      Out.template AppendGroup<true>(static_cast<int>(Value));
-    } else {
-      Out.template AppendGroup<false>(static_cast<int>(Value));
-    }
-  }
-}
-
 /// Hands Sink one numeral per byte of Text; false as soon as a byte is neither a digit nor '.'.
 template <class TSink>
-bool SpellDigits(std::string_view Text, TSink&& Sink) {
+bool SpellDigits(const TCnNumerals& N, std::string_view Text, TSink&& Sink) {
   for (const char Byte : Text) {
     if (Byte >= '0' && Byte <= '9') {
-      Sink(kDigitChars[static_cast<std::size_t>(Byte - '0')]);
+      Sink(N.Digit[static_cast<std::size_t>(Byte - '0')]);
     } else if (Byte == '.') {
-      Sink(kUnitChars[0]);  // 点
+      Sink(N.Unit[0]);  // 点
     } else {
       return false;
     }
@@ -412,11 +482,16 @@ constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
 /// are not finite have none. Values far outside 0001..9999 are first pulled in
 /// to a bound that is still outside it, so the conversion to an integer is
 /// always defined and the result still lies on the same side of the range.
-std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> ToMilliseconds(TDateTime Value) {
   if (!std::isfinite(Value)) return std::nullopt;
   constexpr double kBound = 1.0e7;  // days, well beyond either end of the range
-  Value = std::clamp(Value, -kBound, kBound);
-  return std::llround(Value * static_cast<double>(kMSecsPerDay));
+  Value = std::clamp(Value, -kBound, kBound) * static_cast<double>(kMSecsPerDay);
+  // Rounded half away from zero as std::llround does, without its call: the
+  // whole part (at most 8.64 * 10^14, exact in a double) and the fraction left
+  // over, which the subtraction gives exactly.
+  const auto Whole = static_cast<std::int64_t>(Value);
+  const double Fraction = Value - static_cast<double>(Whole);
+  return Whole + (Fraction >= 0.5) - (Fraction <= -0.5);
 }
 
 struct TCnDate {
@@ -426,7 +501,7 @@ struct TCnDate {
 /// The calendar date of Value: its whole days toward zero, in the proleptic
 /// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
 /// and for NaN or infinity, there is no date.
-std::optional<TCnDate> DecodeDate(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCnDate> DecodeDate(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
@@ -441,7 +516,7 @@ std::optional<TCnDate> DecodeDate(TDateTime Value) {
 }
 
 template <class TText>
-[[gnu::always_inline]] inline void AppendYear(TText& Out, bool DigitByDigitYear, unsigned Year) {
+[[gnu::always_inline]] inline void AppendYear(TText& Out, const TCnNumerals& N, bool DigitByDigitYear, unsigned Year) {
   if (DigitByDigitYear) {
     // One numeral per decimal digit, without leading zeros: 2012 贰零壹贰, 999 玖玖玖, 0 零.
     std::size_t Digits[5];
@@ -450,27 +525,28 @@ template <class TText>
       Digits[Count++] = Year % 10;
       Year /= 10;
     } while (Year != 0);
-    while (Count > 0) Out.Append(kDigitChars[Digits[--Count]]);
+    while (Count > 0) Out.Append(N.Digit[Digits[--Count]]);
   } else {
-    AppendNumber(Out, true, false, Year);
+    AppendOneGroup<false>(Out, N, true, Year);  // at most 9999
   }
-  Out.Append(kDateTimeChars[0]);  // 年
+  Out.Append(N.DateTime[0]);  // 年
 }
 
 /// Composes the date of Value in Out; false when it has no date.
 template <class TText>
-[[gnu::always_inline]] inline bool ComposeDate(TText& Out, bool Bank, bool DigitByDigitYear, TDateTime Value) {
+[[gnu::always_inline]] inline bool ComposeDate(TText& Out, const TCnNumerals& N, bool Bank, bool DigitByDigitYear,
+                                               TDateTime Value) {
   const std::optional<TCnDate> Date = DecodeDate(Value);
   if (!Date) return false;
-  AppendYear(Out, DigitByDigitYear, Date->Year);
+  AppendYear(Out, N, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  if (Bank && (Date->Month <= 2 || Date->Month == 10)) Out.Append(kDigitChars[0]);
-  AppendSmallNumber(Out, false, Date->Month);
-  Out.Append(kDateTimeChars[1]);  // 月
-  if (Bank && (Date->Day < 10 || Date->Day % 10 == 0)) Out.Append(kDigitChars[0]);
-  AppendSmallNumber(Out, false, Date->Day);
-  Out.Append(kDateTimeChars[2]);  // 日
+  Out.AppendIf(N.Digit[0], Bank && (Date->Month <= 2 || Date->Month == 10));
+  AppendOneGroup<false>(Out, N, false, Date->Month);
+  Out.Append(N.DateTime[1]);  // 月
+  Out.AppendIf(N.Digit[0], Bank && (Date->Day < 10 || Date->Day % 10 == 0));
+  AppendOneGroup<false>(Out, N, false, Date->Day);
+  Out.Append(N.DateTime[2]);  // 日
   return true;
 }
 
@@ -483,7 +559,7 @@ struct TCnTime {
 /// The time of day of Value: the milliseconds within their day, taken from the
 /// magnitude when negative, so the fraction of a negative value is still a
 /// time of day; the millisecond part is dropped. No time outside 0001..9999.
-std::optional<TCnTime> DecodeTime(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCnTime> DecodeTime(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
@@ -496,72 +572,47 @@ std::optional<TCnTime> DecodeTime(TDateTime Value) {
 
 /// Composes the time of day of Value in Out; false when it has none.
 template <class TText>
-[[gnu::always_inline]] inline bool ComposeTime(TText& Out, bool WithSeconds, TDateTime Value) {
+[[gnu::always_inline]] inline bool ComposeTime(TText& Out, const TCnNumerals& N, bool WithSeconds, TDateTime Value) {
   const std::optional<TCnTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  AppendSmallNumber(Out, true, Time->Hour);
-  Out.Append(kDateTimeChars[3]);  // 时
-  AppendSmallNumber(Out, true, Time->Minute);
-  Out.Append(kDateTimeChars[4]);  // 分
+  AppendOneGroup<true>(Out, N, false, Time->Hour);
+  Out.Append(N.DateTime[3]);  // 时
+  AppendOneGroup<true>(Out, N, false, Time->Minute);
+  Out.Append(N.DateTime[4]);  // 分
   if (WithSeconds) {
-    AppendSmallNumber(Out, true, Time->Second);
-    Out.Append(kDateTimeChars[5]);  // 秒
+    AppendOneGroup<true>(Out, N, false, Time->Second);
+    Out.Append(N.DateTime[5]);  // 秒
   }
   return true;
 }
 
 // --- Amounts -------------------------------------------------------------
 
-/// Appends the whole yuan Yuan (at most 922337203685477) as AppendNumber does,
-/// with every 零 that may stand before a thousands digit.
-template <class TText>
-void AppendGuardedYuan(TText& Text, std::uint64_t Yuan) {
-  TText Out = Text;  // a local copy, as in AppendNumber
-  AppendMagnitude<false, true>(Out, false, false, Yuan);
-  Text = Out;
-}
-
 /// Composes the amount Value in Out; every amount has a spelling. Guarded:
-/// the yuan with every 零 the rules allow (AppendGuardedYuan).
+/// the yuan with every 零 the rules allow (ZeroBeforeGroup).
 template <bool Guarded = false, class TText>
-bool ComposeCurrency(TText& Out, Currency Value) {
+bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
   const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;                // halves away from zero, on the exact value
-  const auto Yuan = static_cast<std::int64_t>(Fen / 100);  // at most 922337203685477
-  const auto Jiao = static_cast<std::size_t>(Fen / 10 % 10);
-  const auto FenDigit = static_cast<std::size_t>(Fen % 10);
+  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
+  const std::uint64_t Yuan = Fen / 100;      // at most 922337203685477
+  const auto Fraction = static_cast<unsigned>(Fen % 100);
 
-  if (C < 0) Out.Append(kDigitChars[11]);  // 负, also when the amount comes to 0 fen
+  TText Out = Text;                  // a local copy, as in AppendNumber
+  Out.AppendIf(N.Digit[11], C < 0);  // 负, also when the amount comes to 0 fen
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
-  // come first, and 零 stands before the jiao when the yuan end in a 0 digit.
-  if (Yuan > 0 || (Jiao == 0 && FenDigit == 0)) {
-    if constexpr (Guarded) {
-      AppendGuardedYuan(Out, static_cast<std::uint64_t>(Yuan));
-    } else {
-      AppendNumber(Out, false, false, Yuan);
-    }
-    Out.Append(kMoneyChars[0]);  // 元
-    if (Yuan > 0 && Yuan % 10 == 0 && Jiao != 0) Out.Append(kDigitChars[0]);
+  // come first, then what follows them (TCnZeroAfterYuan says where a 零 goes).
+  if (Yuan > 0 || Fraction == 0) {
+    AppendMagnitude<false, Guarded>(Out, N, false, false, Yuan);
+    Out.Append(N.Money[0]);  // 元
   }
-  if (Jiao != 0) {
-    Out.Append(kDigitChars[Jiao]);
-    Out.Append(kMoneyChars[1]);  // 角
-    if (FenDigit == 0) {
-      Out.Append(kMoneyChars[3]);  // 整
-    } else {
-      Out.Append(kDigitChars[FenDigit]);
-      Out.Append(kMoneyChars[2]);  // 分
-    }
-  } else if (FenDigit != 0) {
-    if (Yuan > 0) Out.Append(kDigitChars[0]);
-    Out.Append(kDigitChars[FenDigit]);
-    Out.Append(kMoneyChars[2]);  // 分
-  } else {
-    Out.Append(kMoneyChars[3]);  // 整
-  }
+  const TCnZeroAfterYuan Rule = N.FractionZero[Fraction];
+  Out.AppendFraction(
+      N, Fraction,
+      Yuan > 0 && (Rule == TCnZeroAfterYuan::AnyYuan || (Rule == TCnZeroAfterYuan::YuanEndInZero && Yuan % 10 == 0)));
+  Text = Out;
   return true;
 }
 
@@ -570,7 +621,7 @@ bool ComposeCurrency(TText& Out, Currency Value) {
 // --- The spelling operations ---------------------------------------------
 
 std::string TCnDigits::NumberToCnUpper(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, UseLiang, ShortTens, Value); });
+  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
@@ -578,39 +629,39 @@ std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
   if (Encoding.Utf8) return DigitsToCnUpperUtf8(Text);
   std::u16string Out;  // any length: one numeral per byte
   Out.reserve(Text.size());
-  if (!SpellDigits(Text, [&Out](const TCnChar& C) { Out += C.Wide; })) return {};
+  if (!SpellDigits(kFinancial, Text, [&Out](const TCnChar& C) { Out += C.Wide; })) return {};
   return WideToNarrow(Out, Encoding);
 }
 
 std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, false, DigitByDigitYear, Value); });
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, true, DigitByDigitYear, Value); });
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, WithSeconds, Value); });
+  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, Value); });
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpper(bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpper(Value);
-  return SpellNarrow([&](auto& Out) { return ComposeCurrency<true>(Out, Value); });
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, UseLiang, ShortTens, Value); });
+  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
   std::string Out(3 * Text.size(), '\0');  // any length: three bytes per numeral
   char* P = Out.data();
-  const bool Spelled = SpellDigits(Text, [&P](const TCnChar& C) {
+  const bool Spelled = SpellDigits(kFinancial, Text, [&P](const TCnChar& C) {
     std::memcpy(P, C.Utf8, 3);
     P += 3;
   });
@@ -619,37 +670,37 @@ std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
 }
 
 std::string TCnDigits::DateToCnUpperUtf8(bool DigitByDigitYear, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, false, DigitByDigitYear, Value); });
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, true, DigitByDigitYear, Value); });
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, WithSeconds, Value); });
+  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, Value); });
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpperUtf8(bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperUtf8(Value);
-  return SpellUtf8([&](auto& Out) { return ComposeCurrency<true>(Out, Value); });
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
 }
 
 std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
-  return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, UseLiang, ShortTens, Value); });
+  return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
-  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, Value); });
+  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, kFinancial, Value); });
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
-  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, Value); });
+  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, kFinancial, Value); });
 }
 
 // --- The component -------------------------------------------------------

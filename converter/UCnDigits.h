@@ -14,6 +14,7 @@
 
 #include "Classes.h"
 #include "SysTypes.h"
+#include "UCnForms.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,6 +99,37 @@ class TCnDigits : public TComponent {
   static std::size_t CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value);
   /// Bytes that always suffice for any NumberToCnUpperTo / CurrencyToCnUpperTo result.
   static constexpr std::size_t CnMaxUtf8Bytes = 192;
+
+  /// The operations above in traditional characters or lower-case numerals
+  /// (TCnOptions, UCnForms.h), with the same rules and the same empty texts;
+  /// TCnOptions{} gives exactly their texts. Lower case writes the number's
+  /// first ten as 十 (十二, 一百一十二): 一千零一十, and traditional 10^12 as
+  /// 兆: 壹兆貳仟億. Amounts and the bank style are upper case only.
+  static std::string NumberToCn(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value);
+  /// A decimal given as text, its digits exact: an optional '-', digits, and
+  /// optionally '.' and digits. The whole part as NumberToCn with both options
+  /// off, then 点 (點) and one numeral per decimal digit as written, 0 as 零:
+  /// 13.5 壹拾叁点伍, -0.05 负零点零伍, 1000.010 壹仟点零壹零, lower case 十三点五.
+  /// A zero value has no 负. Empty text for any other text or a whole part beyond 8×10^18.
+  static std::string DecimalToCn(TCnOptions Options, std::string_view Text);
+  /// DigitsToCnUpper in Options' characters; lower case writes 0 as 〇 (二〇一二).
+  static std::string DigitsToCn(TCnOptions Options, std::string_view Text);
+  /// DateToCnUpper in Options' characters; a digit-by-digit year in lower case
+  /// as official documents write it: 二〇二六年十二月二十一日.
+  static std::string DateToCn(TCnOptions Options, bool DigitByDigitYear, TDateTime Value);
+  static std::string DateToCnBank(TCnScript Script, bool DigitByDigitYear, TDateTime Value);
+  /// TimeToCnUpper in Options' characters: 十二时三十分四十五秒, 拾貳時參拾分.
+  static std::string TimeToCn(TCnOptions Options, bool WithSeconds, TDateTime Value);
+  static std::string CurrencyToCn(TCnScript Script, Currency Value);
+
+  /// The same, UTF-8 whatever the thread's locale.
+  static std::string NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value);
+  static std::string DecimalToCnUtf8(TCnOptions Options, std::string_view Text);
+  static std::string DigitsToCnUtf8(TCnOptions Options, std::string_view Text);
+  static std::string DateToCnUtf8(TCnOptions Options, bool DigitByDigitYear, TDateTime Value);
+  static std::string DateToCnBankUtf8(TCnScript Script, bool DigitByDigitYear, TDateTime Value);
+  static std::string TimeToCnUtf8(TCnOptions Options, bool WithSeconds, TDateTime Value);
+  static std::string CurrencyToCnUtf8(TCnScript Script, Currency Value);
 
   /// Text with each character that is a name in the alias list replaced by its
   /// value (possibly empty); other characters, and bytes that do not decode in

@@ -1,10 +1,10 @@
 // The spelling operations on arbitrary 64-bit integers and doubles. Every
 // text is checked by the independent readers of testing/CnTextChecks.h: a
 // whole number must be its place-by-place spelling and read back to its
-// value; a date must read back to the calendar date of its day number, a time
-// to the whole seconds of its time of day, an amount to its whole fen. The
-// UTF-8 and buffer forms must give the same text (the fuzzers run in UTF-8),
-// and a buffer one byte short must give 0.
+// value, in traditional characters and lower case too, with only its set's
+// characters; a decimal must read back to its digits; a date must read back to the calendar date of its day number, a
+// time to the whole seconds of its time of day, an amount to its whole fen. The UTF-8 and buffer forms must give the
+// same text (the fuzzers run in UTF-8), and a buffer one byte short must give 0.
 
 #include "CnTextChecks.h"
 #include "FuzzSupport.h"
@@ -34,6 +34,56 @@ void CheckNumber(bool UseLiang, bool ShortTens, std::int64_t Value) {
   FUZZ_CHECK(std::string(Buffer, Length) == Text, What + " (buffer form)");
   FUZZ_CHECK(Length > 0 && TCnDigits::NumberToCnUpperTo({Buffer, Length - 1}, UseLiang, ShortTens, Value) == 0,
              What + " (short buffer)");
+}
+
+/// The characters no text of Options may hold: the other script's and the other case's.
+std::u32string_view ForeignChars(TCnOptions Options) {
+  if (Options.Case == TCnCase::Lower)
+    return Options.Script == TCnScript::Traditional ? U"壹贰貳叁參肆伍陆陸柒捌玖拾佰仟万亿两负点〇"
+                                                    : U"壹贰貳叁參肆伍陆陸柒捌玖拾佰仟萬億兩負點京〇";
+  return U"一二三四五六七八九十百千〇贰叁陆万亿两负点";  // traditional upper case
+}
+
+void CheckForms(bool UseLiang, bool ShortTens, std::int64_t Value) {
+  for (const TCnOptions Options :
+       {TCnOptions{TCnScript::Traditional, TCnCase::Upper}, TCnOptions{TCnScript::Simplified, TCnCase::Lower},
+        TCnOptions{TCnScript::Traditional, TCnCase::Lower}}) {
+    const std::string Text = TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value);
+    const bool Traditional = Options.Script == TCnScript::Traditional;
+    const std::string What = std::to_string(Value) + (Traditional ? " traditional" : "") +
+                             (Options.Case == TCnCase::Lower ? " lower" : "") + ": " + Text;
+    FUZZ_CHECK(TCnDigits::NumberToCn(Options, UseLiang, ShortTens, Value) == Text, What + " (narrow form)");
+    if (!cnchecks::SpellByPlacesUtf8(UseLiang, ShortTens, Value)) {
+      FUZZ_CHECK(Text.empty(), What);
+      continue;
+    }
+    FUZZ_CHECK(cnreader::ReadNumber(Text, {true, Traditional}) == Value, What);
+    const auto Chars = cnreader::DecodeUtf8(Text);
+    FUZZ_CHECK(Chars && Chars->find_first_of(ForeignChars(Options)) == std::u32string::npos, What);
+  }
+}
+
+/// A decimal text made of Value and the digits of Bits, spelled and read back:
+/// the whole part before 点 as a number, one numeral per decimal after it.
+void CheckDecimal(bool Lower, std::int64_t Value, std::uint64_t Bits) {
+  std::string Text = std::to_string(Value % 8'000'000'000'000'000'001) + ".";
+  for (int K = 0; K < static_cast<int>(Bits % 8) + 1; ++K, Bits /= 10) Text += static_cast<char>('0' + Bits / 8 % 10);
+  const TCnOptions Options{TCnScript::Simplified, Lower ? TCnCase::Lower : TCnCase::Upper};
+  const std::string Spelled = TCnDigits::DecimalToCnUtf8(Options, Text);
+  const std::string What = Text + (Lower ? " lower: " : ": ") + Spelled;
+  const std::size_t Point = Spelled.find("点");
+  FUZZ_CHECK(Point != std::string::npos, What);
+  if (Point == std::string::npos) return;
+  const std::string Whole = Text.substr(0, Text.find('.'));
+  const bool Zero = Text.find_first_not_of("-0.") == std::string::npos;
+  const auto Read = cnreader::ReadNumber(Spelled.substr(0, Point), {true, false});
+  FUZZ_CHECK(Read && *Read == std::stoll(Whole) && (Spelled.rfind("负", 0) == 0) == (Whole[0] == '-' && !Zero), What);
+  std::string Decimals;
+  const auto After = cnreader::DecodeUtf8(Spelled.substr(Point + 3));
+  FUZZ_CHECK(After.has_value(), What);
+  if (!After) return;
+  for (const char32_t C : *After) Decimals += static_cast<char>('0' + cnreader::AnyDigitOf(C));
+  FUZZ_CHECK(Decimals == Text.substr(Text.find('.') + 1), What);
 }
 
 /// The day number of Value: milliseconds to the nearest, whole days toward zero.
@@ -124,6 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
       std::memcpy(&Value, &Bits, sizeof Value);
       CheckNumber(A, B, Value);
       CheckNumber(A, B, Value % 8'000'000'000'000'000'002);
+      CheckForms(A, B, Value);
+      CheckForms(A, B, Value % 8'000'000'000'000'000'002);
+      CheckDecimal(A, Value, Bits >> 7);
       break;
     }
     case 1: {  // the 64 bits as a double: any value, NaN and infinity included

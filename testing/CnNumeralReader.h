@@ -39,11 +39,26 @@ inline int DigitOf(char32_t C) {
   return At == std::u32string_view::npos ? -1 : static_cast<int>(At);
 }
 
+/// The texts a reading takes beyond the simplified financial numerals.
+struct TForms {
+  bool AnyCharacters = false;  ///< also traditional (貳參陸萬億負兩) and everyday (一二三十百千, 〇) characters
+  bool TraditionalUnits = false;  ///< 兆 is 10^12 and 京 10^16 (no 万亿), as traditional texts write them
+};
+
+/// A digit in any of the forms: 零〇, 壹一, 贰貳二两兩, 叁參三, ...
+inline int AnyDigitOf(char32_t C) {
+  static constexpr std::u32string_view kRows[10] = {U"零〇", U"壹一",   U"贰貳二两兩", U"叁參三", U"肆四",
+                                                    U"伍五", U"陆陸六", U"柒七",       U"捌八",   U"玖九"};
+  for (int D = 0; D < 10; ++D)
+    if (kRows[D].find(C) != std::u32string_view::npos) return D;
+  return -1;
+}
+
 /// Reads a whole-number text (负 optional, 两 accepted for 2, a bare 拾 read as
 /// 壹拾) into its value; nullopt when the text is not a number.
-inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
+inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text, TForms Forms = {}) {
   bool Negative = false;
-  if (!Text.empty() && Text.front() == U'负') {
+  if (!Text.empty() && (Text.front() == U'负' || (Forms.AnyCharacters && Text.front() == U'負'))) {
     Negative = true;
     Text.remove_prefix(1);
   }
@@ -58,7 +73,7 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
   TWide LastSmall = 0;         // the last of 拾 佰 仟 in this section: they fall from the top down
   int Pending = -1;            // a digit not yet given a unit
   for (const char32_t C : Text) {
-    const int Digit = DigitOf(C);
+    const int Digit = Forms.AnyCharacters ? AnyDigitOf(C) : DigitOf(C);
     if (Digit == 0) {  // 零 only separates
       if (Pending > 0) return std::nullopt;
       continue;
@@ -70,8 +85,19 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
     }
     TWide Small = C == U'拾' ? 10 : C == U'佰' ? 100 : C == U'仟' ? 1000 : 0;
     TWide Big = C == U'万' ? 10000 : C == U'亿' ? 100000000 : C == U'兆' ? 10000000000000000ULL : 0;
+    if (Forms.AnyCharacters) {
+      if (C == U'十') Small = 10;
+      if (C == U'百') Small = 100;
+      if (C == U'千') Small = 1000;
+      if (C == U'萬') Big = 10000;
+      if (C == U'億') Big = 100000000;
+    }
+    if (Forms.TraditionalUnits) {
+      if (C == U'兆') Big = 1000000000000ULL;
+      if (C == U'京') Big = 10000000000000000ULL;
+    }
     if (Small != 0) {
-      if (Pending < 0 && Small != 10) return std::nullopt;
+      if (Pending < 0 && Small != 10) return std::nullopt;            // a bare 拾 (十) is 壹拾
       if (LastSmall != 0 && LastSmall <= Small) return std::nullopt;  // 壹仟壹仟 is no 2000
       LastSmall = Small;
       Section += static_cast<unsigned>(Pending < 0 ? 1 : Pending) * Small;
@@ -101,10 +127,10 @@ inline std::optional<std::int64_t> ReadNumber(std::u32string_view Text) {
   return static_cast<std::int64_t>(Total);
 }
 
-inline std::optional<std::int64_t> ReadNumber(std::string_view Utf8) {
+inline std::optional<std::int64_t> ReadNumber(std::string_view Utf8, TForms Forms = {}) {
   const auto Text = DecodeUtf8(Utf8);
   if (!Text) return std::nullopt;
-  return ReadNumber(std::u32string_view(*Text));
+  return ReadNumber(std::u32string_view(*Text), Forms);
 }
 
 }  // namespace cnreader

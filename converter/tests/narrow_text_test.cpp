@@ -10,7 +10,12 @@
 
 #include <iconv.h>
 #include <locale.h>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -109,6 +114,83 @@ TEST(NarrowText, EveryCallFollowsTheLocaleInForceThen) {
   ASSERT_NE(setlocale(LC_ALL, Before.c_str()), nullptr);
   EXPECT_EQ(InGbk, Gbk);
   EXPECT_EQ(Utf8Form, Utf8);
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
+}
+
+/// A thread of its own that runs what it is handed, one job at a time, and
+/// lives through the whole test, so that whatever it may keep from one call
+/// to the next is kept.
+class TWorker {
+ public:
+  TWorker() : Thread([this] { Serve(); }) {}
+  ~TWorker() {
+    Run([this] { Done = true; });
+    Thread.join();
+  }
+  TWorker(const TWorker&) = delete;
+  TWorker& operator=(const TWorker&) = delete;
+  /// Runs Job on the worker and waits for it.
+  void Run(std::function<void()> Job) {
+    std::unique_lock Lock(Mutex);
+    Pending = std::move(Job);
+    Changed.notify_all();
+    Changed.wait(Lock, [this] { return !Pending; });
+  }
+  std::string Spell10() {
+    std::string Out;
+    Run([&Out] { Out = TCnDigits::NumberToCnUpper(false, false, 10); });
+    return Out;
+  }
+
+ private:
+  void Serve() {
+    for (bool Last = false; !Last;) {
+      std::unique_lock Lock(Mutex);
+      Changed.wait(Lock, [this] { return static_cast<bool>(Pending); });
+      Pending();
+      Last = Done;
+      Pending = nullptr;
+      Changed.notify_all();
+    }
+  }
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  std::function<void()> Pending;
+  bool Done = false;
+  std::thread Thread;
+};
+
+// On every thread, each call follows the locale in force at that moment: a
+// thread locale counts for its own thread only, and a switch of the global
+// locale counts at once on every thread that has none, however many calls it
+// made before.
+TEST(NarrowText, EveryThreadFollowsTheLocaleInForceAtEachCall) {
+  const std::string Utf8 = "\xE5\xA3\xB9\xE6\x8B\xBE";  // 壹拾
+  const std::string Gbk = "\xD2\xBC\xCA\xB0";
+  TWorker Worker;
+  EXPECT_EQ(Worker.Spell10(), Utf8);
+  {
+    TThreadLocale InGbk("zh_CN.GBK");  // this thread only
+    ASSERT_TRUE(InGbk.Ok());
+    EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Gbk);
+    EXPECT_EQ(Worker.Spell10(), Utf8);
+  }
+  std::unique_ptr<TThreadLocale> WorkerGbk;
+  Worker.Run([&WorkerGbk] { WorkerGbk = std::make_unique<TThreadLocale>("zh_CN.GBK"); });
+  EXPECT_EQ(Worker.Spell10(), Gbk);
+  EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
+  Worker.Run([&WorkerGbk] { WorkerGbk.reset(); });
+  EXPECT_EQ(Worker.Spell10(), Utf8);
+
+  // Both threads follow the global locale; the worker is idle while it changes.
+  const std::string Before = setlocale(LC_ALL, nullptr);
+  ASSERT_NE(setlocale(LC_ALL, "zh_CN.GBK"), nullptr);
+  const std::string WorkerInGbk = Worker.Spell10();
+  const std::string HereInGbk = TCnDigits::NumberToCnUpper(false, false, 10);
+  ASSERT_NE(setlocale(LC_ALL, Before.c_str()), nullptr);
+  EXPECT_EQ(WorkerInGbk, Gbk);
+  EXPECT_EQ(HereInGbk, Gbk);
+  EXPECT_EQ(Worker.Spell10(), Utf8);
   EXPECT_EQ(TCnDigits::NumberToCnUpper(false, false, 10), Utf8);
 }
 
