@@ -109,6 +109,7 @@ class TOutBuffer {
   }
   void Commit(std::size_t N) { FUsed += N; }
   void Put(std::string_view Bytes) {
+    if (Bytes.empty()) return;  // its data() may be null, which memcpy may not take
     if (Bytes.size() > kSize / 2) {
       Flush();
       Write(Bytes);
@@ -377,7 +378,14 @@ class TConverter {
       }
       TValueError Bad{TCharacters::Count(Given.substr(0, I)) + 1, "bytes " + BadBytes(Given, I) + " are not UTF-8"};
       if (const auto Gbk = GbkToUtf8(Given); Gbk && !HasPrivateUse(*Gbk)) {
-        Bad.Message += "; as GBK the value reads '" + *Gbk +
+        // The reading in full, or its first 40 characters.
+        std::size_t Cut = 0;
+        for (std::size_t Chars = 0; Cut < Gbk->size() && Chars < 40; ++Chars) {
+          std::size_t Length = 0;
+          DecodeAt(*Gbk, Cut, Length);
+          Cut += Length ? Length : 1;
+        }
+        Bad.Message += "; as GBK the value reads '" + Gbk->substr(0, Cut) + (Cut < Gbk->size() ? "…" : "") +
                        "': for text in GBK, run under a GBK locale (zh_CN.GBK) with --locale";
       }
       return Bad;
