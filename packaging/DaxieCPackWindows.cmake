@@ -39,6 +39,11 @@ set(CPACK_DAXIE_PROGRAM daxie.exe)
 set(CPACK_NSIS_DISPLAY_NAME "桐岫大写转换器")
 set(CPACK_NSIS_PACKAGE_NAME "桐岫大写转换器")
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+# The mutex the running program holds (app/win32/main.cpp), by which the
+# installer and the uninstaller know that it runs.
+set(CPACK_DAXIE_RUNNING_MUTEX "${DAXIE_RUNNING_MUTEX}")
+# The Start-menu shortcut's description, which Start's search reads too.
+set(CPACK_DAXIE_SHORTCUT_DESCRIPTION "楠舟日期大写转换器：日期 大写 支票 银行，把日期和时间写成中文大写数字")
 set(CPACK_NSIS_URL_INFO_ABOUT ${DAXIE_HOMEPAGE_URL})
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/calendar.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/calendar.ico)

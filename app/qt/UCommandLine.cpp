@@ -4,6 +4,21 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool Unset(const char* Name) {
+  const char* Value = std::getenv(Name);
+  return Value == nullptr || *Value == '\0';
+}
+
+QString ProgramName(const QStringList& Arguments) {
+  return QFileInfo(Arguments.value(0, QStringLiteral("daxie"))).fileName();
+}
+
+}  // namespace
 
 std::optional<int> ReadCommandLine(const QStringList& Arguments) {
   QCommandLineParser Parser;
@@ -17,7 +32,7 @@ std::optional<int> ReadCommandLine(const QStringList& Arguments) {
   else if (!Parser.positionalArguments().isEmpty())
     Error = QStringLiteral("多余的参数“%1”。").arg(Parser.positionalArguments().constFirst());
   if (!Error.isEmpty()) {
-    const QString Program = QFileInfo(Arguments.value(0, QStringLiteral("daxie"))).fileName();
+    const QString Program = ProgramName(Arguments);
     const QString Message = QStringLiteral("%1: %2\n请尝试执行“%1 --help”来获取更多信息。\n").arg(Program, Error);
     std::fputs(Message.toLocal8Bit().constData(), stderr);
     return 2;
@@ -26,4 +41,19 @@ std::optional<int> ReadCommandLine(const QStringList& Arguments) {
   if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all")) || Parser.isSet(Version))
     Parser.process(Arguments);
   return std::nullopt;
+}
+
+bool NoDisplayAtHand(int Argc, char** Argv) {
+  for (int I = 1; I < Argc; ++I)
+    if (std::strcmp(Argv[I], "-platform") == 0 || std::strcmp(Argv[I], "--platform") == 0) return false;
+  const char* Session = std::getenv("XDG_SESSION_TYPE");
+  const bool WaylandSession = Session != nullptr && std::strcmp(Session, "wayland") == 0;
+  return Unset("QT_QPA_PLATFORM") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") && !WaylandSession;
+}
+
+int RefuseWindowWithoutDisplay(const QStringList& Arguments) {
+  const QString Message = QStringLiteral("%1: 没有可用的显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置），无法打开窗口。\n")
+                              .arg(ProgramName(Arguments));
+  std::fputs(Message.toLocal8Bit().constData(), stderr);
+  return 1;
 }

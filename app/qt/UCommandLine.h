@@ -13,3 +13,15 @@
 /// an unknown option or an argument, with a message on the error stream;
 /// nothing when the window is to open.
 std::optional<int> ReadCommandLine(const QStringList& Arguments);
+
+/// True when no window could open, as on a server, over SSH or in a
+/// container: no -platform among Argv's arguments, no QT_QPA_PLATFORM, no X
+/// display (DISPLAY) and no Wayland one (WAYLAND_DISPLAY, or a Wayland
+/// session, whose default display Qt would find by itself). The application
+/// then starts on Qt's offscreen platform, so that the command line is still
+/// read; before any application object exists.
+bool NoDisplayAtHand(int Argc, char** Argv);
+
+/// Says on the error stream that the window cannot open for want of a
+/// display; returns the exit code, 1.
+int RefuseWindowWithoutDisplay(const QStringList& Arguments);

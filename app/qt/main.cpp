@@ -1,9 +1,10 @@
 // daxie: the application object, its title and top-level error handler, the
 // command line (--help and --version, which end the program before any
-// window), the main window (whose creation event fills all four fields), the
-// event loop.
+// window, with or without a display), the main window (whose creation event
+// fills all four fields), the event loop.
 #include <QIcon>
 #include <QPixmap>
+#include <QtGlobal>
 
 #include "UApplicationQt.h"
 #include "UCommandLine.h"
@@ -11,8 +12,14 @@
 #include "UPngImage.h"
 
 int main(int argc, char* argv[]) {
+  // With no display at hand Qt's offscreen platform serves the command line:
+  // --help and --version print and end the program, a wrong option is
+  // refused; only the window cannot open.
+  const bool Headless = NoDisplayAtHand(argc, argv);
+  if (Headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication Application(argc, argv);
   if (const std::optional<int> Exit = ReadCommandLine(Application.arguments())) return *Exit;  // --help, --version
+  if (Headless) return RefuseWindowWithoutDisplay(Application.arguments());
   QIcon Icon;
   for (const QString& Path : {QStringLiteral(":/calendar-48.png"), QStringLiteral(":/calendar-32.png")})
     Icon.addPixmap(QPixmap::fromImage(ReadPng(Path)));

@@ -1,6 +1,6 @@
 // A second program on the Windows clipboard, started by common_win32_test
 // as another application would be:
-//   clipboard_probe read                  prints the formats, CF_TEXT and CF_UNICODETEXT
+//   clipboard_probe read                  prints the formats, CF_TEXT, CF_UNICODETEXT, CF_LOCALE
 //   clipboard_probe picture               leaves only a picture (CF_BITMAP)
 //   clipboard_probe hold HELD RELEASE     opens the clipboard for its window, sets event
 //                                         HELD, keeps it open until event RELEASE
@@ -47,6 +47,11 @@ int Read() {
     for (std::size_t I = 0; I < Length; ++I) std::printf("%04X", static_cast<unsigned>(Units[I]));
     std::printf("\n");
     GlobalUnlock(Wide);
+  }
+  if (HANDLE Locale = GetClipboardData(CF_LOCALE)) {
+    const auto* Id = static_cast<const LCID*>(GlobalLock(Locale));
+    if (Id != nullptr && GlobalSize(Locale) >= sizeof(LCID)) std::printf("locale:%04lX\n", *Id);
+    if (Id != nullptr) GlobalUnlock(Locale);
   }
   CloseClipboard();
   return 0;

@@ -1,7 +1,10 @@
 // TCommon on the real Windows clipboard and shell. The program runs as on a
 // Chinese-language Windows (system locale zh-CN, code page 936; under Wine
-// through LC_ALL, see CMakeLists.txt), and a second program, clipboard_probe,
-// reads the clipboard or holds it open, as another application would.
+// through LC_ALL, see CMakeLists.txt), and again as on a Western one (en-US,
+// code page 1252), where its thread takes zh-CN as the window's thread does;
+// a second program, clipboard_probe, reads the clipboard or holds it open, as
+// another application would.
+#include "ThreadLocale.h"
 #include "UCommon.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <future>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -110,20 +115,34 @@ std::set<unsigned> Formats(const TProbeRun& Run) {
   return Out;
 }
 
-/// CF_TEXT, and the text formats Windows derives from it for every reader
-/// (CF_OEMTEXT, CF_UNICODETEXT, CF_LOCALE); no other format.
+/// The text as CF_UNICODETEXT, CF_TEXT and CF_LOCALE, and besides at most
+/// CF_OEMTEXT, which Windows derives for every reader; no other format.
 void ExpectOnlyText(const TProbeRun& Run) {
   const std::set<unsigned> Found = Formats(Run);
   const std::set<unsigned> Text = {CF_TEXT, CF_OEMTEXT, CF_UNICODETEXT, CF_LOCALE};
-  EXPECT_TRUE(Found.count(CF_TEXT) == 1) << Run.Output;
+  for (const unsigned Placed : {unsigned{CF_UNICODETEXT}, unsigned{CF_TEXT}, unsigned{CF_LOCALE}})
+    EXPECT_TRUE(Found.count(Placed) == 1) << Run.Output;
   EXPECT_TRUE(std::includes(Text.begin(), Text.end(), Found.begin(), Found.end())) << Run.Output;
+}
+
+/// The system's code page the run expects: 936 unless DAXIE_EXPECT_ACP says another.
+unsigned ExpectedSystemCodePage() {
+  const char* Given = std::getenv("DAXIE_EXPECT_ACP");
+  return Given != nullptr ? static_cast<unsigned>(std::strtoul(Given, nullptr, 10)) : 936u;
 }
 
 class ClipboardWin32 : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(GetACP(), 936u) << "the system locale is not zh-CN (LC_ALL=zh_CN.UTF-8 under Wine)";
+    ASSERT_EQ(GetACP(), ExpectedSystemCodePage()) << "the system locale is not the one this run is for (LC_ALL)";
+    // On a Western Windows the window's thread takes zh-CN, code page 936,
+    // for its narrow text; this thread does the same.
+    if (GetACP() != 936u) {
+      Chinese = std::make_unique<TThreadLocale>("zh_CN.GBK");
+      ASSERT_TRUE(Chinese->Ok());
+    }
   }
+  std::unique_ptr<TThreadLocale> Chinese;
 };
 
 TEST_F(ClipboardWin32, CopyLeavesExactlyTheTextAsCfTextAndThePictureIsGone) {
@@ -135,8 +154,10 @@ TEST_F(ClipboardWin32, CopyLeavesExactlyTheTextAsCfTextAndThePictureIsGone) {
   ExpectOnlyText(Run);
   EXPECT_EQ(Line(Run.Output, "text"), kBankDateHex);
   EXPECT_EQ(Line(Run.Output, "terminated"), "1");
-  // A program that pastes Unicode text gets the same characters.
+  // A program that pastes Unicode text gets the same characters, whatever
+  // the system's code page; one that reads the bytes learns their locale.
   EXPECT_EQ(Line(Run.Output, "unicode"), kBankDateUtf16Hex);
+  EXPECT_EQ(Line(Run.Output, "locale"), "0804");
 }
 
 TEST_F(ClipboardWin32, SameTextTwiceAndTheEmptyText) {
@@ -145,11 +166,13 @@ TEST_F(ClipboardWin32, SameTextTwiceAndTheEmptyText) {
   TProbeRun Run = ReadBack();
   ExpectOnlyText(Run);
   EXPECT_EQ(Line(Run.Output, "text"), "6120620D0A");  // nothing trimmed, nothing added
+  EXPECT_EQ(Line(Run.Output, "unicode"), "006100200062000D000A");
 
   TCommon::CopyToClipboard("");
   Run = ReadBack();
   ExpectOnlyText(Run);
   EXPECT_EQ(Line(Run.Output, "text"), "");  // a lone NUL
+  EXPECT_EQ(Line(Run.Output, "unicode"), "");
   EXPECT_EQ(Line(Run.Output, "terminated"), "1");
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, end to end, as a user meets it: builds the release
 # package, installs it with apt (which resolves and fetches its dependencies),
-# checks where its files went, runs the installed cndigits once, starts the
+# checks where its files went, holds both installed programs to Debian's
+# hardening (hardening-check), runs the installed cndigits once, starts the
 # installed program under Xvfb, copies
 # the bank-style date with a click on its copy button, closes the success box
 # with the keyboard, reads the clipboard back from another process, and
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/../.."
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 fail() { echo "deb_test: $*" >&2; exit 1; }
 
-for tool in apt-get dpkg-deb lintian xvfb-run xdotool xclip xprop; do
+for tool in apt-get dpkg-deb lintian hardening-check xvfb-run xdotool xclip xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/setup-debian.sh"
 done
 if dpkg-query -W -f='${Status}' daxie 2>/dev/null | grep -q 'install ok installed'; then
@@ -83,6 +84,50 @@ dpkg -L daxie | grep -qx /usr/bin/cndigits && [ -x /usr/bin/cndigits ] || fail "
 dpkg -L daxie | grep -qx /usr/share/man/man1/cndigits.1.gz || fail "no manual page cndigits.1.gz"
 spelled=$(/usr/bin/cndigits amount 1234.56) || fail "the installed cndigits failed"
 [ "$spelled" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "the installed cndigits spelled 1234.56 as '$spelled'"
+
+# Both programs built as Debian builds its own (the release preset's
+# hardening): position-independent, stack protector, FORTIFY, full RELRO with
+# immediate binding, stack-clash probes, CET branch markers. hardening-check
+# says "no" for each that is missing, and every "no" fails, with two
+# exceptions that the test proves rather than assumes:
+# - control-flow integrity: the linker marks a program IBT/SHSTK only when
+#   every object in it is marked, the C library's start files (Scrt1.o)
+#   included; Debian 12 builds them unmarked, so no program of the system
+#   can carry the mark (/usr/bin/ls has none). Accepted only while Scrt1.o
+#   lacks it, and only if our own code was compiled with -fcf-protection.
+# - FORTIFY: hardening-check looks for glibc's checked calls (__memcpy_chk
+#   and the like), which the compiler emits only where it knows the size of
+#   the destination. cndigits copies only into buffers whose size is known at
+#   run time, so it has none: accepted only for a program that the build
+#   compiled with _FORTIFY_SOURCE=2, and only if the window program, built
+#   with the same flags, shows checked calls.
+release=build/release
+flags_of() {  # flags_of TARGET: the compile flags of the target's own sources
+  local file
+  file=$(find "$release" -path "*/CMakeFiles/$1.dir/flags.make" | head -n 1)
+  [ -n "$file" ] && cat "$file"
+}
+start_files_marked=0
+readelf -n "$(gcc -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' && start_files_marked=1
+for entry in /usr/bin/daxie:daxie /usr/bin/cndigits:cndigits_tool; do
+  program=${entry%%:*} target=${entry#*:}
+  report=$(hardening-check "$program" 2>&1) || true
+  echo "$report"
+  for feature in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' 'Immediate binding'; do
+    grep -qE "^ *$feature: yes" <<<"$report" || fail "$program: '$feature' is not yes"
+  done
+  flags=$(flags_of "$target") || fail "no compile flags of $target in $release"
+  for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2; do
+    grep -q -e "$flag" <<<"$flags" || fail "$program was compiled without $flag"
+  done
+  while IFS= read -r line; do
+    case $line in
+      *'Control flow integrity: no'*) [ "$start_files_marked" = 0 ] || fail "$program: $line (the start files are marked)" ;;
+      *'Fortify Source functions: no, only unprotected'*) [ "$program" = /usr/bin/cndigits ] || fail "$program: $line" ;;
+      *': no'*) fail "$program: $line" ;;
+    esac
+  done <<<"$report"
+done
 
 # 3. Start the installed program under a real X server and copy a field.
 # The oracle: today's date in the bank style, written out here by its rules

@@ -4,10 +4,12 @@
 # warning, both carry their names and descriptions in Simplified and
 # Traditional Chinese, and the newest release named in the AppStream file and
 # in the Debian changelog must be the version being built, so no release ships
-# with a stale entry.
-#   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version> <debian changelog>
+# with a stale entry. A search of the menu for the name on the window (its
+# caption, from the layout table, less the version) or for the words a user
+# types (日期 大写 支票 银行) finds the entry, whatever the desktop's language.
+#   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version> <debian changelog> <layout header>
 set -euo pipefail
-desktop=$1 metainfo=$2 version=$3 changelog=$4
+desktop=$1 metainfo=$2 version=$3 changelog=$4 layout=$5
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 1; }
 done
@@ -30,6 +32,19 @@ for lang in zh_CN zh_TW; do
   done
   for element in name summary p li caption; do
     grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || { echo "the AppStream file has no <$element> in $lang" >&2; exit 1; }
+  done
+done
+
+window_name=$(sed -n 's/.*FrmMainCaption = u"\([^ "]*\).*/\1/p' "$layout")
+[ -n "$window_name" ] || { echo "no FrmMainCaption in $layout" >&2; exit 1; }
+for key in 'Keywords' 'Keywords\[zh_CN\]' 'Keywords\[zh_TW\]'; do
+  words=";$(sed -n "s/^$key=//p" "$desktop")"
+  for word in "$window_name" 日期 大写 支票 银行; do
+    [ "$key" = 'Keywords\[zh_TW\]' ] && [ "$word" != "$window_name" ] && continue  # traditional forms there
+    case $words in
+      *";$word;"*) ;;
+      *) echo "the desktop entry's $key lacks '$word': a menu search for it finds nothing" >&2; exit 1 ;;
+    esac
   done
 done
 

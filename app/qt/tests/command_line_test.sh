@@ -2,7 +2,10 @@
 # The real program's command line, on Qt's offscreen platform: --help and
 # --version print and end the program (a program that opened its window
 # instead would still be running when the time limit ends it); an unknown
-# option or an argument gives a message naming it and exit status 2.
+# option or an argument gives a message naming it and exit status 2. Then
+# the same with no display at all (no DISPLAY, WAYLAND_DISPLAY or
+# QT_QPA_PLATFORM, as on a server): the same answers, and the window itself
+# refused with a message and status 1 rather than Qt's abort.
 #
 # command_line_test.sh <daxie> <version>
 set -uo pipefail
@@ -70,6 +73,29 @@ for args in "--frobnicate" "-x" "--version=2" "today"; do
     [ -s "$out" ] && { echo "FAIL: daxie $args wrote to stdout: $(cat "$out")" >&2; failures=$((failures + 1)); }
   fi
 done
+
+# No display: the display variables taken away.
+run_headless() {  # run_headless <expected status> <arguments...>
+  local expected=$1
+  shift
+  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=tty "$daxie" "$@" >"$out" 2>"$err"
+  local status=$?
+  if [ "$status" != "$expected" ]; then
+    echo "FAIL: no display: daxie $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
+    failures=$((failures + 1))
+    return 1
+  fi
+}
+if run_headless 0 --help; then expect "$out" '^用法：' "no display: daxie --help"; fi
+if run_headless 0 --help-all; then expect "$out" '-platform' "no display: daxie --help-all"; fi
+for option in --version -v; do
+  if run_headless 0 "$option"; then
+    [ "$(cat "$out")" = "桐岫大写转换器 $version" ] ||
+      { echo "FAIL: no display: daxie $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
+  fi
+done
+if run_headless 2 --frobnicate; then expect "$err" 'daxie --help' "no display: daxie --frobnicate"; fi
+if run_headless 1; then expect "$err" 'DISPLAY' "no display: daxie"; fi
 
 [ "$failures" = 0 ] && echo "command line: all cases passed"
 exit $((failures > 0))

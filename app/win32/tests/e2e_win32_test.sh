@@ -9,7 +9,10 @@
 # copy shows the error box "Cannot open clipboard." and no success box, and
 # the clipboard keeps what it held. A screenshot of the window is kept.
 #
-# e2e_win32_test.sh <daxie.exe> <clipboard_probe.exe> <wine-run.sh> <layout header> <work dir> <screenshot.png>
+# e2e_win32_test.sh <daxie.exe> <clipboard_probe.exe> <wine-run.sh> <layout header> <work dir> <screenshot.png> [locale]
+#
+# The locale (default zh_CN.UTF-8, a Chinese-language Windows) is the prefix's
+# and the program's: en_US.UTF-8 plays a Western Windows, code page 1252.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
   for tool in xvfb-run xdotool xclip import wine awk; do
@@ -18,14 +21,15 @@ if [ "${1:-}" != --inside ]; then
   exec xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$@"
 fi
 shift
-daxie=$1 probe=$2 wine_run=$3 layout=$4 work=$5 shot=$6
+daxie=$1 probe=$2 wine_run=$3 layout=$4 work=$5 shot=$6 locale=${7:-zh_CN.UTF-8}
 
-# A prefix and a HOME of the test's own: the window is Chinese (code page 936),
-# and Wine links the prefix's Desktop and Documents to $HOME.
+# A prefix and a HOME of the test's own, in the locale given (code page 936
+# for zh_CN, 1252 for en_US); Wine links the prefix's Desktop and Documents to
+# $HOME.
 mkdir -p "$work/home"
 export HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winebrowser.exe=d;winemenubuilder.exe=d"
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export LANG=$locale LC_ALL=$locale
 sh "$wine_run" "$WINEPREFIX" "$probe" read >/dev/null  # makes the prefix on first use
 cleanup() { wineserver -k 2>/dev/null || true; rm -f "$work/hold"; }
 trap cleanup EXIT

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # The Windows installer, end to end under Wine, as a user meets it:
 #
-#   installer_test.sh INSTALLER ZIP WORK_DIR
+#   installer_test.sh INSTALLER ZIP WORK_DIR PROBE
 #
 # 1. started without options, the installer shows its Chinese pages;
 # 2. a silent install (/S) puts the program into Program Files, its shortcut
-#    into the Start menu and its entry into Apps & Features;
-# 3. the program started from that shortcut shows its window;
-# 4. a silent uninstall takes the program, the shortcut and the entry away.
+#    (whose description holds the name on the window) into the Start menu and
+#    its entry into Apps & Features;
+# 3. the program started from that shortcut shows its window; while it runs,
+#    the installer asks in Chinese to close it (retry / cancel), a silent
+#    install fails with status 2 and a silent uninstall leaves everything in
+#    place, the running program too;
+# 4. once it is closed, a silent uninstall takes the program, the shortcut
+#    and the entry away.
+#
+# PROBE is clipboard_probe.exe, which reads the message boxes on the desktop.
 #
 # It runs in a Wine prefix, a HOME and an X server (xvfb-run -a) of its own,
 # made afresh in WORK_DIR, so nothing reaches the user's ~/.wine, home folder
@@ -20,10 +27,11 @@ set -euo pipefail
 
 fail() { echo "installer_test: $*" >&2; exit 1; }
 
-[ $# -eq 3 ] || fail "usage: installer_test.sh INSTALLER ZIP WORK_DIR"
+[ $# -eq 4 ] || fail "usage: installer_test.sh INSTALLER ZIP WORK_DIR PROBE"
 installer=$(realpath "$1")
 zip=$(realpath "$2")
 work=$3
+probe=$(realpath "$4")
 [ -f "$installer" ] || fail "no installer $installer"
 [ -f "$zip" ] || fail "no zip $zip"
 
@@ -128,6 +136,13 @@ unzip -p "$zip" daxie.exe | cmp -s - "$program_dir/daxie.exe" ||
 link_texts=$(strings -a "$shortcut"; strings -a -el "$shortcut")
 grep -qF 'C:\Program Files\daxie\daxie.exe' <<<"$link_texts" ||
   fail "the shortcut does not point at C:\Program Files\daxie\daxie.exe"
+# Start's search reads the shortcut's description (UTF-16 in the link) too:
+# it holds the name on the window. The text may start at an odd offset.
+# (iconv -c drops what does not decode and then fails: that is expected.)
+description=$( (iconv -f UTF-16LE -t UTF-8 -c "$shortcut" || true; tail -c +2 "$shortcut" | iconv -f UTF-16LE -t UTF-8 -c || true) 2>/dev/null | tr -d '\0')
+for word in 楠舟日期大写转换器 日期 大写 支票 银行; do
+  grep -aqF "$word" <<<"$description" || fail "the shortcut's description lacks '$word'"
+done
 desktop_files=$(find "$HOME" -name '*.desktop' | tr '\n' ' ')
 [ -z "$desktop_files" ] || fail "shortcuts reached the Linux menu: $desktop_files"
 
@@ -158,6 +173,66 @@ echo "installer_test: installed, with its shortcut and its Apps & Features entry
 # shows its window; it is closed as the user would close it.
 wine start /unix "$shortcut" >/dev/null 2>&1 || true
 window=$(wait_for_window "$caption") || fail "the installed program showed no window '$caption'"
+echo "installer_test: the installed program showed its window $window"
+
+# While it runs. What is compared: the installed files byte for byte, the
+# shortcut, the Apps & Features entry.
+snapshot() {
+  (cd "$program_dir" && sha256sum daxie.exe Uninstall.exe) 2>&1
+  [ -f "$shortcut" ] && echo "shortcut"
+  reg_values
+}
+# The Wine processes of this prefix, one command line a line.
+prefix_processes() {
+  local p
+  for p in $(pgrep -f '\.exe' || true); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null && echo
+  done
+}
+still_running() { xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1 || fail "the program is no longer running ($1)"; }
+before=$(snapshot)
+
+# The installer, not silent: a box in Chinese asks to close the program;
+# Cancel (Escape) ends the installer with status 2, nothing changed.
+status=0
+wine "$installer" >/dev/null 2>&1 &
+installer_pid=$!
+box=
+for ((i = 0; i < 150; i++)); do
+  box=$(wine "$probe" boxes 2>/dev/null | tr -d '\r' | grep -F '正在运行' || true)
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || fail "the installer showed no box about the running program"
+grep -qF '重试' <<<"$box" && grep -qF '取消' <<<"$box" || fail "the box offers no retry and cancel: $box"
+echo "installer_test: the installer asks: $box"
+box_window=$(xdotool search --onlyvisible --name '安装$' | tail -n 1)
+xdotool windowfocus --sync "$box_window" key Escape 2>/dev/null || xdotool key Escape
+wait "$installer_pid" || status=$?
+[ "$status" = 2 ] || fail "the installer cancelled at the box ended with status $status, not 2"
+[ "$(snapshot)" = "$before" ] || fail "the installer cancelled at the box changed the installation"
+
+# Silent: status 2, nothing changed.
+status=0
+wine "$installer" /S >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "a silent install over the running program ended with status $status, not 2"
+[ "$(snapshot)" = "$before" ] || fail "a silent install over the running program changed the installation"
+still_running "after the silent install"
+
+# The silent uninstall hands its work to a copy of itself in %TEMP% (so its
+# own status says nothing); once that copy has ended, everything is still
+# there.
+wine "C:\\Program Files\\daxie\\Uninstall.exe" /S >/dev/null 2>&1 || true
+for ((i = 0; i < 150; i++)); do
+  prefix_processes | grep -qiE 'nsu|Un_[A-Z]|Au_|Uninstall' || break
+  sleep 0.2
+done
+prefix_processes | grep -qiE 'nsu|Un_[A-Z]|Au_|Uninstall' && fail "the uninstaller did not end: $(prefix_processes)"
+[ "$(snapshot)" = "$before" ] || fail "a silent uninstall while the program runs changed the installation: $(snapshot)"
+still_running "after the silent uninstall"
+echo "installer_test: while the program runs, installer and uninstaller change nothing"
+
 wine taskkill /im daxie.exe >/dev/null 2>&1 || true
 for ((i = 0; i < 100; i++)); do
   xdotool search --name "^${caption}\$" >/dev/null 2>&1 || break
@@ -165,7 +240,6 @@ for ((i = 0; i < 100; i++)); do
 done
 xdotool search --name "^${caption}\$" >/dev/null 2>&1 && fail "the program's window did not close"
 wineserver -w
-echo "installer_test: the installed program showed its window $window"
 
 # 4. The silent uninstall. The uninstaller copies itself to %TEMP% and works
 # from there: wait for the prefix's last process.
