@@ -126,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     FUZZ_CHECK(Streams.Output.empty(), "nothing written before a refusal: " + Detail);
     return 0;
   }
-  FUZZ_CHECK(Status == (AnyBad ? CnToolBadValue : Reported.empty() ? CnToolOk : CnToolCaution),
+  FUZZ_CHECK(Status == (AnyBad             ? CnToolBadValue
+                        : Reported.empty() ? CnToolOk
+                                           : CnToolCaution),
              "the status says what was reported: " + Detail);
   if (Line.Csv) {
     // Every input byte comes out again, in order, with the new fields between.
