@@ -440,7 +440,8 @@ template <bool ShortTens, bool Guarded = false, class TText>
 
 /// Appends the spelling of Value; false (and nothing appended) beyond the limit.
 template <bool Guarded = false, class TText>
-bool AppendNumber(TText& Text, const TCnNumerals& N, bool UseLiang, bool ShortTens, std::int64_t Value) {
+[[gnu::always_inline]] inline bool AppendNumber(TText& Text, const TCnNumerals& N, bool UseLiang, bool ShortTens,
+                                                std::int64_t Value) {
   // The magnitude in unsigned arithmetic, so that the least int64 does not overflow.
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
   if (M > kNumberLimit) return false;
@@ -592,7 +593,7 @@ template <class TText>
 /// Composes the amount Value in Out; every amount has a spelling. Guarded:
 /// the yuan with every 零 the rules allow (ZeroBeforeGroup).
 template <bool Guarded = false, class TText>
-bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
+[[gnu::always_inline]] inline bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   const std::int64_t C = Value.Scaled();
   // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
   const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);

@@ -9,8 +9,9 @@
 //
 // Texts are narrow strings in the encoding of the calling thread's locale
 // (UTF-8 under UTF-8 locales, two bytes a character under GBK); the spelling is
-// composed in UTF-16 and converted once, at the end. No spelling operation
-// throws; input that cannot be spelled gives the empty text.
+// composed in UTF-8 and, under another encoding, converted once, at the end.
+// No spelling operation throws; input that cannot be spelled gives the empty
+// text.
 
 #include "Classes.h"
 #include "SysTypes.h"

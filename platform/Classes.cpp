@@ -177,14 +177,16 @@ void TStrings::SetCommaText(std::string_view Text) {
 
 // --- TStringList --------------------------------------------------------
 
-TStringList::TEntry TStringList::MakeEntry(std::string_view S) {
-  TEntry Entry{std::string(S), CollationSortKey(NarrowToWide(S)), {}, false};
-  const std::size_t Eq = S.find('=');
-  if (Eq != std::string_view::npos) {
-    Entry.NameKey = CollationSortKey(NarrowToWide(S.substr(0, Eq)));
-    Entry.HasName = true;
-  }
+TStringList::TEntry TStringList::MakeEntry(std::string_view S, bool Keyed) {
+  TEntry Entry{std::string(S), {}, {}, S.find('=') != std::string_view::npos};
+  if (Keyed) MakeKeys(Entry);
   return Entry;
+}
+
+void TStringList::MakeKeys(TEntry& Entry) {
+  const std::string_view S = Entry.Text;
+  Entry.Key = CollationSortKey(NarrowToWide(S));
+  if (Entry.HasName) Entry.NameKey = CollationSortKey(NarrowToWide(S.substr(0, S.find('='))));
 }
 
 std::size_t TStringList::Checked(int Index) const {
@@ -206,11 +208,11 @@ bool TStringList::Find(std::string_view S, int& Index) const {
 }
 
 int TStringList::Add(std::string_view S) {
-  TEntry Entry = MakeEntry(S);
   if (!FSorted) {
-    FEntries.push_back(std::move(Entry));
+    FEntries.push_back(MakeEntry(S, false));
     return Count() - 1;
   }
+  TEntry Entry = MakeEntry(S, true);
   const auto At = std::lower_bound(FEntries.begin(), FEntries.end(), Entry.Key,
                                    [](const TEntry& E, const std::string& K) { return E.Key < K; });
   if (At != FEntries.end() && At->Key == Entry.Key) {
@@ -225,9 +227,10 @@ int TStringList::IndexOf(std::string_view S) const {
     int Index = -1;
     return Find(S, Index) ? Index : -1;
   }
-  const std::string Key = CollationSortKey(NarrowToWide(S));
+  // An unsorted list keeps no keys: each entry is compared through the collator.
+  const std::u16string Wide = NarrowToWide(S);
   for (std::size_t I = 0; I < FEntries.size(); ++I)
-    if (FEntries[I].Key == Key) return static_cast<int>(I);
+    if (CollationCompare(NarrowToWide(FEntries[I].Text), Wide) == 0) return static_cast<int>(I);
   return -1;
 }
 
@@ -237,6 +240,15 @@ int TStringList::IndexOfName(std::string_view Name) const {
 
 int TStringList::IndexOfName(std::u16string_view Name) const {
   if (FEntries.empty()) return -1;
+  if (!FSorted) {
+    for (std::size_t I = 0; I < FEntries.size(); ++I) {
+      const std::string& Text = FEntries[I].Text;
+      if (FEntries[I].HasName &&
+          CollationCompare(NarrowToWide(std::string_view(Text).substr(0, Text.find('='))), Name) == 0)
+        return static_cast<int>(I);
+    }
+    return -1;
+  }
   const std::string_view Key = LookupKey(Name);
   for (std::size_t I = 0; I < FEntries.size(); ++I)
     if (FEntries[I].HasName && FEntries[I].NameKey == Key) return static_cast<int>(I);
@@ -244,8 +256,10 @@ int TStringList::IndexOfName(std::u16string_view Name) const {
 }
 
 void TStringList::SetSorted(bool Value) {
-  if (Value && !FSorted)
+  if (Value && !FSorted) {
+    for (TEntry& Entry : FEntries) MakeKeys(Entry);
     std::stable_sort(FEntries.begin(), FEntries.end(), [](const TEntry& A, const TEntry& B) { return A.Key < B.Key; });
+  }
   FSorted = Value;
 }
 

@@ -105,8 +105,11 @@ enum class TDuplicates { dupIgnore, dupAccept, dupError };
 /// entry equal to one already there is not added under dupIgnore (the default;
 /// the existing entry's index is returned), is inserted before it under
 /// dupAccept, and is refused with std::invalid_argument under dupError.
-/// The collation's sort keys are kept with the entries, so comparing costs
-/// no call into the collator.
+/// A sorted list keeps the collation's sort keys with its entries, made as
+/// each entry comes in, so its comparisons cost no call into the collator. An
+/// unsorted list makes none: filling one asks nothing of the collator, and its
+/// look-ups (IndexOf, IndexOfName) compare entry by entry through it, with
+/// the same answers as the keys would give.
 class TStringList final : public TStrings {
  public:
   TStringList() = default;
@@ -132,11 +135,12 @@ class TStringList final : public TStrings {
  private:
   struct TEntry {
     std::string Text;
-    std::string Key;      // sort key of the whole text
-    std::string NameKey;  // sort key of the name, when HasName
+    std::string Key;      // sort key of the whole text, in a sorted list
+    std::string NameKey;  // sort key of the name, in a sorted list when HasName
     bool HasName;
   };
-  static TEntry MakeEntry(std::string_view S);
+  static TEntry MakeEntry(std::string_view S, bool Keyed);
+  static void MakeKeys(TEntry& Entry);
   std::size_t Checked(int Index) const;
 
   std::vector<TEntry> FEntries;

@@ -1,6 +1,7 @@
 #include "Classes.h"
 
 #include "Collation.h"
+#include "TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,28 @@ TEST(StringList, UnsortedAppendsAndSortingKeepsEqualEntriesInOrder) {
   EXPECT_EQ(List.IndexOf("A"), 1);
   List.SetSorted(true);
   EXPECT_EQ(Entries(List), (TEntries{"a", "a", "b", "B"}));
+}
+
+// An unsorted list keeps no sort keys and compares through the collator: it
+// must find exactly what equal keys would find, for every pair of a few texts
+// that the collation's secondary strength tells apart or not (case, width,
+// accents, Chinese characters, the empty text).
+TEST(StringList, UnsortedLookUpsAgreeWithTheSortKeys) {
+  const std::u16string Texts[] = {u"a",  u"A",  u"\uFF21", u"\u00E1", u"ab",     u"",
+                                  u"壹", u"一", u"時",     u"时",     u"\uF900", u"\u8C48"};
+  for (const std::u16string& A : Texts) {
+    for (const std::u16string& B : Texts) {
+      SCOPED_TRACE(WideToUtf8(A) + " / " + WideToUtf8(B));
+      const bool Equal = CollationSortKey(A) == CollationSortKey(B);
+      TStringList List;
+      List.Add("x");
+      List.Add(WideToNarrow(A));
+      List.Add(WideToNarrow(A) + "=v");
+      EXPECT_EQ(List.IndexOf(WideToNarrow(B)), Equal ? 1 : -1);
+      EXPECT_EQ(List.IndexOfName(B), Equal ? 2 : -1);
+      EXPECT_EQ(List.IndexOfName(WideToNarrow(B)), Equal ? 2 : -1);
+    }
+  }
 }
 
 TEST(StringList, NamesAndValuesAreFoundFirstToLast) {
