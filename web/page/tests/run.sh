@@ -12,4 +12,4 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
   (cd "$work" && npm ci --silent --no-audit --no-fund --ignore-scripts)
 fi
 PAGE=$page CNDIGITS_PACKAGE=$package PAGE_TEST_MODULES=$work/node_modules PAGE_SCREENSHOT=$work/screenshot-web.png \
-  exec node --test "$here/page.test.js"
+  exec node --test "$here/page.test.js" "$here/page_firefox.test.js"
