@@ -1,6 +1,7 @@
 #include "UCnDigits.h"
 
 #include "TextEncoding.h"
+#include "UCnRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -133,7 +134,7 @@ constexpr TCnUtf8Run<N> MakeRun(const TCnSpelling<N>& S, char16_t ZeroChar) {
 
 // --- The numerals a spelling is made of ----------------------------------
 
-constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
+using cnrules::kNumberLimit;
 
 /// The spelling of one group of four places (thousands down to ones) standing
 /// on its own: its digits with 拾佰仟 and the 零 between them, but neither its
@@ -158,7 +159,7 @@ constexpr TCnSpelling<8> SpellGroup(std::u16string_view Digits, std::u16string_v
     }
     Above = C;
   }
-  Out.Zero = Value > 0 && Value < 1000;
+  Out.Zero = cnrules::ZeroBeforeGroup(static_cast<unsigned>(Value), true);
   return Out;
 }
 
@@ -246,7 +247,7 @@ constexpr void MakeWholeGroups(TCnNumerals& N, std::u16string_view Digits, std::
         Length += (From[3] >> 48 & 0xFF) - 1;
       }
     }
-    W[3] = std::uint64_t{Length} << 48 | std::uint64_t{V > 0 && V < 1000} << 56;  // the last two bytes
+    W[3] = std::uint64_t{Length} << 48 | std::uint64_t{cnrules::ZeroBeforeGroup(V, true)} << 56;  // the last two bytes
     for (std::size_t I = 0; I < 4; ++I) N.Group[V].W[I] = W[I];
   }
   if constexpr (std::endian::native != std::endian::little) {
@@ -540,25 +541,25 @@ constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
   return Whole + (Fraction >= 0.5) - (Fraction <= -0.5);
 }
 
-struct TCnDate {
+struct TCivilDate {
   std::uint16_t Year = 0, Month = 0, Day = 0;
 };
 
 /// The calendar date of Value: its whole days toward zero, in the proleptic
 /// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
 /// and for NaN or infinity, there is no date.
-[[gnu::always_inline]] inline std::optional<TCnDate> DecodeDate(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCivilDate> DecodeDate(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber > kLastDay) return std::nullopt;
-  if (DayNumber < kFirstDay) return TCnDate{};
+  if (DayNumber < kFirstDay) return TCivilDate{};
 
   using namespace std::chrono;
   const year_month_day Ymd{sys_days{days{DayNumber - kUnixEpochDay}}};
-  return TCnDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
+  return TCivilDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
 }
 
 template <class TText>
@@ -582,15 +583,15 @@ template <class TText>
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeDate(TText& Out, const TCnNumerals& N, bool Bank, bool DigitByDigitYear,
                                                TDateTime Value) {
-  const std::optional<TCnDate> Date = DecodeDate(Value);
+  const std::optional<TCivilDate> Date = DecodeDate(Value);
   if (!Date) return false;
   AppendYear(Out, N, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  Out.AppendIf(N.Digit[0], Bank && (Date->Month <= 2 || Date->Month == 10));
+  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksMonth(Date->Month));
   AppendOneGroup(Out, N, false, false, Date->Month);
   Out.Append(N.DateTime[1]);  // 月
-  Out.AppendIf(N.Digit[0], Bank && (Date->Day < 10 || Date->Day % 10 == 0));
+  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksDay(Date->Day));
   AppendOneGroup(Out, N, false, false, Date->Day);
   Out.Append(N.DateTime[2]);  // 日
   return true;
@@ -598,28 +599,28 @@ template <class TText>
 
 // --- Times ---------------------------------------------------------------
 
-struct TCnTime {
+struct TClockTime {
   std::uint16_t Hour = 0, Minute = 0, Second = 0;
 };
 
 /// The time of day of Value: the milliseconds within their day, taken from the
 /// magnitude when negative, so the fraction of a negative value is still a
 /// time of day; the millisecond part is dropped. No time outside 0001..9999.
-[[gnu::always_inline]] inline std::optional<TCnTime> DecodeTime(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TClockTime> DecodeTime(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber < kFirstDay || DayNumber > kLastDay) return std::nullopt;
   const std::int64_t InDay = (*MSecs < 0 ? -*MSecs : *MSecs) % kMSecsPerDay;
   const std::int64_t Seconds = InDay / 1000;
-  return TCnTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
-                 static_cast<std::uint16_t>(Seconds % 60)};
+  return TClockTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
+                    static_cast<std::uint16_t>(Seconds % 60)};
 }
 
 /// Composes the time of day of Value in Out; false when it has none.
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeTime(TText& Out, const TCnNumerals& N, bool WithSeconds, TDateTime Value) {
-  const std::optional<TCnTime> Time = DecodeTime(Value);
+  const std::optional<TClockTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
   AppendOneGroup(Out, N, true, false, Time->Hour);
@@ -640,10 +641,8 @@ template <class TText>
 template <bool Guarded = false, class TText>
 [[gnu::always_inline]] inline bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   const std::int64_t C = Value.Scaled();
-  // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
-  const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
-  const std::uint64_t Yuan = Fen / 100;      // at most 922337203685477
+  const std::uint64_t Fen = cnrules::FenOf(C);  // the magnitude, halves away from zero
+  const std::uint64_t Yuan = Fen / 100;         // at most 922337203685477
   const auto Fraction = static_cast<unsigned>(Fen % 100);
 
   TText Out = Text;                  // a local copy, as in AppendNumber

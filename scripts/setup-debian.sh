@@ -33,6 +33,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 [ "$set_name" = test ] || exit 0
 
+# npm for the page's tests (puppeteer-core) and the npm package's tarball:
+# NodeSource's nodejs brings its own, Debian's nodejs needs Debian's npm.
+if ! command -v npm >/dev/null; then
+  echo "setup: installing npm"
+  [ ${#missing[@]} -gt 0 ] || as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends npm
+fi
+
 # The narrow-text tests run under a GBK and a Latin-1 locale (de_DE: the
 # Latin-1 locale that the tests also use on Windows, where it is code page 1252);
 # the Windows programs under zh_CN.UTF-8, from which Wine takes their window

@@ -13,6 +13,13 @@ cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
 
+# The converter in WebAssembly: the npm package and the page that runs
+# offline, built with emscripten and tested with node's test runner and
+# headless Chromium (web/); then the Python package, installed with pip
+# with no network and tested with pytest (python/).
+cmake --workflow --preset wasm
+bash scripts/test-python.sh
+
 cmake --preset mingw
 cmake --build --preset mingw
 # The Wine prefix is build/mingw/wine (cmake/wine-run.sh); its wineserver is

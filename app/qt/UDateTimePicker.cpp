@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -47,7 +48,41 @@ TPicker<TBase>::TPicker(QWidget* Parent) : TBase(Parent) {
   this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
                          QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
   this->setWrapping(true);
+  this->setFocusPolicy(Qt::StrongFocus);       // the wheel gives no focus
   this->lineEdit()->installEventFilter(this);  // clicks into the parts
+}
+
+template <class TBase>
+TPickerTyping& TPicker<TBase>::Typing() {
+  const std::u16string Format = this->displayFormat().toStdU16String();
+  if (!FTyping || Format != FTypingFormat) {
+    FTyping.emplace(Format);
+    FTypingFormat = Format;
+  }
+  return *FTyping;
+}
+
+template <class TBase>
+bool TPicker<TBase>::Type(char16_t Key) {
+  TPickerTyping& Parts = Typing();
+  if (Parts.PartCount() == 0) return false;
+  // A click or the arrows may have moved to another part since the last key.
+  if (this->currentSectionIndex() >= 0 && this->currentSectionIndex() != Parts.Selected())
+    Parts.Select(this->currentSectionIndex());
+  if (Key >= u'0' && Key <= u'9') {
+    const QDateTime Old = this->dateTime();
+    TPickerFields Value{Old.date().year(), Old.date().month(),  Old.date().day(),
+                        Old.time().hour(), Old.time().minute(), Old.time().second()};
+    if (Parts.Digit(Key, Value))  // a change by the user: the change signal runs the handler
+      this->setDateTime(QDateTime(QDate(Value.Year, Value.Month, Value.Day),
+                                  QTime(Value.Hour, Value.Minute, Value.Second, Old.time().msec()), Qt::UTC));
+  } else if (Parts.IsSeparator(Key)) {
+    Parts.Next();
+  } else {
+    return false;
+  }
+  SelectPart(Parts.Selected());
+  return true;
 }
 
 template <class TBase>
@@ -83,13 +118,50 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Modifiers == Qt::NoModifier && this->sectionCount() > 0) {
-    const int Count = this->sectionCount();
-    const int Step = Key == Qt::Key_Right ? 1 : Count - 1;
-    SelectPart((std::max(this->currentSectionIndex(), 0) + Step) % Count);
+    TPickerTyping& Parts = Typing();
+    Parts.Select(std::max(this->currentSectionIndex(), 0));
+    if (Key == Qt::Key_Right)
+      Parts.Next();
+    else
+      Parts.Previous();
+    SelectPart(Parts.Selected());
     Event->accept();
     return;
   }
+  // Digits and separators, typed (not with Ctrl or Alt): the Windows way, not Qt's.
+  const QString Text = Event->text();
+  if (Text.size() == 1 && (Modifiers & ~Qt::ShiftModifier) == Qt::NoModifier && Type(Text.at(0).unicode())) {
+    Event->accept();
+    return;
+  }
+  Typing().Forget();  // the arrows, Home, End: the next digit begins the part anew
+  if (Text.size() == 1 && Text.at(0).isPrint() && (Modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    Event->accept();  // no other character types into a picker
+    return;
+  }
   TBase::keyPressEvent(Event);
+}
+
+template <class TBase>
+void TPicker<TBase>::focusOutEvent(QFocusEvent* Event) {
+  Typing().Forget();
+  TBase::focusOutEvent(Event);
+}
+
+template <class TBase>
+void TPicker<TBase>::mousePressEvent(QMouseEvent* Event) {
+  Typing().Forget();  // the up-down arrows, the calendar's button
+  TBase::mousePressEvent(Event);
+}
+
+template <class TBase>
+void TPicker<TBase>::wheelEvent(QWheelEvent* Event) {
+  if (!this->hasFocus()) {  // over a picker the user is not in: the window's, not the picker's
+    Event->ignore();
+    return;
+  }
+  Typing().Forget();
+  TBase::wheelEvent(Event);
 }
 
 template <class TBase>
@@ -97,8 +169,10 @@ bool TPicker<TBase>::eventFilter(QObject* Watched, QEvent* Event) {
   // The press has put the cursor into a part; on the release that part is
   // selected whole (the line edit's own release handling keeps a selection).
   if (Watched == this->lineEdit() && Event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton && this->currentSectionIndex() >= 0)
+      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton && this->currentSectionIndex() >= 0) {
+    Typing().Select(this->currentSectionIndex());  // digits then begin the part anew
     SelectPart(this->currentSectionIndex());
+  }
   return TBase::eventFilter(Watched, Event);
 }
 

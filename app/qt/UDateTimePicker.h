@@ -6,10 +6,14 @@
 //   user's changes do (typing, the arrows, the wheel, the drop-down calendar);
 // - Tab leaves the picker for the next control, as on every other control,
 //   instead of stepping through the year, month and day parts;
-// - Left and Right move between the parts (year, month, day; hour, minute,
-//   second), from the last part round to the first and back, each part
-//   selected whole, so that digits typed replace it; a click into a part
-//   selects it likewise;
+// - keys are taken as the Windows picker takes them (TPickerTyping, shared
+//   with the Win32 window): digits build the selected part's number and the
+//   picker stays on that part; Right, a separator (/ - . : space 年 月 日 时
+//   分 秒) or a click moves on, Left back; Right on the last part and Left on
+//   the first stay; a day the month lacks becomes the nearest one it has;
+//   each part is shown selected whole;
+// - the mouse wheel steps a part only while the picker has the keyboard
+//   focus, and does not give it the focus;
 // - F4 and Alt+Down open the date picker's drop-down calendar (Alt+Down
 //   does not lower the day);
 // - the arrows wrap within a part (day 31 -> 1, second 59 -> 0);
@@ -20,8 +24,11 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QSignalBlocker>
+#include <optional>
+#include <string>
 
 #include "SysTypes.h"
+#include "UPickerTyping.h"
 
 /// A date and time as its fields read -> TDateTime (days since 1899-12-30, the
 /// time of day as the fraction). Value's time zone is not consulted.
@@ -53,10 +60,20 @@ class TPicker : public TBase {
  protected:
   bool focusNextPrevChild(bool Next) override { return QWidget::focusNextPrevChild(Next); }
   void keyPressEvent(QKeyEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void SelectPart(int Index);
+  /// The typing of this picker's display format (made again when it changes).
+  TPickerTyping& Typing();
+  /// A digit or a separator typed: true when the picker took it.
+  bool Type(char16_t Key);
+
+  std::optional<TPickerTyping> FTyping;
+  std::u16string FTypingFormat;
 };
 
 extern template class TPicker<QDateEdit>;

@@ -1,7 +1,10 @@
 // The window from the keyboard, as on Windows: Enter on a focused copy button
 // clicks it, F4 and Alt+Down open the date picker's calendar, Left and Right
-// move between the pickers' parts, and a click into a part selects it so that
-// digits typed replace it. Qt Test key and mouse events on the real widgets.
+// move between the pickers' parts (and stay at either end), a click into a
+// part selects it so that digits typed replace it, every row of the shared
+// key table gives its value, the first picker has the keyboard at the start,
+// and the wheel steps only the picker that has it. Qt Test key and mouse
+// events on the real widgets.
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
@@ -9,8 +12,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "FrmMainTesting.h"
+#include "TsvTable.h"
+#include "UCnDigits.h"
+#include "UDateTimePicker.h"
 #include "UFrmMainQt.h"
 
 namespace {
@@ -52,6 +59,10 @@ class FrmMainKeyboardTest : public QObject {
   void pickers_leftAndRightMoveBetweenTheParts();
   void pickers_aClickSelectsThePartAndDigitsReplaceIt_data();
   void pickers_aClickSelectsThePartAndDigitsReplaceIt();
+  void pickers_keyTable_data();
+  void pickers_keyTable();
+  void pickers_theFirstHasTheKeyboardAtTheStart();
+  void pickers_theWheelStepsOnlyTheFocusedPicker();
 };
 
 void FrmMainKeyboardTest::copyButtons_enterClicksTheFocusedButton_data() {
@@ -184,20 +195,20 @@ void FrmMainKeyboardTest::pickers_leftAndRightMoveBetweenTheParts() {
   Picker->setFocus();
   Picker->setSelectedSection(Picker->sectionAt(0));
   QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[0]);
-  // Right: each part in turn, selected whole, from the last round to the first.
+  // Right: each part in turn, selected whole; on the last it stays.
   for (int Step = 1; Step <= 4; ++Step) {
     QTest::keyClick(Picker, Qt::Key_Right);
-    QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[Step % 3]);
-    QCOMPARE(Picker->currentSectionIndex(), Step % 3);
+    QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[std::min(Step, 2)]);
+    QCOMPARE(Picker->currentSectionIndex(), std::min(Step, 2));
   }
-  // Left: back again (from the month or minute), from the first round to the last.
+  // Left: back again; on the first it stays.
   for (int Step = 1; Step <= 4; ++Step) {
     QTest::keyClick(Picker, Qt::Key_Left);
-    QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[(1 - Step + 6) % 3]);
+    QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[std::max(2 - Step, 0)]);
   }
   QCOMPARE(Picker->dateTime(), C.Value);  // moving changes nothing
-  // Each part reached with Right takes the digits typed in place of its own.
-  // (Qt then moves on to the next part by itself once a part is full.)
+  // Each part reached with Right takes the digits typed in place of its own,
+  // and stays selected.
   QDateTime Expected = C.Value;
   for (int Part = 0; Part < 3; ++Part) {
     Picker->setSelectedSection(Picker->sectionAt(0));
@@ -205,6 +216,7 @@ void FrmMainKeyboardTest::pickers_leftAndRightMoveBetweenTheParts() {
     QTest::keyClicks(Picker, C.Typed[Part]);
     Expected = Replaced(Expected, Case == 0, Part, C.Typed[Part].toInt());
     QCOMPARE(Picker->dateTime(), Expected);
+    QCOMPARE(Picker->currentSectionIndex(), Part);
   }
 }
 
@@ -237,6 +249,97 @@ void FrmMainKeyboardTest::pickers_aClickSelectsThePartAndDigitsReplaceIt() {
   QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[Part]);
   QTest::keyClicks(Picker, C.Typed[Part]);
   QCOMPARE(Picker->dateTime(), Replaced(C.Value, Case == 0, Part, C.Typed[Part].toInt()));
+}
+
+void FrmMainKeyboardTest::pickers_keyTable_data() {
+  QTest::addColumn<QString>("Picker");
+  QTest::addColumn<QString>("Before");
+  QTest::addColumn<int>("Part");
+  QTest::addColumn<QString>("Keys");
+  QTest::addColumn<QString>("After");
+  for (const TTsvRow& Row : LoadTsv(DAXIE_PICKER_KEYS, 5))
+    QTest::addRow("line %d: %s", Row.Line, Row[3].c_str())
+        << QString::fromStdString(Row[0]) << QString::fromStdString(Row[1]) << std::stoi(Row[2])
+        << QString::fromStdString(Row[3]) << QString::fromStdString(Row[4]);
+}
+
+void FrmMainKeyboardTest::pickers_keyTable() {
+  QFETCH(QString, Picker);
+  QFETCH(QString, Before);
+  QFETCH(int, Part);
+  QFETCH(QString, Keys);
+  QFETCH(QString, After);
+  const bool IsDate = Picker == QStringLiteral("date");
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Edit = Find<QDateTimeEdit>(Window, IsDate ? "DateTimePicker1" : "DateTimePicker2");
+  const QDate Date = IsDate ? QDate::fromString(Before, Qt::ISODate) : QDate(2020, 6, 15);
+  const QTime Time = IsDate ? QTime(12, 0) : QTime::fromString(Before, Qt::ISODate);
+  Edit->setDateTime(QDateTime(Date, Time, Qt::UTC));
+  Edit->setFocus();
+  Edit->setSelectedSection(Edit->sectionAt(Part));
+  for (qsizetype I = 0; I < Keys.size(); ++I) {
+    if (Keys.mid(I, 7) == QStringLiteral("<Right>")) {
+      QTest::keyClick(Edit, Qt::Key_Right);
+      I += 6;
+    } else if (Keys.mid(I, 6) == QStringLiteral("<Left>")) {
+      QTest::keyClick(Edit, Qt::Key_Left);
+      I += 5;
+    } else {  // the character as a keyboard or an input method gives it
+      const QChar C = Keys.at(I);
+      const auto Key = C.isDigit() ? Qt::Key(Qt::Key_0 + C.digitValue()) : C == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, Edit, Key, QString(C), Qt::NoModifier);
+    }
+  }
+  if (IsDate) {
+    QCOMPARE(Edit->date().toString(Qt::ISODate), After);
+    QCOMPARE(Edit->time(), Time);
+  } else {
+    QCOMPARE(Edit->time().toString(Qt::ISODate), After);
+    QCOMPARE(Edit->date(), Date);  // a time picker's date stays as it is
+  }
+  // The fields follow what the picker shows (the test runs under UTF-8).
+  const TDateTime Shown = DateTimeToTDateTime(Edit->dateTime());
+  if (IsDate)
+    QCOMPARE(Find<QLineEdit>(Window, "TxtDate2")->text(), QString::fromStdString(TCnDigits::DateToCnBank(true, Shown)));
+  else
+    QCOMPARE(Find<QLineEdit>(Window, "TxtTime1")->text(),
+             QString::fromStdString(TCnDigits::TimeToCnUpper(true, Shown)));
+}
+
+void FrmMainKeyboardTest::pickers_theFirstHasTheKeyboardAtTheStart() {
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Picker = Find<QDateEdit>(Window, "DateTimePicker1");
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Picker));
+  // Digits typed at once go into its year.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1999"));
+  QCOMPARE(Picker->date().year(), 1999);
+}
+
+void FrmMainKeyboardTest::pickers_theWheelStepsOnlyTheFocusedPicker() {
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Date = Find<QDateEdit>(Window, "DateTimePicker1");
+  auto* Time = Find<QDateTimeEdit>(Window, "DateTimePicker2");
+  Time->setTime(QTime(13, 0, 0));
+  Date->setFocus();
+  auto Wheel = [](QWidget* Over, int Notches) {
+    const QPointF At(Over->width() / 2.0, Over->height() / 2.0);
+    QWheelEvent Event(At, Over->mapToGlobal(At), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Over, &Event);
+  };
+  Wheel(Time, -3);  // three notches over the time picker, which has no focus
+  QCOMPARE(Time->time(), QTime(13, 0, 0));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Date));  // nor takes it
+  Time->setFocus();
+  Time->setSelectedSection(QDateTimeEdit::HourSection);
+  Wheel(Time, -3);
+  QCOMPARE(Time->time(), QTime(10, 0, 0));
 }
 
 QTEST_MAIN(FrmMainKeyboardTest)

@@ -111,6 +111,7 @@ class FrmMainTest : public QObject {
   void fonts_showTheChineseTexts();
   void focusOrder_runsOneToTenAndBack();
   void fields_areReadOnly();
+  void accessibility_namesAndLabels();
   void dateChange_respellsOnlyTheDateFields_data();
   void dateChange_respellsOnlyTheDateFields();
   void timeChange_respellsOnlyTheTimeFields_data();
@@ -302,6 +303,27 @@ void FrmMainTest::fields_areReadOnly() {
     QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);  // still selectable for copying
     QCOMPARE(Field->selectedText(), Before);
   }
+}
+
+// What a screen reader hears: each copy button and field by what it holds,
+// each picker and field by its label too, the address as the home page.
+void FrmMainTest::accessibility_namesAndLabels() {
+  TFrmMain Window;
+  const std::pair<const char*, const char16_t*> Names[] = {
+      {"BtnCopy1", u"复制普通格式日期"}, {"BtnCopy2", u"复制银行格式日期"},
+      {"BtnCopy3", u"复制格式一时间"},   {"BtnCopy4", u"复制格式二时间"},
+      {"TxtDate1", u"日期，普通格式"},   {"TxtTime2", u"时间，格式二"},
+      {"DateTimePicker1", u"日期"},      {"ImgHome", u"主页"},
+      {"StaticText5", u"普通格式："}};
+  for (const auto& [Name, Expected] : Names) QCOMPARE(Find<QWidget>(Window, Name)->accessibleName(), Q(Expected));
+  QCOMPARE(Find<QWidget>(Window, "TxtHome")->accessibleName(),
+           Q(u"主页 ") + QString::fromStdU16String(std::u16string(HomePageUrl)));
+  const std::pair<const char*, const char*> Labels[] = {
+      {"StaticText1", "DateTimePicker1"}, {"StaticText5", "TxtDate1"}, {"StaticText6", "TxtDate2"},
+      {"StaticText2", "DateTimePicker2"}, {"StaticText7", "TxtTime1"}, {"StaticText4", "TxtTime2"}};
+  for (const auto& [Label, Control] : Labels)
+    QVERIFY2(Find<QLabel>(Window, Label)->buddy() == Find<QWidget>(Window, Control), Label);
+  QVERIFY(Find<QLabel>(Window, "StaticText3")->buddy() == nullptr);
 }
 
 void FrmMainTest::dateChange_respellsOnlyTheDateFields_data() {

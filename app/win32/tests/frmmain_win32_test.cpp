@@ -411,6 +411,33 @@ TEST_F(FrmMainWin32, TabRunsOneToTenAndBack) {
   EXPECT_EQ(GetFocus(), C("BtnCopy1"));
 }
 
+// Static texts and pictures take the background they stand on: white on the
+// header band, the button face elsewhere; the links are blue.
+TEST_F(FrmMainWin32, TextsOnTheBandStandOnWhiteTheRestOnTheButtonFace) {
+  struct TCase {
+    const char* Name;
+    COLORREF Back;
+    bool Blue;
+  };
+  const COLORREF White = RGB(255, 255, 255), Face = GetSysColor(COLOR_BTNFACE);
+  const TCase Cases[] = {{"StaticText8", White, false}, {"Image1", White, false}, {"StaticText5", Face, false},
+                         {"StaticText3", Face, false},  {"TxtRmb", Face, true},   {"TxtHome", Face, true}};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const HWND Control = C(Case.Name);
+    const HDC Dc = GetDC(Control);
+    SetTextColor(Dc, RGB(1, 2, 3));
+    const auto Brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(Control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(Dc), reinterpret_cast<LPARAM>(Control)));
+    LOGBRUSH Fill{};
+    ASSERT_NE(GetObjectW(Brush, sizeof(Fill), &Fill), 0);
+    EXPECT_EQ(Fill.lbColor, Case.Back);
+    EXPECT_EQ(GetBkColor(Dc), Case.Back);
+    EXPECT_EQ(GetTextColor(Dc), Case.Blue ? RGB(0, 0, 255) : RGB(1, 2, 3));
+    ReleaseDC(Control, Dc);
+  }
+}
+
 // A screen reader names a picker or field by the static text just before it.
 TEST_F(FrmMainWin32, EachPickerAndFieldComesRightAfterItsLabel) {
   const std::pair<const char*, const char*> Labels[] = {

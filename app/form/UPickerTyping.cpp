@@ -1,0 +1,118 @@
+#include "UPickerTyping.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Leap(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
+
+int DaysIn(int Year, int Month) {
+  static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return Month == 2 && Leap(Year) ? 29 : Days[Month - 1];
+}
+
+/// How many digits the part takes before the next ones begin it anew.
+int Width(TPickerPart Part, int FirstDigit) {
+  if (Part == TPickerPart::Year) return 4;
+  if (Part == TPickerPart::Hour && FirstDigit >= 3) return 1;  // no hour 30 or more
+  return 2;
+}
+
+/// Value with Part set to Number where the part can hold it; otherwise Value.
+TPickerFields WithPart(TPickerFields Value, TPickerPart Part, int Number) {
+  switch (Part) {
+    case TPickerPart::Year:
+      if (Number < 1752 || Number > 9999) return Value;
+      Value.Year = Number;
+      break;
+    case TPickerPart::Month:
+      if (Number < 1 || Number > 12) return Value;
+      Value.Month = Number;
+      break;
+    case TPickerPart::Day:
+      Value.Day = std::clamp(Number, 1, DaysIn(Value.Year, Value.Month));  // the nearest day the month has
+      return Value;
+    case TPickerPart::Hour:
+      if (Number > 23) return Value;
+      Value.Hour = Number;
+      return Value;
+    case TPickerPart::Minute:
+      if (Number > 59) return Value;
+      Value.Minute = Number;
+      return Value;
+    case TPickerPart::Second:
+      if (Number > 59) return Value;
+      Value.Second = Number;
+      return Value;
+  }
+  Value.Day = std::min(Value.Day, DaysIn(Value.Year, Value.Month));  // a new month or year
+  return Value;
+}
+
+}  // namespace
+
+TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
+  for (std::size_t I = 0; I < DisplayFormat.size();) {
+    const char16_t C = DisplayFormat[I];
+    std::size_t Run = 1;
+    while (I + Run < DisplayFormat.size() && DisplayFormat[I + Run] == C) ++Run;
+    switch (C) {
+      case u'y':
+        FParts.push_back(TPickerPart::Year);
+        break;
+      case u'M':
+        FParts.push_back(TPickerPart::Month);
+        break;
+      case u'd':
+        FParts.push_back(TPickerPart::Day);
+        break;
+      case u'H':
+      case u'h':
+        FParts.push_back(TPickerPart::Hour);
+        break;
+      case u'm':
+        FParts.push_back(TPickerPart::Minute);
+        break;
+      case u's':
+        FParts.push_back(TPickerPart::Second);
+        break;
+      default:
+        FLiterals.append(Run, C);
+        break;
+    }
+    I += Run;
+  }
+}
+
+bool TPickerTyping::IsSeparator(char16_t Key) const {
+  if (Key == u' ') return true;  // also in FLiterals, but a format without spaces has it too
+  return std::u16string_view(u"/-.:").find(Key) != std::u16string_view::npos ||
+         FLiterals.find(Key) != std::u16string::npos;
+}
+
+bool TPickerTyping::Digit(char16_t Key, TPickerFields& Value) {
+  if (Key < u'0' || Key > u'9' || FParts.empty()) return false;
+  const int D = Key - u'0';
+  const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
+  if (FTyped == 0) {  // a new number for the part
+    FBefore = Value;
+    FNumber = 0;
+    FFirst = D;
+  }
+  FNumber = FNumber * 10 + D;
+  ++FTyped;
+  const TPickerFields Typed = WithPart(FBefore, Part, FNumber);
+  if (FTyped >= Width(Part, FFirst)) FTyped = 0;  // the part has its digits: the next begin it anew, here
+  if (Typed == Value) return false;
+  Value = Typed;
+  return true;
+}
+
+void TPickerTyping::Next() { Select(std::min(FSelected + 1, PartCount() - 1)); }
+
+void TPickerTyping::Previous() { Select(std::max(FSelected - 1, 0)); }
+
+void TPickerTyping::Select(int Part) {
+  FSelected = std::clamp(Part, 0, std::max(PartCount() - 1, 0));
+  FTyped = 0;
+}

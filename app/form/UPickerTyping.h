@@ -1,0 +1,67 @@
+#pragma once
+// TPickerTyping: how a picker takes the keys typed into it, as the Windows
+// picker does, written once for every front end. A picker shows its value in
+// parts (year, month and day; hour, minute and second), one of them selected:
+// - digits build the selected part's number; the picker stays on that part
+//   (a year takes four digits, every other part two, an hour that begins
+//   with 3 to 9 one), and once the part has its digits the next ones begin
+//   it anew;
+// - Right, a separator (/ - . : space, or one of the format's own 年 月 日
+//   时 分 秒) or a click moves to another part; Right on the last part and
+//   Left on the first stay there;
+// - the part shows at once what has been typed, where that is a value the
+//   part can hold; a year outside 1752..9999, a month outside 1..12, an hour
+//   past 23 or a minute or second past 59 leaves the part as it was before
+//   the typing began; a day past the month's last day (or 0) takes the
+//   nearest day the month has, and a month or year typed takes the day to
+//   the new month's last day if it has fewer.
+// No toolkit: the front end hands the keys in and shows the value and the
+// selected part that come out.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TPickerPart { Year, Month, Day, Hour, Minute, Second };
+
+/// A picker's value as its parts read.
+struct TPickerFields {
+  int Year = 2000, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
+  friend bool operator==(const TPickerFields&, const TPickerFields&) = default;
+};
+
+class TPickerTyping {
+ public:
+  /// The parts of a display format ("yyyy 年MM 月dd 日": year, month, day), in order.
+  explicit TPickerTyping(std::u16string_view DisplayFormat);
+
+  int PartCount() const { return static_cast<int>(FParts.size()); }
+  /// The part selected now, from 0.
+  int Selected() const { return FSelected; }
+
+  /// A digit typed ('0'..'9'); Value is the picker's value, changed in place.
+  /// True when Value changed.
+  bool Digit(char16_t Key, TPickerFields& Value);
+  /// Right, or a separator: the next part (the last stays).
+  void Next();
+  /// Left: the part before (the first stays).
+  void Previous();
+  /// A click into Part, or the front end's own move to it.
+  void Select(int Part);
+  /// The value was changed another way (the arrows, the calendar, code): the
+  /// digits typed so far are forgotten, the next one begins the part anew.
+  void Forget() { FTyped = 0; }
+
+  /// True for a key that moves to the next part: / - . : space, and the
+  /// characters of Format that stand between its parts.
+  bool IsSeparator(char16_t Key) const;
+
+ private:
+  std::vector<TPickerPart> FParts;
+  std::u16string FLiterals;  // the format's own characters between the parts
+  int FSelected = 0;
+  int FTyped = 0;         // digits typed into the selected part so far
+  int FNumber = 0;        // their number
+  int FFirst = 0;         // the first of them
+  TPickerFields FBefore;  // the value before they were typed
+};

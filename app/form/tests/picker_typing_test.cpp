@@ -1,0 +1,78 @@
+// The shared typing rules of the pickers, row by row of the key table that
+// the Qt window's real pickers are driven through as well.
+#include "UPickerTyping.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "TextEncoding.h"
+#include "TsvTable.h"
+#include "UFrmMainLayout.h"
+
+namespace {
+
+const std::string kKeys = DAXIE_TEST_DATA "/picker_keys.tsv";
+
+std::u16string FormatOf(const std::string& Picker) {
+  return std::u16string(FrmMainFind(Picker == "date" ? "DateTimePicker1" : "DateTimePicker2")->Caption);
+}
+
+TPickerFields Parse(const std::string& Picker, const std::string& Text) {
+  TPickerFields Value;
+  if (Picker == "date")
+    std::sscanf(Text.c_str(), "%d-%d-%d", &Value.Year, &Value.Month, &Value.Day);
+  else
+    std::sscanf(Text.c_str(), "%d:%d:%d", &Value.Hour, &Value.Minute, &Value.Second);
+  return Value;
+}
+
+std::string Show(const std::string& Picker, const TPickerFields& V) {
+  char Out[32];
+  if (Picker == "date")
+    std::snprintf(Out, sizeof Out, "%04d-%02d-%02d", V.Year, V.Month, V.Day);
+  else
+    std::snprintf(Out, sizeof Out, "%02d:%02d:%02d", V.Hour, V.Minute, V.Second);
+  return Out;
+}
+
+TEST(PickerTyping, EveryRowOfTheKeyTable) {
+  for (const TTsvRow& Row : LoadTsv(kKeys, 5)) {
+    TPickerTyping Typing(FormatOf(Row[0]));
+    TPickerFields Value = Parse(Row[0], Row[1]);
+    if (Row[0] == "time") Value.Year = 2020;  // a time picker's date stays as it is
+    const TPickerFields Date = Value;
+    Typing.Select(std::stoi(Row[2]));
+    const std::u16string Keys = Utf8ToWide(Row[3]);
+    for (std::size_t I = 0; I < Keys.size(); ++I) {
+      if (Keys.compare(I, 7, u"<Right>") == 0) {
+        Typing.Next();
+        I += 6;
+      } else if (Keys.compare(I, 6, u"<Left>") == 0) {
+        Typing.Previous();
+        I += 5;
+      } else if (Typing.IsSeparator(Keys[I])) {
+        Typing.Next();
+      } else {
+        Typing.Digit(Keys[I], Value);
+      }
+    }
+    EXPECT_EQ(Show(Row[0], Value), Row[4]) << Row.Where(kKeys) << ": " << Row[3];
+    if (Row[0] == "time") {
+      EXPECT_EQ(Show("date", Value), Show("date", Date)) << Row.Where(kKeys);
+    }
+  }
+}
+
+TEST(PickerTyping, PartsAndSeparatorsComeFromTheDisplayFormat) {
+  const TPickerTyping Date(u"yyyy 年MM 月dd 日");
+  EXPECT_EQ(Date.PartCount(), 3);
+  for (char16_t Key : u"/-.: 年月日") EXPECT_TRUE(Key == 0 || Date.IsSeparator(Key)) << int(Key);
+  for (char16_t Key : u"0a,时+") EXPECT_TRUE(Key == 0 || !Date.IsSeparator(Key)) << int(Key);
+  const TPickerTyping Time(u"HH 时mm 分ss 秒");
+  EXPECT_EQ(Time.PartCount(), 3);
+  EXPECT_TRUE(Time.IsSeparator(u'时') && Time.IsSeparator(u'秒') && !Time.IsSeparator(u'年'));
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "UCnBindings.h"
+
+#include <memory>
+
+#include "Classes.h"
+#include "TextEncoding.h"
+#include "UCnDigits.h"
+#include "UCnFigures.h"
+#include "UFrmMainLayout.h"
+#include "Utf8Char.h"
+
+namespace {
+
+/// The length of the character at the front of Text: a whole UTF-8 sequence,
+/// or one byte that does not decode.
+std::size_t CharLength(std::string_view Text) {
+  char32_t C = 0;
+  const std::size_t Length = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Text.data()), Text.size(), C);
+  return Length == 0 ? 1 : Length;
+}
+
+/// The characters of Text, counted as the reader counts them.
+std::size_t CharCount(std::string_view Text) {
+  std::size_t Count = 0;
+  for (std::size_t At = 0; At < Text.size(); At += CharLength(Text.substr(At))) ++Count;
+  return Count;
+}
+
+/// A figure's error as a caller sees it: the 1-based character, and the
+/// character found there named when the message is about it.
+TCnReadError FromFigure(std::string_view Figure, const TCnFigureError& Error) {
+  const std::size_t Offset = Error.Offset < Figure.size() ? Error.Offset : Figure.size();
+  TCnReadError Out{CharCount(Figure.substr(0, Offset)) + 1, {}};
+  if (Error.NamesChar && Offset < Figure.size()) {
+    Out.Message = "unexpected '";
+    Out.Message += Figure.substr(Offset, CharLength(Figure.substr(Offset)));
+    Out.Message += "': ";
+  }
+  Out.Message += Error.Message;
+  return Out;
+}
+
+TCnReadResult<std::string> Spelled(std::string Text, const char* Refused) {
+  if (Text.empty()) return TCnReadResult<std::string>::Failure({1, Refused});
+  return TCnReadResult<std::string>::Success(std::move(Text));
+}
+
+template <class T>
+TCnReadResult<TCnReading> Reading(const TCnReadResult<T>& Result, TCnKind Kind, std::string Value) {
+  TCnReading Out{Kind, std::move(Value)};
+  if (Result.HasCaution()) return TCnReadResult<TCnReading>::Success(std::move(Out), Result.Caution());
+  return TCnReadResult<TCnReading>::Success(std::move(Out));
+}
+
+template <class T>
+TCnReadResult<TCnReading> Failed(const TCnReadResult<T>& Result) {
+  TCnReadError Error = Result.Error();
+  if (Error.Position == 0) Error.Position = 1;
+  return TCnReadResult<TCnReading>::Failure(std::move(Error));
+}
+
+bool Contains(std::string_view Text, std::u16string_view Marks) {
+  for (const char16_t Mark : Marks) {
+    if (Text.find(WideToUtf8(std::u16string_view(&Mark, 1))) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+/// Whole fen, halves away from zero, as the amount speller rounds.
+std::int64_t Fen(Currency Value) {
+  const std::int64_t C = Value.Scaled();
+  const std::uint64_t Magnitude = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
+  const auto F = static_cast<std::int64_t>((Magnitude + 50) / 100);
+  return C < 0 ? -F : F;
+}
+
+}  // namespace
+
+TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
+                                               TCnOptions Options) {
+  std::int64_t Value = 0;
+  if (auto Bad = TCnFigures::ReadNumber(Figure, Value))
+    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
+                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
+                 "out of range: numerals are written up to 8000000000000000000 in magnitude");
+}
+
+TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
+  if (Text.empty()) return TCnReadResult<std::string>::Failure({1, "empty value"});
+  for (std::size_t At = 0; At < Text.size(); ++At) {
+    if ((Text[At] < '0' || Text[At] > '9') && Text[At] != '.')
+      return TCnReadResult<std::string>::Failure(FromFigure(Text, {At, "digits are 0 to 9 and '.'", true}));
+  }
+  return Spelled(TCnDigits::DigitsToCnUtf8(Options, Text), "the digits could not be written");
+}
+
+TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
+                                             TCnOptions Options) {
+  TCnDate Day;
+  if (auto Bad = TCnFigures::ReadDate(Figure, Day))
+    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  const TDateTime When = TCnFigures::DateToDateTime(Day);
+  const bool Digit = DigitByDigitYear.value_or(Bank);
+  return Spelled(
+      Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When) : TCnDigits::DateToCnUtf8(Options, Digit, When),
+      "the date could not be written");
+}
+
+TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
+  TCnTimeOfDay Time;
+  if (auto Bad = TCnFigures::ReadTime(Figure, Time))
+    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  std::string Text =
+      TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
+  if (Style2 && !Text.empty()) {
+    // Time style two is style one through the window's alias list, as in the window.
+    TStringList List;
+    List.SetCommaText(WideToNarrow(TimeAliasText));
+    TCnDigits Converter;
+    Converter.SetAlias(&List);
+    Text = Converter.ApplyAlias(Text);
+  }
+  return Spelled(std::move(Text), "the time could not be written");
+}
+
+TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
+  Currency Value;
+  if (auto Bad = TCnFigures::ReadAmount(Figure, Value))
+    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  return Spelled((Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
+                                                  : TCnDigits::CurrencyToCnUtf8(Script, Value)),
+                 "the amount could not be written");
+}
+
+TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
+  if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
+  TCnKind Kind = TCnKind::Number;
+  if (As)
+    Kind = *As;
+  else if (Contains(Text, u"时点秒"))
+    Kind = TCnKind::Time;
+  else if (Contains(Text, u"年"))
+    Kind = TCnKind::Date;
+  else if (Contains(Text, u"元圆角分整正"))
+    Kind = TCnKind::Amount;
+  switch (Kind) {
+    case TCnKind::Amount: {
+      const auto R = TCnReader::CnUpperToCurrencyUtf8(Text);
+      return R ? Reading(R, Kind, TCnFigures::AmountText(R.Value())) : Failed(R);
+    }
+    case TCnKind::Date: {
+      const auto R = TCnReader::CnUpperToDateUtf8(Text);
+      return R ? Reading(R, Kind, TCnFigures::DateText(R.Value())) : Failed(R);
+    }
+    case TCnKind::Time: {
+      const auto R = TCnReader::CnUpperToTimeUtf8(Text);
+      return R ? Reading(R, Kind, TCnFigures::TimeText(R.Value())) : Failed(R);
+    }
+    case TCnKind::Number:
+      break;
+  }
+  const auto R = TCnReader::CnUpperToNumberUtf8(Text);
+  return R ? Reading(R, Kind, std::to_string(R.Value())) : Failed(R);
+}
+
+bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
+                        std::optional<TCnReadError>& Caution) {
+  Fault.reset();
+  Caution.reset();
+  Currency Amount;
+  if (auto Bad = TCnFigures::ReadAmount(AmountFigure, Amount)) {
+    Fault = TCnCheckFault{false, FromFigure(AmountFigure, *Bad)};
+    return false;
+  }
+  if (Text.empty()) {
+    Fault = TCnCheckFault{true, {1, "empty value"}};
+    return false;
+  }
+  const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
+  if (!Read) {
+    TCnReadError Error = Read.Error();
+    if (Error.Position == 0) Error.Position = 1;
+    Fault = TCnCheckFault{true, std::move(Error)};
+    return false;
+  }
+  if (Read.HasCaution()) Caution = Read.Caution();
+  return Fen(Read.Value()) == Fen(Amount);
+}
+
+const char* TCnBindings::KindName(TCnKind Kind) {
+  switch (Kind) {
+    case TCnKind::Amount:
+      return "amount";
+    case TCnKind::Date:
+      return "date";
+    case TCnKind::Time:
+      return "time";
+    case TCnKind::Number:
+      break;
+  }
+  return "number";
+}
+
+std::optional<TCnKind> TCnBindings::KindOfName(std::string_view Name) {
+  for (const TCnKind Kind : {TCnKind::Number, TCnKind::Amount, TCnKind::Date, TCnKind::Time}) {
+    if (Name == KindName(Kind)) return Kind;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,43 @@
+import datetime
+from decimal import Decimal
+from typing import Literal, Optional, Union
+
+_Script = Literal["simplified", "traditional"]
+_Case = Literal["upper", "lower"]
+
+class ReadError(ValueError):
+    position: int
+    reason: str
+    field: Optional[Literal["amount", "text"]]
+    def __init__(self, position: int, reason: str, field: Optional[str] = ...) -> None: ...
+
+class Caution(UserWarning):
+    position: int
+    reason: str
+    def __init__(self, position: int, reason: str) -> None: ...
+
+def number(
+    value: Union[int, str], *, liang: bool = ..., short_tens: bool = ..., script: _Script = ..., case: _Case = ...
+) -> str: ...
+def digits(value: str, *, script: _Script = ..., case: _Case = ...) -> str: ...
+def date(
+    value: Union[datetime.date, str],
+    *,
+    style: Literal["normal", "bank"] = ...,
+    year: Optional[Literal["whole", "digits"]] = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+) -> str: ...
+def time(
+    value: Union[datetime.time, datetime.datetime, str],
+    *,
+    style: Literal[1, 2] = ...,
+    seconds: bool = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+) -> str: ...
+def amount(value: Union[Decimal, int, str], *, guarded: bool = ..., script: _Script = ...) -> str: ...
+def read(
+    text: str, as_: Optional[Literal["number", "amount", "date", "time"]] = ...
+) -> Union[int, Decimal, datetime.date, datetime.time]: ...
+def check(amount: Union[Decimal, int, str], text: str) -> bool: ...

@@ -1,0 +1,220 @@
+"""The Python package as Python code calls it: worked examples, the whole
+ranges against an independent speller (speller.py), the value types it takes
+and refuses, reading back, cautions and errors."""
+
+import datetime
+import random
+import warnings
+from decimal import Decimal
+
+import pytest
+
+import cndigits
+import speller
+
+# (call, value, options, text)
+EXAMPLES = [
+    ("number", 0, {}, "零"),
+    ("number", 10, {"short_tens": True}, "拾"),
+    ("number", 1010, {"short_tens": True}, "壹仟零拾"),
+    ("number", 2010, {"liang": True, "short_tens": True}, "两仟零拾"),
+    ("number", -2012, {"liang": True}, "负两仟零壹拾贰"),
+    ("number", 100001000, {}, "壹亿壹仟"),
+    ("number", 10**16 + 10**8, {}, "壹兆零壹亿"),
+    ("number", 8 * 10**18, {}, "捌佰兆"),
+    ("digits", "007", {}, "零零柒"),
+    ("digits", "1.", {}, "壹点"),
+    ("date", datetime.date(2012, 10, 28), {}, "两仟零壹拾贰年壹拾月贰拾捌日"),
+    ("date", datetime.date(2012, 10, 28), {"style": "bank"}, "贰零壹贰年零壹拾月贰拾捌日"),
+    ("date", datetime.date(2013, 2, 10), {"style": "bank", "year": "whole"}, "两仟零壹拾叁年零贰月零壹拾日"),
+    ("date", datetime.datetime(2024, 5, 9, 23, 59), {"year": "digits"}, "贰零贰肆年伍月玖日"),
+    ("date", "0000-00-00", {"style": "bank"}, "零年零零月零零日"),
+    ("time", datetime.time(12, 30, 45), {}, "拾贰时叁拾分肆拾伍秒"),
+    ("time", datetime.time(12, 30, 45, 999999), {"style": 2}, "十二点三十分四十五秒"),
+    ("time", datetime.time(20, 0, 1), {"seconds": False}, "贰拾时零分"),
+    ("time", "10:10", {"style": 2}, "十点十分"),
+    ("amount", Decimal("1234.56"), {}, "壹仟贰佰叁拾肆元伍角陆分"),
+    ("amount", Decimal("10.5"), {}, "壹拾元零伍角整"),
+    ("amount", Decimal("0.05"), {}, "伍分"),
+    ("amount", Decimal("-0.001"), {}, "负零元整"),
+    ("amount", Decimal("0.995"), {}, "壹元整"),
+    ("amount", Decimal("1.230000"), {}, "壹元贰角叁分"),
+    ("amount", Decimal("1E+3"), {}, "壹仟元整"),
+    ("amount", 100010, {}, "壹拾万零壹拾元整"),
+    ("amount", 107000, {"guarded": True}, "壹拾万零柒仟元整"),
+    ("amount", Decimal("1234.56"), {"script": "traditional"}, "壹仟貳佰參拾肆元伍角陸分"),
+    ("number", 10**12, {"script": "traditional"}, "壹兆"),
+    ("number", 1010, {"case": "lower"}, "一千零一十"),
+    ("digits", "2012", {"case": "lower"}, "二〇一二"),
+    ("date", datetime.date(2026, 12, 21), {"case": "lower", "year": "digits"}, "二〇二六年十二月二十一日"),
+    ("date", datetime.date(2012, 10, 28), {"style": "bank", "script": "traditional"}, "貳零壹貳年零壹拾月貳拾捌日"),
+    ("time", datetime.time(12, 30), {"seconds": False, "script": "traditional"}, "拾貳時參拾分"),
+    ("time", datetime.time(12, 30, 45), {"case": "lower"}, "十二时三十分四十五秒"),
+    ("amount", Decimal("100001000.5"), {"guarded": True}, "壹亿零壹仟元零伍角整"),
+    ("amount", "-922337203685477.5808", {}, "负玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"),
+]
+
+
+@pytest.mark.parametrize("call, value, options, text", EXAMPLES)
+def test_worked_examples(call, value, options, text):
+    assert getattr(cndigits, call)(value, **options) == text
+
+
+def test_the_oracle_agrees_with_the_worked_examples():
+    assert speller.number(2010, liang=True, short_tens=True) == "两仟零拾"
+    assert speller.number(10**16 + 10**8) == "壹兆零壹亿"
+    assert speller.amount(-10) == "负零元整"
+    assert speller.date(2013, 2, 10, bank=True) == "贰零壹叁年零贰月零壹拾日"
+    assert speller.time(20, 0, 1, style=2) == "二十点零分一秒"
+
+
+def test_whole_numbers_against_the_oracle():
+    rng = random.Random(21)
+    values = list(range(-1000, 100001)) + [10**k + d for k in range(20) for d in (-1, 0, 1)]
+    values += [rng.randrange(-(8 * 10**18), 8 * 10**18 + 1) for _ in range(20000)]
+    values += [rng.randrange(10**k) * 10 ** rng.randrange(12) for k in range(1, 8) for _ in range(2000)]
+    for value in values:
+        for liang, short in ((False, False), (True, False), (False, True), (True, True)):
+            want = speller.number(value, liang=liang, short_tens=short)
+            if not want:
+                continue
+            assert cndigits.number(value, liang=liang, short_tens=short) == want, (value, liang, short)
+
+
+def test_amounts_against_the_oracle():
+    rng = random.Random(5)
+    scaled = list(range(-20000, 20001))
+    scaled += [rng.randrange(-(2**63), 2**63) for _ in range(20000)]
+    scaled += [rng.randrange(10**k) * 10**4 + rng.choice((0, 50, 49, 5000, 100, 9950)) for k in range(1, 15) for _ in range(500)]
+    for s in scaled:
+        figure = Decimal(s).scaleb(-4)
+        assert cndigits.amount(figure) == speller.amount(s), figure
+
+
+def test_every_day_and_every_second_against_the_oracle():
+    # Every day of the years that matter on cheques, every 101st day of the rest of 0001..9999.
+    first, last = datetime.date(1, 1, 1).toordinal(), datetime.date(9999, 12, 31).toordinal()
+    busy = range(datetime.date(1950, 1, 1).toordinal(), datetime.date(2051, 1, 1).toordinal())
+    for ordinal in sorted(set(busy) | set(range(first, last + 1, 101)) | {last}):
+        day = datetime.date.fromordinal(ordinal)
+        for bank in (False, True):
+            style = "bank" if bank else "normal"
+            assert cndigits.date(day, style=style) == speller.date(day.year, day.month, day.day, bank), day
+    for s in range(86400):
+        t = datetime.time(s // 3600, s // 60 % 60, s % 60)
+        for style in (1, 2):
+            assert cndigits.time(t, style=style) == speller.time(t.hour, t.minute, t.second, style), t
+
+
+@pytest.mark.parametrize("call, value", [
+    ("amount", 1.5), ("amount", True), ("amount", None), ("amount", [1]),
+    ("number", 2012.0), ("number", True), ("number", Decimal(1)),
+    ("date", 20121028), ("time", 123045), ("digits", 314), ("read", b"\xe5\xa3\xb9"),
+])
+def test_values_of_the_wrong_type_are_refused(call, value):
+    with pytest.raises(TypeError):
+        getattr(cndigits, call)(value)
+
+
+@pytest.mark.parametrize("call, value, position", [
+    ("amount", "1.23456", 7),          # a fifth decimal that is not 0
+    ("amount", Decimal("1.23456"), 7),
+    ("amount", " 1", 1),
+    ("amount", "1e3", 2),
+    ("amount", Decimal("NaN"), 1),
+    ("amount", "922337203685477.5808", 1),
+    ("number", 8 * 10**18 + 1, 1),
+    ("number", -(2**63) - 1, 1),
+    ("number", "12x", 3),
+    ("digits", "12 3", 3),
+    ("date", "2013-02-29", 9),
+    ("time", "24:00", 1),
+])
+def test_figures_that_do_not_read_raise_read_error(call, value, position):
+    with pytest.raises(cndigits.ReadError) as raised:
+        getattr(cndigits, call)(value)
+    assert isinstance(raised.value, ValueError)
+    assert raised.value.position == position
+    assert str(raised.value) == f"position {position}: {raised.value.reason}"
+
+
+def test_options_outside_their_values_are_refused():
+    with pytest.raises(ValueError):
+        cndigits.date(datetime.date(2012, 1, 1), style="cheque")
+    with pytest.raises(ValueError):
+        cndigits.date(datetime.date(2012, 1, 1), year=4)
+    with pytest.raises(ValueError):
+        cndigits.time(datetime.time(1, 2), style=3)
+    with pytest.raises(TypeError):
+        cndigits.number(1, liang=1)
+    with pytest.raises(ValueError):
+        cndigits.read("壹", as_="money")
+    # Combinations the rules do not write: lower-case money or bank dates,
+    # guarded traditional amounts, time style 2 in other characters.
+    for call, value, options in [
+        ("amount", 1, {"script": "lower"}),
+        ("amount", 1, {"guarded": True, "script": "traditional"}),
+        ("date", datetime.date(2012, 1, 1), {"style": "bank", "case": "lower"}),
+        ("time", datetime.time(1, 2), {"style": 2, "script": "traditional"}),
+        ("number", 1, {"case": "title"}),
+    ]:
+        with pytest.raises(ValueError):
+            getattr(cndigits, call)(value, **options)
+
+
+@pytest.mark.parametrize("text, as_, value", [
+    ("负壹拾", None, -10),
+    ("两仟零壹拾贰", None, 2012),
+    ("人民币壹佰圆正", None, Decimal("100.00")),
+    ("伍分", "amount", Decimal("0.05")),
+    ("贰零壹贰年零壹拾月贰拾捌日", None, datetime.date(2012, 10, 28)),
+    ("十二点三十分四十五秒", None, datetime.time(12, 30, 45)),
+    ("拾贰时叁拾分", None, datetime.time(12, 30)),
+])
+def test_read_gives_python_values(text, as_, value):
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")  # no caution on any of these
+        got = cndigits.read(text, as_=as_)
+    assert got == value and type(got) is type(value)
+
+
+def test_read_refuses_with_the_position_and_cautions_with_a_warning():
+    with pytest.raises(cndigits.ReadError) as raised:
+        cndigits.read("壹拾元零零伍角整")
+    assert raised.value.position == 5
+    with pytest.raises(cndigits.ReadError):
+        cndigits.read("壹拾元整", as_="number")
+    with pytest.raises(cndigits.ReadError):
+        cndigits.read("零年零月零日")  # a day before 0001-01-01: no datetime.date holds it
+    with pytest.warns(cndigits.Caution) as caught:
+        assert cndigits.read("壹兆") == 10**16
+    assert caught[0].message.position == 2
+    assert caught[0].message.reason.startswith("兆 without a 万亿 group")
+    assert issubclass(cndigits.Caution, UserWarning)
+
+
+def test_written_texts_read_back_as_their_values():
+    rng = random.Random(7)
+    for _ in range(5000):
+        value = Decimal(rng.randrange(-(10**16), 10**16)).scaleb(-2)
+        assert cndigits.read(cndigits.amount(value)) == value
+        n = rng.randrange(-(10**15), 10**15)
+        assert cndigits.read(cndigits.number(n, liang=True, short_tens=True)) == n
+
+
+def test_check():
+    assert cndigits.check(Decimal("10.50"), "壹拾元零伍角整") is True
+    assert cndigits.check("10.504", "壹拾元零伍角整") is True
+    assert cndigits.check(10, "壹拾元零伍角整") is False
+    with pytest.raises(cndigits.ReadError) as raised:
+        cndigits.check(10, "壹拾元零零伍角整")
+    assert (raised.value.field, raised.value.position) == ("text", 5)
+    with pytest.raises(cndigits.ReadError) as raised:
+        cndigits.check("1x", "壹元整")
+    assert (raised.value.field, raised.value.position) == ("amount", 2)
+    with pytest.raises(TypeError):
+        cndigits.check(1.0, "壹元整")
+    # A bare 拾 reads, with a caution: the answer comes with a warning, never silently.
+    with pytest.warns(cndigits.Caution) as caught:
+        assert cndigits.check(110000, "拾壹万元整") is True
+    assert caught[0].message.position == 1

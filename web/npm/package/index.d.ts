@@ -1,0 +1,69 @@
+// Types of the npm package cndigits.
+
+/** A whole number or an amount: a decimal string or a BigInt, never a double. */
+export type Figure = string | bigint;
+
+/** A figure that does not read, a value that cannot be written or a text that does not read. */
+export class ReadError extends Error {
+  /** 1-based character where the figure or text goes wrong. */
+  readonly position: number;
+  /** Why, as a short English sentence. */
+  readonly reason: string;
+  /** True when the text read, but with a caution (check only). */
+  readonly caution: boolean;
+  /** Set by check: which of its two arguments is at fault. */
+  field?: 'amount' | 'text';
+  /** Set by check on a caution: the text's amount is the amount given (always true). */
+  same?: boolean;
+}
+
+export interface Forms {
+  /** 'traditional': 貳參陸萬億, 兆 10^12 and 京 10^16. Default 'simplified'. */
+  script?: 'simplified' | 'traditional';
+  /** 'lower': everyday numerals 一二三 with 十百千 (not for money or the bank style). Default 'upper'. */
+  case?: 'upper' | 'lower';
+}
+
+export interface NumberOptions extends Forms {
+  /** 2000..2999 in magnitude begin with 两 instead of 贰. */
+  liang?: boolean;
+  /** A 1 in a tens place after a 0 (or at the front) is not written: 10 gives 拾. */
+  shortTens?: boolean;
+}
+
+export interface DateOptions extends Forms {
+  /** 'bank' puts 零 before months 1, 2, 10 and days 1-9, 10, 20, 30. Default 'normal'. */
+  style?: 'normal' | 'bank';
+  /** Default: 'whole' in the normal style, 'digits' in the bank style. */
+  year?: 'whole' | 'digits';
+}
+
+export interface TimeOptions extends Forms {
+  /** 1: 拾贰时叁拾分肆拾伍秒 (default); 2: 十二点三十分四十五秒. */
+  style?: 1 | 2 | '1' | '2';
+}
+
+export interface Caution {
+  position: number;
+  reason: string;
+}
+
+export type Reading =
+  | { kind: 'number'; value: bigint; caution: Caution | null }
+  | { kind: 'amount' | 'date' | 'time'; value: string; caution: Caution | null };
+
+export interface CnDigits {
+  number(value: Figure, options?: NumberOptions): string;
+  digits(value: string, options?: Forms): string;
+  date(value: string, options?: DateOptions): string;
+  time(value: string, options?: TimeOptions): string;
+  amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional' }): string;
+  read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
+  check(amount: Figure, text: string): boolean;
+}
+
+/** The converter, once its WebAssembly is compiled. */
+export function load(): Promise<CnDigits>;
+
+declare const cndigits: { load: typeof load; ReadError: typeof ReadError };
+export default cndigits;

@@ -1,0 +1,142 @@
+'use strict';
+// The package as JavaScript code calls it: the value types it takes and
+// refuses, the options, what read gives back, and both entry points.
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { load, ReadError } = require(process.env.CNDIGITS_PACKAGE);
+
+/** The error Call throws; fails when it throws none. */
+function thrown(call) {
+  try {
+    call();
+  } catch (error) {
+    return error;
+  }
+  return assert.fail('no error thrown');
+}
+
+test('whole numbers and amounts come as decimal strings or BigInt, never as a double', async () => {
+  const cn = await load();
+  assert.equal(cn.number(-9007199254740993n), cn.number('-9007199254740993'));
+  assert.equal(cn.number(8000000000000000000n), '捌佰兆');
+  assert.equal(cn.amount(10n), '壹拾元整');
+  assert.equal(cn.amount('922337203685477.5807'),
+    '玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分');
+  for (const bad of [12, 1.5, null, undefined, {}, ['1']]) {
+    assert.throws(() => cn.number(bad), TypeError, String(bad));
+    assert.throws(() => cn.amount(bad), TypeError, String(bad));
+  }
+  // A figure is read strictly: no blanks, no '+', no exponent, at most four decimals.
+  for (const [figure, position] of [[' 1', 1], ['+1', 1], ['1e3', 2], ['1.23456', 7], ['', 1]]) {
+    const error = thrown(() => cn.amount(figure));
+    assert.ok(error instanceof ReadError, figure);
+    assert.equal(error.position, position, figure);
+  }
+});
+
+test('options as the library has them, and unknown ones refused', async () => {
+  const cn = await load();
+  const cases = [
+    ['number', '2010', { liang: true, shortTens: true }, '两仟零拾'],
+    ['number', '10', { shortTens: true }, '拾'],
+    ['number', '10', {}, '壹拾'],
+    ['date', '2012-10-28', undefined, '两仟零壹拾贰年壹拾月贰拾捌日'],
+    ['date', '2012-10-28', { style: 'bank' }, '贰零壹贰年零壹拾月贰拾捌日'],
+    ['date', '2012-10-28', { style: 'bank', year: 'whole' }, '两仟零壹拾贰年零壹拾月贰拾捌日'],
+    ['date', '2012-10-28', { year: 'digits' }, '贰零壹贰年壹拾月贰拾捌日'],
+    ['time', '12:30:45', { style: 2 }, '十二点三十分四十五秒'],
+    ['time', '12:30', { style: '1' }, '拾贰时叁拾分'],
+    ['digits', '.5', undefined, '点伍'],
+  ];
+  for (const [call, value, opts, want] of cases) assert.equal(cn[call](value, opts), want, `${call} ${value}`);
+  assert.throws(() => cn.number('1', { short_tens: true }), /unknown option 'short_tens'/);
+  assert.throws(() => cn.number('1', { liang: 'yes' }), TypeError);
+  assert.throws(() => cn.date('2012-10-28', { style: 'cheque' }), TypeError);
+  assert.throws(() => cn.time('12:00', { style: 3 }), TypeError);
+  assert.throws(() => cn.read('壹', { as: 'money' }), TypeError);
+});
+
+test('traditional characters and lower case where the library writes them, refused where it does not', async () => {
+  const cn = await load();
+  const cases = [
+    ['number', '1000000000000', { script: 'traditional' }, '壹兆'],
+    ['number', '1010', { case: 'lower' }, '一千零一十'],
+    ['number', '12', { case: 'lower', script: 'traditional' }, '十二'],
+    ['digits', '2012', { case: 'lower' }, '二〇一二'],
+    ['date', '2026-12-21', { case: 'lower', year: 'digits' }, '二〇二六年十二月二十一日'],
+    ['date', '2012-10-28', { style: 'bank', script: 'traditional' }, '貳零壹貳年零壹拾月貳拾捌日'],
+    ['time', '12:30:45', { case: 'lower' }, '十二时三十分四十五秒'],
+    ['time', '12:30', { script: 'traditional' }, '拾貳時參拾分'],
+    ['amount', '1234.56', { script: 'traditional' }, '壹仟貳佰參拾肆元伍角陸分'],
+    ['amount', '107000', { guarded: true }, '壹拾万零柒仟元整'],
+  ];
+  for (const [call, value, opts, want] of cases) assert.equal(cn[call](value, opts), want, `${call} ${value}`);
+  const refused = [
+    ['amount', '1', { case: 'lower' }],
+    ['amount', '1', { guarded: true, script: 'traditional' }],
+    ['date', '2012-01-01', { style: 'bank', case: 'lower' }],
+    ['time', '12:00', { style: 2, case: 'lower' }],
+    ['number', '1', { script: 'hk' }],
+    ['number', '1', { case: 'title' }],
+  ];
+  for (const [call, value, opts] of refused) assert.throws(() => cn[call](value, opts), TypeError, JSON.stringify(opts));
+});
+
+test('read gives the kind, the value in the form the calls take, and a caution', async () => {
+  const cn = await load();
+  assert.deepEqual(cn.read('负壹拾'), { kind: 'number', value: -10n, caution: null });
+  assert.deepEqual(cn.read('人民币壹佰圆正'), { kind: 'amount', value: '100.00', caution: null });
+  assert.deepEqual(cn.read('伍分', { as: 'amount' }), { kind: 'amount', value: '0.05', caution: null });
+  assert.deepEqual(cn.read('十二点三十分'), { kind: 'time', value: '12:30', caution: null });
+  const zhao = cn.read('壹兆');
+  assert.equal(zhao.value, 10n ** 16n);
+  assert.equal(zhao.caution.position, 2);
+  assert.match(zhao.caution.reason, /^兆 without a 万亿 group/);
+  const error = thrown(() => cn.read('壹拾元零零伍角整'));
+  assert.ok(error instanceof ReadError && error instanceof Error);
+  assert.equal(error.position, 5);
+  assert.equal(error.message, `position 5: ${error.reason}`);
+  assert.equal(cn.check('10.504', '壹拾元零伍角整'), true);
+  assert.equal(cn.check(10n, '壹拾元零伍角整'), false);
+  assert.throws(() => cn.check('10'), TypeError);
+  const caution = thrown(() => cn.check('110000', '拾壹万元整'));
+  assert.deepEqual([caution instanceof ReadError, caution.caution, caution.same, caution.position], [true, true, true, 1]);
+  assert.equal(cn.check('10000', '拾壹万元整'), false);  // another amount, caution or not
+});
+
+test('every day from 1800 to 2200 in both styles reads back as the day JavaScript counts', async () => {
+  const cn = await load();
+  const day = new Date(Date.UTC(1800, 0, 1));
+  const end = Date.UTC(2200, 11, 31);
+  for (; day.getTime() <= end; day.setUTCDate(day.getUTCDate() + 1)) {
+    const iso = day.toISOString().slice(0, 10);
+    for (const style of ['normal', 'bank']) {
+      const text = cn.date(iso, { style });
+      const back = cn.read(text);
+      if (back.value !== iso || back.kind !== 'date') assert.fail(`${iso} ${style}: ${text} reads as ${back.value}`);
+    }
+  }
+});
+
+test('every second of the day in both styles reads back as itself', async () => {
+  const cn = await load();
+  const two = (n) => String(n).padStart(2, '0');
+  for (let s = 0; s < 86400; s += 1) {
+    const figure = `${two(Math.floor(s / 3600))}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
+    for (const style of [1, 2]) {
+      const back = cn.read(cn.time(figure, { style }));
+      if (back.value !== figure) assert.fail(`${figure} style ${style} reads as ${back.value}`);
+    }
+  }
+});
+
+test('the ES module entry is the same converter', async () => {
+  const esm = await import(pathToFileURL(path.join(process.env.CNDIGITS_PACKAGE, 'index.mjs')).href);
+  assert.equal(esm.load, load);
+  assert.equal(esm.ReadError, ReadError);
+  assert.equal((await esm.load()).amount('0.05'), '伍分');
+  assert.equal(await esm.default.load(), await load());
+});

@@ -1,0 +1,344 @@
+// The page's view of the window: draws the controls the layout table names
+// (handed over by PageBuild in UFrmMainWeb.cpp, Module.view.addControl),
+// shows what the window's logic tells it, and hands each event of a control
+// to the logic (Module._PageRun with the control's handler). It holds no
+// handler step of its own: the logic decides what a change or a click does.
+'use strict';
+
+/* global createDaxiePage, DAXIE_WASM, DAXIE_PICTURES */
+
+const Kind = { Panel: 0, Picture: 1, StaticText: 2, DatePicker: 3, TimePicker: 4, Edit: 5, Button: 6 };
+const Colour = { Default: 0, Blue: 1, White: 2, ButtonFace: 3 };
+const Align = { None: 0, Top: 1, Right: 2 };
+
+// TDateTime: days from 1899-12-30, the time of day as the fraction.
+const DAY_MS = 86400000;
+const UNIX_DAY = 25569;  // 1970-01-01
+
+function dayNumber(y, m, d) {
+  const t = new Date(0);
+  t.setUTCFullYear(y, m - 1, d);
+  return Math.round(t.getTime() / DAY_MS) + UNIX_DAY;
+}
+
+function toDateTime(v) {
+  return dayNumber(v.y, v.mo, v.d) + (v.h * 3600 + v.mi * 60 + v.s) / 86400;
+}
+
+function fromDateTime(x) {
+  const ms = Math.round(x * DAY_MS);
+  const day = Math.trunc(ms / DAY_MS);
+  const rest = Math.abs(ms % DAY_MS);
+  const t = new Date((day - UNIX_DAY) * DAY_MS);
+  return {
+    y: t.getUTCFullYear(), mo: t.getUTCMonth() + 1, d: t.getUTCDate(),
+    h: Math.floor(rest / 3600000), mi: Math.floor(rest / 60000) % 60, s: Math.floor(rest / 1000) % 60,
+  };
+}
+
+function daysInMonth(y, m) {
+  return [31, (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0 ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][m - 1];
+}
+
+const pad = (n, width) => String(n).padStart(width, '0');
+
+// A picker of parts, as the desktop pickers are: Left and Right move between
+// the parts (wrapping round), Up and Down step the part, digits typed replace
+// it; the date picker's calendar opens on its button, F4 or Alt+Down.
+class TPicker {
+  constructor(element, kind, onChange) {
+    this.element = element;
+    this.onChange = onChange;
+    this.value = { y: 2000, mo: 1, d: 1, h: 0, mi: 0, s: 0 };
+    this.parts = kind === Kind.DatePicker
+      ? [{ key: 'y', width: 4, min: 1, max: () => 9999, mark: ' 年' },
+        { key: 'mo', width: 2, min: 1, max: () => 12, mark: ' 月' },
+        { key: 'd', width: 2, min: 1, max: () => daysInMonth(this.value.y, this.value.mo), mark: ' 日' }]
+      : [{ key: 'h', width: 2, min: 0, max: () => 23, mark: ' 时' },
+        { key: 'mi', width: 2, min: 0, max: () => 59, mark: ' 分' },
+        { key: 's', width: 2, min: 0, max: () => 59, mark: ' 秒' }];
+    this.selected = 0;
+    this.typed = '';
+    element.classList.add('picker');
+    const text = document.createElement('span');
+    text.className = 'picker-text';
+    this.spans = this.parts.map((part, index) => {
+      const span = document.createElement('span');
+      span.className = 'picker-part';
+      span.dataset.part = part.key;
+      span.addEventListener('mousedown', (event) => {
+        event.preventDefault();
+        this.select(index);
+        element.focus();
+      });
+      text.append(span, part.mark);
+      return span;
+    });
+    element.append(text);
+    if (kind === Kind.DatePicker) {
+      const button = document.createElement('span');
+      button.className = 'picker-drop';
+      this.calendar = document.createElement('input');
+      this.calendar.type = 'date';
+      this.calendar.tabIndex = -1;
+      this.calendar.className = 'picker-calendar';
+      this.calendar.min = '0001-01-01';
+      this.calendar.max = '9999-12-31';
+      this.calendar.addEventListener('change', () => {
+        const [y, mo, d] = this.calendar.value.split('-').map(Number);
+        if (y) this.change({ y, mo, d });
+        element.focus();
+      });
+      button.addEventListener('mousedown', (event) => {
+        event.preventDefault();
+        this.openCalendar();
+      });
+      button.append(this.calendar);
+      element.append(button);
+    } else {
+      const arrows = document.createElement('span');
+      arrows.className = 'picker-arrows';
+      for (const [sign, label] of [[1, '▲'], [-1, '▼']]) {
+        const arrow = document.createElement('span');
+        arrow.textContent = label;
+        arrow.addEventListener('mousedown', (event) => {
+          event.preventDefault();
+          element.focus();
+          this.step(sign);
+        });
+        arrows.append(arrow);
+      }
+      element.append(arrows);
+    }
+    element.addEventListener('keydown', (event) => this.key(event));
+    element.addEventListener('focus', () => this.render());
+    element.addEventListener('blur', () => { this.typed = ''; this.render(); });
+  }
+
+  set(value) {
+    this.value = { ...value };
+    this.render();
+  }
+
+  render() {
+    const focused = document.activeElement === this.element;
+    this.parts.forEach((part, index) => {
+      this.spans[index].textContent = pad(this.value[part.key], part.width);
+      this.spans[index].classList.toggle('selected', focused && index === this.selected);
+    });
+  }
+
+  select(index) {
+    this.selected = (index + this.parts.length) % this.parts.length;
+    this.typed = '';
+    this.render();
+  }
+
+  change(parts) {
+    const next = { ...this.value, ...parts };
+    next.d = Math.min(next.d, daysInMonth(next.y, next.mo));
+    const changed = this.parts.some((part) => next[part.key] !== this.value[part.key]) || next.d !== this.value.d;
+    this.value = next;
+    this.render();
+    if (changed) this.onChange();
+  }
+
+  step(sign) {
+    const part = this.parts[this.selected];
+    const max = part.max();
+    let v = this.value[part.key] + sign;
+    if (v > max) v = part.min;
+    if (v < part.min) v = max;
+    this.typed = '';
+    this.change({ [part.key]: v });
+  }
+
+  openCalendar() {
+    if (!this.calendar) return;
+    const v = this.value;
+    this.calendar.value = `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
+    try {
+      this.calendar.showPicker();
+    } catch (error) {
+      this.calendar.focus();
+    }
+  }
+
+  key(event) {
+    const k = event.key;
+    if (k === 'ArrowLeft' || k === 'ArrowRight') {
+      this.select(this.selected + (k === 'ArrowLeft' ? -1 : 1));
+    } else if ((k === 'ArrowDown' && event.altKey) || k === 'F4') {
+      this.openCalendar();
+    } else if (k === 'ArrowUp' || k === 'ArrowDown') {
+      this.step(k === 'ArrowUp' ? 1 : -1);
+    } else if (/^[0-9]$/.test(k)) {
+      const part = this.parts[this.selected];
+      this.typed = (this.typed + k).slice(-part.width);
+      let v = Number(this.typed);
+      if (v > part.max()) {
+        this.typed = k;
+        v = Number(k);
+      }
+      if (v >= part.min) this.change({ [part.key]: v });
+      if (this.typed.length === part.width) this.typed = '';
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+}
+
+function makeView(root) {
+  const controls = new Map();
+  const pickers = new Map();
+  let focusOrder = [];
+  let pending = null;
+  let module = null;
+  const run = (handler) => module && module._PageRun(handler);
+
+  function box(caption, text, icon) {
+    const dialog = document.getElementById('MessageBox');
+    dialog.querySelector('.box-caption').textContent = caption;
+    dialog.querySelector('.box-text').textContent = text;
+    dialog.querySelector('.box-icon').className = `box-icon ${icon}`;
+    dialog.dataset.icon = icon;
+    if (!dialog.open) dialog.showModal();
+    dialog.querySelector('button').focus();
+  }
+
+  return {
+    attach(m) { module = m; },
+
+    addWindow(caption, width, height, fontHeight, fontName, title) {
+      document.title = caption;
+      root.querySelector('.caption-text').textContent = caption;
+      const client = root.querySelector('#FrmMain');
+      client.style.width = `${width}px`;
+      client.style.height = `${height}px`;
+      client.style.fontSize = `${fontHeight}px`;
+      client.dataset.fontName = fontName;
+      root.dataset.title = title;
+    },
+
+    addControl(c) {
+      const parent = document.getElementById(c.parent);
+      let el;
+      switch (c.kind) {
+        case Kind.Panel: el = document.createElement('div'); el.className = 'panel'; break;
+        case Kind.Picture:
+          el = document.createElement('img');
+          el.src = DAXIE_PICTURES[c.picture];
+          el.alt = '';
+          el.draggable = false;
+          break;
+        case Kind.StaticText: el = document.createElement('span'); el.className = 'static'; el.textContent = c.caption; break;
+        case Kind.Edit:
+          el = document.createElement('input');
+          el.type = 'text';
+          el.readOnly = true;
+          el.className = 'edit';
+          break;
+        case Kind.Button: el = document.createElement('button'); el.type = 'button'; el.textContent = c.caption; break;
+        default: el = document.createElement('div'); break;  // the pickers
+      }
+      el.id = c.name;
+      Object.assign(el.style, { left: `${c.left}px`, top: `${c.top}px` });
+      if (c.kind !== Kind.StaticText) Object.assign(el.style, { width: `${c.width}px`, height: `${c.height}px` });
+      if (c.align === Align.Right) el.classList.add('align-right');
+      el.style.fontSize = `${c.fontHeight}px`;
+      el.dataset.fontHeight = c.fontHeight;
+      if (c.bold) el.style.fontWeight = 'bold';
+      if (c.fontColour === Colour.Blue) el.style.color = '#0000FF';
+      if (c.colour === Colour.White) el.style.background = '#FFFFFF';
+      if (c.cursor === 1) el.style.cursor = 'pointer';
+      el.tabIndex = c.tabOrder > 0 ? c.tabOrder : -1;
+      if (c.tabOrder > 0) focusOrder[c.tabOrder] = el;
+      if (c.kind === Kind.DatePicker || c.kind === Kind.TimePicker) {
+        el.setAttribute('role', 'group');
+        pickers.set(c.name, new TPicker(el, c.kind, () => run(c.handler)));
+      } else if (c.handler) {
+        el.addEventListener('click', () => run(c.handler));
+      }
+      parent.append(el);
+      controls.set(c.name, el);
+    },
+
+    // What the logic asks of the page.
+    pickerValue: (name) => toDateTime(pickers.get(name).value),
+    setPickerValue: (name, value) => pickers.get(name).set(fromDateTime(value)),
+    fieldText: (name) => controls.get(name).value,
+    setFieldText(name, text) {
+      // Whole and from its first character: a text too wide for the field at
+      // the layout's size is shown a pixel smaller, and smaller again, until it fits.
+      const field = controls.get(name);
+      field.value = text;
+      let size = Number(field.dataset.fontHeight);
+      field.style.fontSize = `${size}px`;
+      while (field.scrollWidth > field.clientWidth && size > 8) {
+        size -= 1;
+        field.style.fontSize = `${size}px`;
+      }
+      field.scrollLeft = 0;
+      field.setSelectionRange(0, 0);
+    },
+    copyToClipboard(text) {
+      if (!window.isSecureContext || !navigator.clipboard || !navigator.clipboard.writeText) {
+        return 'Cannot open clipboard: the browser gives this page no clipboard (not a secure context)';
+      }
+      pending = navigator.clipboard.writeText(text);
+      return '';
+    },
+    showCopiedBox(caption, text) {
+      const copy = pending || Promise.resolve();
+      pending = null;
+      copy.then(() => box(caption, text, 'info'), (error) => {
+        const reason = error && error.message ? error.message : String(error);
+        module.ccall('PageClipboardRefused', null, ['string'], [`Cannot open clipboard: ${reason}`]);
+      });
+    },
+    showErrorBox: (caption, text) => box(caption, text, 'stop'),
+    restoreDefaultCursor() { document.body.style.cursor = ''; },
+    openUrl(address) { window.open(address, '_blank', 'noopener'); },
+    now() {
+      const t = new Date();
+      return toDateTime({ y: t.getFullYear(), mo: t.getMonth() + 1, d: t.getDate(),
+        h: t.getHours(), mi: t.getMinutes(), s: t.getSeconds() });
+    },
+
+    // Tab walks the controls in their focus order and wraps round, as in the window.
+    wrapFocus(event) {
+      if (event.key !== 'Tab' || document.getElementById('MessageBox').open) return;
+      const order = focusOrder.filter(Boolean);
+      const at = order.indexOf(document.activeElement);
+      if (at < 0) return;
+      const next = order[(at + (event.shiftKey ? -1 : 1) + order.length) % order.length];
+      next.focus();
+      event.preventDefault();
+    },
+  };
+}
+
+function wasmBytes() {
+  const raw = atob(DAXIE_WASM);
+  const bytes = new Uint8Array(raw.length);
+  for (let i = 0; i < raw.length; i += 1) bytes[i] = raw.charCodeAt(i);
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(stream).arrayBuffer();
+}
+
+const view = makeView(document.getElementById('Window'));
+document.addEventListener('keydown', (event) => view.wrapFocus(event));
+document.getElementById('MessageBoxOk').addEventListener('click', () => document.getElementById('MessageBox').close());
+createDaxiePage({
+  view,
+  instantiateWasm(imports, done) {
+    wasmBytes().then((buffer) => WebAssembly.instantiate(buffer, imports))
+      .then((result) => done(result.instance, result.module));
+    return {};
+  },
+}).then((module) => {
+  view.attach(module);
+  module._PageBuild();
+  document.getElementById('Window').dataset.ready = 'true';
+});

@@ -1,0 +1,210 @@
+'use strict';
+// The offline page in headless Chromium, opened from disk as a user opens
+// it: the window drawn from the layout, dates and times set from the
+// keyboard, each 复制 copying exactly its field's text with the box, a
+// clipboard the browser refuses giving the error box and never the success
+// box. The texts expected come from the npm package, the same converter
+// without the page. Leaves a screenshot of the window in $PAGE_SCREENSHOT.
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+
+const puppeteer = require(path.join(process.env.PAGE_TEST_MODULES, 'puppeteer-core'));
+const page = process.env.PAGE;
+const { load } = require(process.env.CNDIGITS_PACKAGE);
+
+const CONTROLS = ['Panel2', 'TxtHome', 'ImgHome', 'StaticText3', 'DateTimePicker1', 'DateTimePicker2', 'StaticText1',
+  'StaticText2', 'StaticText5', 'StaticText6', 'TxtDate1', 'TxtDate2', 'Panel1', 'StaticText4', 'TxtTime2', 'TxtTime1',
+  'StaticText7', 'StaticText8', 'Image1', 'BtnCopy1', 'BtnCopy2', 'BtnCopy3', 'BtnCopy4', 'StaticText10', 'TxtRmb'];
+
+let browser;
+let cn;
+
+test.before(async () => {
+  cn = await load();
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--lang=zh-CN', '--font-render-hinting=none'],
+  });
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+});
+
+/** The page opened from disk, its window drawn; clipboard permission as given. */
+async function open(clipboard = 'granted') {
+  const context = await browser.createBrowserContext();
+  const cdp = await browser.target().createCDPSession();
+  for (const name of ['clipboard-read', 'clipboard-write']) {
+    await cdp.send('Browser.setPermission', {
+      browserContextId: context.id, permission: { name }, setting: name === 'clipboard-read' ? 'granted' : clipboard,
+    });
+  }
+  const tab = await context.newPage();
+  const errors = [];
+  tab.on('pageerror', (error) => errors.push(error));
+  await tab.setViewport({ width: 700, height: 500 });
+  await tab.goto(pathToFileURL(page).href);
+  await tab.waitForSelector('#Window[data-ready="true"]', { timeout: 20000 });
+  return { tab, context, errors };
+}
+
+const value = (tab, id) => tab.$eval(`#${id}`, (el) => el.value);
+const fields = async (tab) => Object.fromEntries(
+  await Promise.all(['TxtDate1', 'TxtDate2', 'TxtTime1', 'TxtTime2'].map(async (id) => [id, await value(tab, id)])));
+const pickerText = (tab, id) => tab.$eval(`#${id} .picker-text`, (el) => el.textContent);
+
+/** Types the parts of a picker from its first, which a click selects. */
+async function type(tab, picker, parts) {
+  await tab.click(`#${picker} .picker-part`);
+  for (const [index, digits] of parts.entries()) {
+    if (index > 0) await tab.keyboard.press('ArrowRight');
+    await tab.keyboard.type(digits);
+  }
+}
+
+async function box(tab) {
+  await tab.waitForSelector('#MessageBox[open]', { timeout: 5000 });
+  return tab.$eval('#MessageBox', (d) => ({
+    caption: d.querySelector('.box-caption').textContent,
+    text: d.querySelector('.box-text').textContent,
+    icon: d.dataset.icon,
+  }));
+}
+
+test('one file under 400 KB that asks for nothing from the network', () => {
+  const html = fs.readFileSync(page, 'utf8');
+  assert.ok(fs.statSync(page).size <= 400 * 1024, `${fs.statSync(page).size} bytes`);
+  assert.doesNotMatch(html, /<(script|link|img)[^>]+(src|href)="(?!data:)/);
+});
+
+test('the window as the layout draws it, every field filled at once', async () => {
+  const { tab, context, errors } = await open();
+  const ids = await tab.$$eval('#FrmMain [id]', (els) => els.map((el) => el.id));
+  assert.deepEqual([...ids].sort(), [...CONTROLS].sort());
+  assert.equal(await tab.title(), '楠舟日期大写转换器 V1.0');
+  const box2 = await tab.$eval('#BtnCopy2', (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight,
+    el.textContent, el.tabIndex]);
+  assert.deepEqual(box2, [315, 174, 75, 25, '复制', 8]);
+  // The pickers show now, the fields are spelled from what the pickers show.
+  const now = new Date();
+  const date = await pickerText(tab, 'DateTimePicker1');
+  assert.match(date, /^\d{4} 年\d{2} 月\d{2} 日$/);
+  const iso = date.replace(/ 年| 月/g, '-').replace(' 日', '');
+  assert.ok(Math.abs(new Date(`${iso}T00:00:00`) - new Date(now.toDateString())) <= 86400000, date);
+  const time = (await pickerText(tab, 'DateTimePicker2')).replace(/ 时| 分/g, ':').replace(' 秒', '');
+  const shown = await fields(tab);
+  assert.deepEqual(shown, {
+    TxtDate1: cn.date(iso), TxtDate2: cn.date(iso, { style: 'bank' }),
+    TxtTime1: cn.time(time), TxtTime2: cn.time(time, { style: 2 }),
+  });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a date and a time set from the keyboard re-spell only their own fields', async () => {
+  const { tab, context } = await open();
+  await type(tab, 'DateTimePicker2', ['12', '30', '45']);
+  const times = await fields(tab);
+  assert.equal(times.TxtTime1, '拾贰时叁拾分肆拾伍秒');
+  assert.equal(times.TxtTime2, '十二点三十分四十五秒');
+  await type(tab, 'DateTimePicker1', ['2012', '10', '28']);
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '2012 年10 月28 日');
+  const both = await fields(tab);
+  assert.deepEqual(both, { ...times, TxtDate1: '两仟零壹拾贰年壹拾月贰拾捌日', TxtDate2: '贰零壹贰年零壹拾月贰拾捌日' });
+  // Up and Down step the part; Left wraps round to the last part.
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowDown');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '2012 年10 月27 日');
+  assert.equal(await value(tab, 'TxtDate2'), '贰零壹贰年零壹拾月贰拾柒日');
+  assert.deepEqual([await value(tab, 'TxtTime1'), await value(tab, 'TxtTime2')], [times.TxtTime1, times.TxtTime2]);
+  // A date too long for its field at 13 pixels is shown smaller, whole.
+  await type(tab, 'DateTimePicker1', ['2026', '12', '21']);
+  const fit = await tab.$eval('#TxtDate1', (el) => [el.value, el.scrollWidth <= el.clientWidth, el.style.fontSize]);
+  assert.deepEqual(fit.slice(0, 2), ['两仟零贰拾陆年壹拾贰月贰拾壹日', true]);
+  assert.notEqual(fit[2], '13px');
+  await type(tab, 'DateTimePicker1', ['2012', '10', '27']);
+  // The fields take no typing.
+  await tab.focus('#TxtDate1');
+  await tab.keyboard.type('x');
+  assert.equal(await value(tab, 'TxtDate1'), '两仟零壹拾贰年壹拾月贰拾柒日');
+  await context.close();
+});
+
+test('each 复制 puts exactly its own field on the clipboard, then the box', async () => {
+  const { tab, context } = await open();
+  await type(tab, 'DateTimePicker1', ['2013', '02', '10']);
+  await type(tab, 'DateTimePicker2', ['08', '05', '09']);
+  const shown = await fields(tab);
+  const copies = { BtnCopy1: 'TxtDate1', BtnCopy2: 'TxtDate2', BtnCopy3: 'TxtTime1', BtnCopy4: 'TxtTime2' };
+  for (const [button, field] of Object.entries(copies)) {
+    await tab.click(`#${button}`);
+    assert.deepEqual(await box(tab), { caption: '提示', text: '恭喜，复制成功！', icon: 'info' }, button);
+    assert.equal(await tab.evaluate(() => navigator.clipboard.readText()), shown[field], button);
+    await tab.click('#MessageBoxOk');
+    await tab.waitForSelector('#MessageBox:not([open])');
+  }
+  // Enter on a focused copy button clicks it, and a second copy shows the box again.
+  await tab.focus('#BtnCopy2');
+  await tab.keyboard.press('Enter');
+  assert.equal((await box(tab)).text, '恭喜，复制成功！');
+  assert.equal(await tab.evaluate(() => navigator.clipboard.readText()), '贰零壹叁年零贰月零壹拾日');
+  await context.close();
+});
+
+test('a clipboard the browser refuses gives the error box, never the success box', async () => {
+  const { tab, context } = await open('denied');
+  await tab.click('#BtnCopy1');
+  const shown = await box(tab);
+  assert.equal(shown.caption, '桐岫大写转换器');
+  assert.equal(shown.icon, 'stop');
+  assert.match(shown.text, /^Cannot open clipboard/);
+  assert.match(shown.text, /\.$/);
+  await context.close();
+});
+
+test('Tab walks the ten controls in their focus order and wraps round', async () => {
+  const { tab, context } = await open();
+  await tab.focus('#DateTimePicker1');
+  const order = [];
+  for (let i = 0; i < 11; i += 1) {
+    order.push(await tab.evaluate(() => document.activeElement.id));
+    await tab.keyboard.press('Tab');
+  }
+  assert.deepEqual(order, ['DateTimePicker1', 'TxtDate1', 'TxtDate2', 'DateTimePicker2', 'TxtTime1', 'TxtTime2',
+    'BtnCopy1', 'BtnCopy2', 'BtnCopy3', 'BtnCopy4', 'DateTimePicker1']);
+  await context.close();
+});
+
+test('the house, the address and the recommendation all open the home page', async () => {
+  const { tab, context } = await open();
+  const address = await tab.$eval('#TxtHome', (el) => el.textContent);
+  assert.match(address, /^https?:\/\//);
+  for (const link of ['ImgHome', 'TxtHome', 'TxtRmb']) {
+    const opened = browser.waitForTarget((t) => t.opener() === tab.target() && t.url().startsWith(address),
+      { timeout: 5000 });
+    await tab.click(`#${link}`);
+    const target = await opened;
+    const other = await target.page();
+    if (other) await other.close();
+  }
+  await context.close();
+});
+
+test('screenshot of the window', async () => {
+  const { tab, context } = await open();
+  await type(tab, 'DateTimePicker1', ['2012', '10', '28']);
+  await type(tab, 'DateTimePicker2', ['12', '30', '45']);
+  await tab.focus('#BtnCopy1');
+  await tab.evaluate(() => document.activeElement.blur());
+  const window = await tab.$('#Window');
+  await window.screenshot({ path: process.env.PAGE_SCREENSHOT });
+  await context.close();
+});
