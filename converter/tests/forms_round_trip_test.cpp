@@ -140,7 +140,8 @@ TEST(FormsReadBack, DecimalsKeepEveryDigit) {
   TFailures Failures;
   std::mt19937_64 Random(5);
   for (int I = 0; I < 20000; ++I) {
-    const auto Whole = cnsamples::RandomMagnitude(Random, 1 + static_cast<int>(Random() % 19)) % 8'000'000'000'000'000'001;
+    const auto Whole =
+        cnsamples::RandomMagnitude(Random, 1 + static_cast<int>(Random() % 19)) % 8'000'000'000'000'000'001;
     std::string Text = (I % 3 == 0 ? "-" : "") + std::to_string(Whole);
     if (I % 5 != 0) {
       Text += '.';
