@@ -12,6 +12,7 @@
 #include "UCnDigits.h"
 #include "UCnFigures.h"
 #include "UCnReader.h"
+#include "UCnRules.h"
 #include "UFrmMainLayout.h"
 
 #ifndef CNDIGITS_VERSION
@@ -157,10 +158,8 @@ std::string_view Trim(std::string_view Text, std::size_t& Lead) {
 
 /// Rounds to whole fen as the amount speller does: halves away from zero.
 std::int64_t Fen(Currency Value) {
-  const std::int64_t C = Value.Scaled();
-  const std::uint64_t Magnitude = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const auto F = static_cast<std::int64_t>((Magnitude + 50) / 100);
-  return C < 0 ? -F : F;
+  const auto F = static_cast<std::int64_t>(cnrules::FenOf(Value.Scaled()));
+  return Value.Scaled() < 0 ? -F : F;
 }
 
 /// The caution a text read with, if any, as the tool reports it.
