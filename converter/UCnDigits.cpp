@@ -191,22 +191,15 @@ static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !Gro
 /// never before 整.
 enum class TCnZeroAfterYuan : std::uint8_t { Never, YuanEndInZero, AnyYuan };
 
-/// Everything a spelling is made of: the four tables in both forms and the
-/// UTF-8 runs derived from them. The spelling rules below take every character from
-/// here and from nowhere else, so another set of numerals is another
-/// TCnNumerals made from other tables.
-struct TCnNumerals {
-  TCnChars<12> Digit;             // as CnDigitChars
-  TCnChars<20> Unit;              // as CnUnitChars
-  TCnChars<4> Money;              // as CnMoneyChars
-  TCnChars<6> DateTime;           // as CnDateTimeChars
+/// The spellings of every group of four places in one set of digits and
+/// place units (拾佰仟 or 十百千).
+struct TCnGroupRuns {
   TCnUtf8Run<8> Group[10000];     // [value of the group], without ShortTens
   TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
-  TCnUtf8Run<5> Fraction[100];    // the jiao and fen of an amount
-  TCnZeroAfterYuan FractionZero[100];
 };
 
-constexpr void MakeGroups(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Units) {
+constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_view Units) {
+  TCnGroupRuns N{};
   for (int V = 0; V < 10000; ++V) N.Group[V] = MakeRun(SpellGroup(Digits, Units, V, false), Digits[0]);
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
@@ -214,7 +207,33 @@ constexpr void MakeGroups(TCnNumerals& N, std::u16string_view Digits, std::u16st
       N.ShortGroup[I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
     }
   }
+  return N;
 }
+
+// The group spellings of the three sets of digits and place units: the
+// financial numerals in simplified and traditional characters (貳參陸), and
+// the everyday numerals, which both scripts write alike.
+constexpr TCnGroupRuns kFinancialGroups = MakeGroups(CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
+constexpr TCnGroupRuns kTraditionalFinancialGroups =
+    MakeGroups(CnTraditionalUpperChars.Digits, CnTraditionalUpperChars.Units);
+constexpr TCnGroupRuns kEverydayGroups = MakeGroups(CnSimplifiedLowerChars.Digits, CnSimplifiedLowerChars.Units);
+
+/// Everything a spelling is made of: the four tables in both forms, the
+/// UTF-8 runs derived from them and the two rules in which the sets differ.
+/// The spelling rules below take every character from here and from nowhere
+/// else, so another set of numerals is another TCnNumerals made from other tables.
+struct TCnNumerals {
+  TCnChars<12> Digit;           // as CnDigitChars
+  TCnChars<20> Unit;            // as CnUnitChars
+  TCnChars<4> Money;            // as CnMoneyChars
+  TCnChars<6> DateTime;         // as CnDateTimeChars
+  TCnChars<10> Figure;          // the digits of digit strings and digit-by-digit years (0 as 零 or 〇)
+  const TCnGroupRuns* Groups;   // the group spellings in these digits and units
+  TCnUtf8Run<5> Fraction[100];  // the jiao and fen of an amount
+  TCnZeroAfterYuan FractionZero[100];
+  bool OwnTenTo12;  // 10^12 has a unit of its own (兆), not 万 with the 亿 after it
+  bool TenAtFront;  // a number's first ten is 十, any later one 一十 (lower case)
+};
 
 constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Money) {
   for (std::size_t J = 0; J < 10; ++J) {
@@ -240,20 +259,45 @@ constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u1
   }
 }
 
-/// The numerals made from four tables laid out as CnDigitChars, CnUnitChars,
-/// CnMoneyChars and CnDateTimeChars are; every run encoded from them, so the
-/// forms can never disagree.
-constexpr TCnNumerals MakeNumerals(std::u16string_view Digits, std::u16string_view Units, std::u16string_view Money,
-                                   std::u16string_view DateTime) {
-  TCnNumerals N{
-      InBothForms<12>(Digits), InBothForms<20>(Units), InBothForms<4>(Money), InBothForms<6>(DateTime), {}, {}, {}, {}};
-  MakeGroups(N, Digits, Units);
-  MakeFractions(N, Digits, Money);
+/// The numerals of Set, whose group spellings are Groups; every run encoded
+/// from the same tables, so the forms can never disagree.
+constexpr TCnNumerals MakeNumerals(const TCnCharSet& Set, const TCnGroupRuns& Groups) {
+  char16_t Figures[10] = {Set.DigitZero};
+  for (std::size_t D = 1; D < 10; ++D) Figures[D] = Set.Digits[D];
+  TCnNumerals N{InBothForms<12>(Set.Digits),
+                InBothForms<20>(Set.Units),
+                InBothForms<4>(Set.Money),
+                InBothForms<6>(Set.DateTime),
+                InBothForms<10>({Figures, 10}),
+                &Groups,
+                {},
+                {},
+                Set.Units[12] != Set.Units[4],
+                Set.Digits[1] != CnDigitChars[1]};
+  MakeFractions(N, Set.Digits, Set.Money);
   return N;
 }
 
-/// The financial numerals, the only set today.
-constexpr TCnNumerals kFinancial = MakeNumerals(CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars);
+static_assert(CnSimplifiedUpperChars.Digits == CnDigitChars && CnSimplifiedUpperChars.Units == CnUnitChars &&
+              CnSimplifiedUpperChars.Money == CnMoneyChars && CnSimplifiedUpperChars.DateTime == CnDateTimeChars);
+// The lower-case sets share their group spellings.
+static_assert(CnSimplifiedLowerChars.Digits.substr(0, 10) == CnTraditionalLowerChars.Digits.substr(0, 10));
+
+/// The financial numerals of today's operations, and the other sets.
+constexpr TCnNumerals kFinancial = MakeNumerals(CnSimplifiedUpperChars, kFinancialGroups);
+constexpr TCnNumerals kTraditionalFinancial = MakeNumerals(CnTraditionalUpperChars, kTraditionalFinancialGroups);
+constexpr TCnNumerals kEveryday = MakeNumerals(CnSimplifiedLowerChars, kEverydayGroups);
+constexpr TCnNumerals kTraditionalEveryday = MakeNumerals(CnTraditionalLowerChars, kEverydayGroups);
+
+constexpr const TCnNumerals& NumeralsFor(TCnOptions Options) {
+  if (Options.Script == TCnScript::Traditional)
+    return Options.Case == TCnCase::Lower ? kTraditionalEveryday : kTraditionalFinancial;
+  return Options.Case == TCnCase::Lower ? kEveryday : kFinancial;
+}
+
+constexpr const TCnNumerals& NumeralsFor(TCnScript Script) {
+  return Script == TCnScript::Traditional ? kTraditionalFinancial : kFinancial;
+}
 
 // --- Texts under construction --------------------------------------------
 
@@ -295,11 +339,13 @@ class TCnText8 {
   }
   /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
   /// After (something was written before it) and the rules want one there;
-  /// Above is the group above it.
+  /// Above is the group above it. A group that begins the number (not After)
+  /// writes its ten 十 where the numerals say so: its ShortTens spelling.
   template <bool ShortTens, bool Guarded>
   void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
-    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnUtf8Run<8>* const Runs = At.Short ? N.ShortGroup : N.Group;
+    const bool TenAtFront = N.TenAtFront && !After && Value - 10 < 10;  // 10..19: 十, 十一 …
+    const TCnGroupIndex At = GroupIndex(ShortTens || TenAtFront, Value);
+    const TCnUtf8Run<8>* const Runs = At.Short ? N.Groups->ShortGroup : N.Groups->Group;
     const TCnUtf8Run<8>& Run = Runs[At.Index];
     AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
   }
@@ -431,7 +477,7 @@ template <bool ShortTens, bool Guarded = false, class TText>
   Out.template AppendGroup<ShortTens, Guarded>(N, G[4], false, 0);
   Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
   Out.template AppendGroup<ShortTens, Guarded>(N, G[3], M >= 10'000'000'000'000'000ULL, G[4]);
-  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0) : 0);  // 万, or 万亿
+  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0 && !N.OwnTenTo12) : 0);  // 万, 万亿 or 兆
   Out.template AppendGroup<ShortTens, Guarded>(N, G[2], M >= 1'000'000'000'000ULL, G[3]);
   Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
   Out.template AppendGroup<ShortTens, Guarded>(N, G[1], M >= 100'000'000, G[2]);
@@ -463,7 +509,7 @@ template <class TSink>
 bool SpellDigits(const TCnNumerals& N, std::string_view Text, TSink&& Sink) {
   for (const char Byte : Text) {
     if (Byte >= '0' && Byte <= '9') {
-      Sink(N.Digit[static_cast<std::size_t>(Byte - '0')]);
+      Sink(N.Figure[static_cast<std::size_t>(Byte - '0')]);
     } else if (Byte == '.') {
       Sink(N.Unit[0]);  // 点
     } else {
@@ -527,7 +573,7 @@ template <class TText>
       Digits[Count++] = Year % 10;
       Year /= 10;
     } while (Year != 0);
-    while (Count > 0) Out.Append(N.Digit[Digits[--Count]]);
+    while (Count > 0) Out.Append(N.Figure[Digits[--Count]]);
   } else {
     AppendOneGroup<false>(Out, N, true, Year);  // at most 9999
   }
@@ -701,6 +747,146 @@ std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
   return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, kFinancial, Value); });
+}
+
+// --- The same in traditional characters or lower case ---------------------
+
+namespace {
+
+/// A decimal as written: an optional '-', digits, and optionally '.' and
+/// digits; the whole part at most the limit.
+struct TCnDecimal {
+  bool Negative = false;
+  std::uint64_t Whole = 0;
+  bool Point = false;
+  std::string_view Fraction;
+};
+
+std::optional<TCnDecimal> ReadDecimal(std::string_view Text) {
+  TCnDecimal Out;
+  Out.Negative = !Text.empty() && Text.front() == '-';
+  const std::string_view Digits = Text.substr(Out.Negative ? 1 : 0);
+  const std::size_t Point = Digits.find('.');
+  const std::string_view Whole = Digits.substr(0, Point);
+  Out.Point = Point != std::string_view::npos;
+  if (Out.Point) Out.Fraction = Digits.substr(Point + 1);
+  const auto IsDigits = [](std::string_view Part) {
+    return !Part.empty() && std::all_of(Part.begin(), Part.end(), [](char C) { return C >= '0' && C <= '9'; });
+  };
+  if (!IsDigits(Whole) || (Out.Point && !IsDigits(Out.Fraction))) return std::nullopt;
+  for (const char C : Whole) {
+    Out.Whole = 10 * Out.Whole + static_cast<std::uint64_t>(C - '0');
+    if (Out.Whole > kNumberLimit) return std::nullopt;
+  }
+  // A value that is zero has no sign.
+  if (Out.Whole == 0 && std::all_of(Out.Fraction.begin(), Out.Fraction.end(), [](char C) { return C == '0'; }))
+    Out.Negative = false;
+  return Out;
+}
+
+/// The decimal in UTF-8: the whole part as a whole number with both options
+/// off, then 点 and one numeral per decimal digit, 0 as 零 (not 〇: these are
+/// the digits of a number, not of a digit string).
+std::string DecimalUtf8(const TCnNumerals& N, const TCnDecimal& Decimal) {
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Whole(Buffer);
+  Whole.AppendIf(N.Digit[11], Decimal.Negative);  // 负
+  AppendMagnitude<false>(Whole, N, false, false, Decimal.Whole);
+  std::string Out(Whole.Size() + (Decimal.Point ? 3 + 3 * Decimal.Fraction.size() : 0), '\0');
+  std::memcpy(Out.data(), Buffer, Whole.Size());
+  if (Decimal.Point) {
+    char* P = Out.data() + Whole.Size();
+    std::memcpy(P, N.Unit[0].Utf8, 3);  // 点
+    for (const char C : Decimal.Fraction) std::memcpy(P += 3, N.Digit[static_cast<std::size_t>(C - '0')].Utf8, 3);
+  }
+  return Out;
+}
+
+std::string DigitsUtf8(const TCnNumerals& N, std::string_view Text) {
+  std::string Out(3 * Text.size(), '\0');  // any length: three bytes per numeral
+  char* P = Out.data();
+  const bool Spelled = SpellDigits(N, Text, [&P](const TCnChar& C) {
+    std::memcpy(P, C.Utf8, 3);
+    P += 3;
+  });
+  if (!Spelled) return {};
+  return Out;
+}
+
+/// UTF-8 (of the tables' characters) as narrow text of the calling thread's locale.
+std::string Utf8ToNarrow(std::string Utf8) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
+  if (Encoding.Utf8 || Utf8.empty()) return Utf8;
+  return WideToNarrow(Utf8ToWide(Utf8), Encoding);
+}
+
+}  // namespace
+
+std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
+  return Utf8ToNarrow(DecimalToCnUtf8(Options, Text));
+}
+
+std::string TCnDigits::DigitsToCn(TCnOptions Options, std::string_view Text) {
+  return Utf8ToNarrow(DigitsUtf8(NumeralsFor(Options), Text));
+}
+
+std::string TCnDigits::DateToCn(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBank(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCn(TCnOptions Options, bool WithSeconds, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCn(TCnScript Script, Currency Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
+}
+
+std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
+  const std::optional<TCnDecimal> Decimal = ReadDecimal(Text);
+  return Decimal ? DecimalUtf8(NumeralsFor(Options), *Decimal) : std::string();
+}
+
+std::string TCnDigits::DigitsToCnUtf8(TCnOptions Options, std::string_view Text) {
+  return DigitsUtf8(NumeralsFor(Options), Text);
+}
+
+std::string TCnDigits::DateToCnUtf8(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBankUtf8(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCnUtf8(TCnOptions Options, bool WithSeconds, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCnUtf8(TCnScript Script, Currency Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
 }
 
 // --- The component -------------------------------------------------------
