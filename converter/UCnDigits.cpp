@@ -198,9 +198,58 @@ struct TCnGroupRuns {
   TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
 };
 
+/// The three UTF-8 bytes of C, the first in the lowest byte.
+constexpr std::uint64_t Utf8Bits(char16_t C) {
+  const std::uint64_t U = C;
+  return (0xE0 | U >> 12) | (0x80 | (U >> 6 & 0x3F)) << 8 | (0x80 | (U & 0x3F)) << 16;
+}
+
+/// The groups without ShortTens, each made from a shorter one, which keeps
+/// their derivation cheap for the compiler: V is its leading digit D with its
+/// place unit, then, when the rest R is not 0, a 零 when R has fewer digits than
+/// the places below D (R < 10^(P-1)), then the spelling of R, made before.
+/// Built in the bytes' order, least significant first, and laid out for the
+/// machine at the end; SpellGroup stays the reference the tests compare with.
+constexpr void MakeWholeGroups(TCnGroupRuns& N, std::u16string_view Digits, std::u16string_view Units) {
+  for (unsigned V = 0; V < 10000; ++V) {
+    std::uint64_t W[4] = {Utf8Bits(Digits[0]), 0, 0, 0};  // the place of the 零
+    std::size_t Length = 1;
+    const auto Put = [&W, &Length](std::uint64_t Three) {
+      const std::size_t Bit = 24 * Length++;
+      W[Bit / 64] |= Three << (Bit % 64);
+      if (Bit % 64 > 40) W[Bit / 64 + 1] |= Three >> (64 - Bit % 64);
+    };
+    if (V > 0) {
+      const unsigned P = V >= 1000 ? 3 : V >= 100 ? 2 : V >= 10 ? 1 : 0;
+      const unsigned Place = P == 3 ? 1000 : P == 2 ? 100 : P == 1 ? 10 : 1;
+      const unsigned R = V % Place;
+      Put(Utf8Bits(Digits[V / Place]));
+      if (P > 0) Put(Utf8Bits(Units[P]));
+      if (R > 0) {
+        if (R < Place / 10) Put(Utf8Bits(Digits[0]));
+        // R's characters after its 零 place: its three words moved down by
+        // that place and up by Length characters, as one 192-bit number.
+        const std::uint64_t* From = N.Group[R].W;
+        const std::uint64_t Rest[3] = {From[0] >> 24 | From[1] << 40, From[1] >> 24 | From[2] << 40, From[2] >> 24};
+        const std::size_t Shift = 24 * Length, Words = Shift / 64, Bits = Shift % 64;
+        for (std::size_t I = 0; I + Words < 3; ++I) {
+          W[I + Words] |= Rest[I] << Bits;
+          if (Bits != 0 && I + Words + 1 < 3) W[I + Words + 1] |= Rest[I] >> (64 - Bits);
+        }
+        Length += (From[3] >> 48 & 0xFF) - 1;
+      }
+    }
+    W[3] = std::uint64_t{Length} << 48 | std::uint64_t{cnrules::ZeroBeforeGroup(V, true)} << 56;  // the last two bytes
+    for (std::size_t I = 0; I < 4; ++I) N.Group[V].W[I] = W[I];
+  }
+  if constexpr (std::endian::native != std::endian::little) {
+    for (TCnUtf8Run<8>& Run : N.Group) static_cast<TCnPacked<4>&>(Run) = InMemoryOrder(Run.W);
+  }
+}
+
 constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_view Units) {
   TCnGroupRuns N{};
-  for (int V = 0; V < 10000; ++V) N.Group[V] = MakeRun(SpellGroup(Digits, Units, V, false), Digits[0]);
+  MakeWholeGroups(N, Digits, Units);
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
       const std::size_t I = static_cast<std::size_t>(X * 10 + Y);
@@ -341,8 +390,8 @@ class TCnText8 {
   /// After (something was written before it) and the rules want one there;
   /// Above is the group above it. A group that begins the number (not After)
   /// writes its ten 十 where the numerals say so: its ShortTens spelling.
-  template <bool ShortTens, bool Guarded>
-  void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
+  template <bool Guarded>
+  void AppendGroup(const TCnNumerals& N, unsigned Value, bool ShortTens, bool After, unsigned Above) {
     const bool TenAtFront = N.TenAtFront && !After && Value - 10 < 10;  // 10..19: 十, 十一 …
     const TCnGroupIndex At = GroupIndex(ShortTens || TenAtFront, Value);
     const TCnUtf8Run<8>* const Runs = At.Short ? N.Groups->ShortGroup : N.Groups->Group;
@@ -419,13 +468,12 @@ std::string SpellUtf8(TCompose&& Compose) {
 /// text is copied, when it fits.
 template <class TCompose>
 std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
-  if (Out.size() >= TCnText8::kCapacity) {
-    TCnText8 Text(Out.data());
-    return Compose(Text) ? Text.Size() : 0;
-  }
   char Buffer[TCnText8::kCapacity];
-  TCnText8 Text(Buffer);
-  if (!Compose(Text) || Text.Size() > Out.size()) return 0;
+  const bool Direct = Out.size() >= TCnText8::kCapacity;
+  TCnText8 Text(Direct ? Out.data() : Buffer);  // one composition for both, so it is inlined once
+  if (!Compose(Text)) return 0;
+  if (Direct) return Text.Size();
+  if (Text.Size() > Out.size()) return 0;
   std::memcpy(Out.data(), Buffer, Text.Size());  // a spelling is never empty
   return Text.Size();
 }
@@ -441,10 +489,11 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 /// such a number is (years, months, days, hours, minutes, seconds and most
 /// amounts) is its spelling, 零 for 0, and with UseLiang 两 replaces the 贰 of
 /// the thousands place of 2000..2999 only.
-template <bool ShortTens, class TText>
-[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool UseLiang, unsigned G) {
+template <class TText>
+[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool ShortTens, bool UseLiang,
+                                                  unsigned G) {
   const std::size_t First = Out.Size();  // where the first digit goes
-  Out.template AppendGroup<ShortTens, false>(N, G, false, 0);
+  Out.template AppendGroup<false>(N, G, ShortTens, false, 0);
   Out.AppendIf(N.Digit[0], G == 0);
   if (UseLiang && G - 2000 < 1000) Out.Replace(First, N.Digit[10]);
 }
@@ -461,12 +510,12 @@ template <bool ShortTens, class TText>
 /// 亿 when the 万亿 group above it is not zero (壹万亿): the 万亿 group's unit is
 /// then 万亿. A zero 万 or 兆 group writes nothing. Guarded: a 零 also before
 /// a group whose thousands digit follows a zero place (ZeroBeforeGroup).
-template <bool ShortTens, bool Guarded = false, class TText>
-[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, const TCnNumerals& N, bool UseLiang, bool Negative,
-                                                   std::uint64_t M) {
+template <bool Guarded = false, class TText>
+[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, const TCnNumerals& N, bool ShortTens, bool UseLiang,
+                                                   bool Negative, std::uint64_t M) {
   Out.AppendIf(N.Digit[11], Negative);  // 负
   if (M < 10000) {
-    AppendOneGroup<ShortTens>(Out, N, UseLiang, static_cast<unsigned>(M));
+    AppendOneGroup(Out, N, ShortTens, UseLiang, static_cast<unsigned>(M));
     return;
   }
   // Groups 0 (the ones) to 4 (兆); M < 10^19 leaves at most 800 in group 4.
@@ -474,15 +523,15 @@ template <bool ShortTens, bool Guarded = false, class TText>
   const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
   const auto Mid = static_cast<std::uint32_t>(High % 100'000'000);
   const unsigned G[5] = {Low % 10000, Low / 10000, Mid % 10000, Mid / 10000, static_cast<unsigned>(High / 100'000'000)};
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[4], false, 0);
+  Out.template AppendGroup<Guarded>(N, G[4], ShortTens, false, 0);
   Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[3], M >= 10'000'000'000'000'000ULL, G[4]);
+  Out.template AppendGroup<Guarded>(N, G[3], ShortTens, M >= 10'000'000'000'000'000ULL, G[4]);
   Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0 && !N.OwnTenTo12) : 0);  // 万, 万亿 or 兆
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[2], M >= 1'000'000'000'000ULL, G[3]);
+  Out.template AppendGroup<Guarded>(N, G[2], ShortTens, M >= 1'000'000'000'000ULL, G[3]);
   Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[1], M >= 100'000'000, G[2]);
+  Out.template AppendGroup<Guarded>(N, G[1], ShortTens, M >= 100'000'000, G[2]);
   Out.AppendTwo(N.Unit[4], N.Unit[4], G[1] != 0);  // 万
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[0], true, G[1]);
+  Out.template AppendGroup<Guarded>(N, G[0], ShortTens, true, G[1]);
 }
 
 /// Appends the spelling of Value; false (and nothing appended) beyond the limit.
@@ -495,11 +544,7 @@ template <bool Guarded = false, class TText>
   // Composed in a local copy of the text, which the compiler keeps in
   // registers (the bytes written cannot touch it), and handed back at the end.
   TText Out = Text;
-  if (ShortTens) {
-    AppendMagnitude<true, Guarded>(Out, N, UseLiang, Value < 0, M);
-  } else {
-    AppendMagnitude<false, Guarded>(Out, N, UseLiang, Value < 0, M);
-  }
+  AppendMagnitude<Guarded>(Out, N, ShortTens, UseLiang, Value < 0, M);
   Text = Out;
   return true;
 }
@@ -575,7 +620,7 @@ template <class TText>
     } while (Year != 0);
     while (Count > 0) Out.Append(N.Figure[Digits[--Count]]);
   } else {
-    AppendOneGroup<false>(Out, N, true, Year);  // at most 9999
+    AppendOneGroup(Out, N, false, true, Year);  // at most 9999
   }
   Out.Append(N.DateTime[0]);  // 年
 }
@@ -590,10 +635,10 @@ template <class TText>
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
   Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksMonth(Date->Month));
-  AppendOneGroup<false>(Out, N, false, Date->Month);
+  AppendOneGroup(Out, N, false, false, Date->Month);
   Out.Append(N.DateTime[1]);  // 月
   Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksDay(Date->Day));
-  AppendOneGroup<false>(Out, N, false, Date->Day);
+  AppendOneGroup(Out, N, false, false, Date->Day);
   Out.Append(N.DateTime[2]);  // 日
   return true;
 }
@@ -624,12 +669,12 @@ template <class TText>
   const std::optional<TClockTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  AppendOneGroup<true>(Out, N, false, Time->Hour);
+  AppendOneGroup(Out, N, true, false, Time->Hour);
   Out.Append(N.DateTime[3]);  // 时
-  AppendOneGroup<true>(Out, N, false, Time->Minute);
+  AppendOneGroup(Out, N, true, false, Time->Minute);
   Out.Append(N.DateTime[4]);  // 分
   if (WithSeconds) {
-    AppendOneGroup<true>(Out, N, false, Time->Second);
+    AppendOneGroup(Out, N, true, false, Time->Second);
     Out.Append(N.DateTime[5]);  // 秒
   }
   return true;
@@ -651,7 +696,7 @@ template <bool Guarded = false, class TText>
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, then what follows them (TCnZeroAfterYuan says where a 零 goes).
   if (Yuan > 0 || Fraction == 0) {
-    AppendMagnitude<false, Guarded>(Out, N, false, false, Yuan);
+    AppendMagnitude<Guarded>(Out, N, false, false, false, Yuan);
     Out.Append(N.Money[0]);  // 元
   }
   const TCnZeroAfterYuan Rule = N.FractionZero[Fraction];
@@ -791,7 +836,7 @@ std::string DecimalUtf8(const TCnNumerals& N, const TCnDecimal& Decimal) {
   char Buffer[TCnText8::kCapacity];
   TCnText8 Whole(Buffer);
   Whole.AppendIf(N.Digit[11], Decimal.Negative);  // 负
-  AppendMagnitude<false>(Whole, N, false, false, Decimal.Whole);
+  AppendMagnitude(Whole, N, false, false, false, Decimal.Whole);
   std::string Out(Whole.Size() + (Decimal.Point ? 3 + 3 * Decimal.Fraction.size() : 0), '\0');
   std::memcpy(Out.data(), Buffer, Whole.Size());
   if (Decimal.Point) {
