@@ -13,6 +13,7 @@
 #include "UCnFigures.h"
 #include "UCnGbkText.h"
 #include "UCnReader.h"
+#include "UCnRules.h"
 #include "UFrmMainLayout.h"
 
 #ifndef CNDIGITS_VERSION
@@ -296,10 +297,8 @@ std::string_view Trim(std::string_view Text, std::size_t& Lead) {
 
 /// Rounds to whole fen as the amount speller does: halves away from zero.
 std::int64_t Fen(Currency Value) {
-  const std::int64_t C = Value.Scaled();
-  const std::uint64_t Magnitude = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const auto F = static_cast<std::int64_t>((Magnitude + 50) / 100);
-  return C < 0 ? -F : F;
+  const auto F = static_cast<std::int64_t>(cnrules::FenOf(Value.Scaled()));
+  return Value.Scaled() < 0 ? -F : F;
 }
 
 /// The caution a text read with, if any, as the tool reports it.
@@ -495,19 +494,18 @@ class TConverter {
     return std::nullopt;
   }
 
-  /// What a written text holds, by its marks: 时, 点 or 秒 a time; 年 a date;
-  /// 元, 圆, 角, 分, 整 or 正 an amount; anything else a whole number.
+  /// What a written (UTF-8) text holds, as the reader tells it by its marks.
   static TReadAs Detect(std::string_view Text) {
-    const auto Has = [&](std::u16string_view Marks) {
-      return std::any_of(Marks.begin(), Marks.end(), [&](char16_t Mark) {
-        const char Bytes[3] = {static_cast<char>(0xE0 | (Mark >> 12)), static_cast<char>(0x80 | ((Mark >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (Mark & 0x3F))};  // every mark takes three bytes
-        return Text.find(std::string_view(Bytes, 3)) != std::string_view::npos;
-      });
-    };
-    if (Has(u"时点秒")) return TReadAs::Time;
-    if (Has(u"年")) return TReadAs::Date;
-    if (Has(u"元圆角分整正")) return TReadAs::Amount;
+    switch (TCnReader::KindOfUtf8(Text)) {
+      case TCnTextKind::Time:
+        return TReadAs::Time;
+      case TCnTextKind::Date:
+        return TReadAs::Date;
+      case TCnTextKind::Amount:
+        return TReadAs::Amount;
+      case TCnTextKind::Number:
+        break;
+    }
     return TReadAs::Number;
   }
 
