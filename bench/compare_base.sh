@@ -18,7 +18,9 @@
 # By default the base library is measured with the working tree's benchmark
 # source, so both binaries run the same value sets (the base commit must then
 # have the operations the benchmark calls, or its own benchmark is taken);
-# DAXIE_BASE_BENCH=base keeps the base commit's own benchmark always.
+# DAXIE_BASE_BENCH=base keeps the base commit's own benchmark always, and
+# DAXIE_BASE_BENCH=<commit> has both binaries run that commit's benchmark
+# source (when the working tree's calls operations the base lacks).
 #
 # Where: DAXIE_SCRATCH (default /work/scratch/cndigits-base, or $TMPDIR/...
 # when /work does not exist). Needs git, cmake, python3 and taskset.
@@ -43,6 +45,8 @@ else
 fi
 if [ "$base_bench" = now ]; then
   cp "$here/bench/converter_bench.cpp" "$scratch/src/bench/converter_bench.cpp"
+elif [ "$base_bench" != base ]; then  # a commit whose benchmark source both binaries run
+  git -C "$here" show "$base_bench:bench/converter_bench.cpp" >"$scratch/src/bench/converter_bench.cpp"
 fi
 
 build() {  # build SOURCE BINARY_DIR
@@ -68,7 +72,17 @@ if ! build "$scratch/src" "$scratch/build" 2>/dev/null; then
   git -C "$scratch/src" checkout -q -f --detach "$base"
   build "$scratch/src" "$scratch/build"
 fi
-build "$here" "$scratch/build-now"
+if [ "$base_bench" != now ] && [ "$base_bench" != base ]; then
+  # The working tree built with that commit's benchmark source, restored after.
+  saved=$(mktemp)
+  cp "$here/bench/converter_bench.cpp" "$saved"
+  cp "$scratch/src/bench/converter_bench.cpp" "$here/bench/converter_bench.cpp"
+  build "$here" "$scratch/build-now" || { cp "$saved" "$here/bench/converter_bench.cpp"; exit 1; }
+  cp "$saved" "$here/bench/converter_bench.cpp"
+  rm -f "$saved"
+else
+  build "$here" "$scratch/build-now"
+fi
 compile_base=$(compile_seconds "$scratch/src" "$scratch/build")
 compile_now=$(compile_seconds "$here" "$scratch/build-now")
 echo "compile of converter/UCnDigits.cpp (Release, fastest of 3): base $compile_base s, now $compile_now s," \

@@ -450,18 +450,24 @@ void CurrencyToCnTraditional(benchmark::State& State, const TValueSet<Currency>&
   for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::CurrencyToCn(TCnScript::Traditional, V.Next()));
 }
 
-/// Decimals of the fresh whole numbers with two decimals, against the whole numbers.
-void DecimalToCnUpper(benchmark::State& State, const TValueSet<std::int64_t>& Set) {
+/// Decimals: the whole numbers of the set with two decimals.
+void Decimals(benchmark::State& State, const TValueSet<std::int64_t>& Set, TCnOptions Options) {
   std::vector<std::string> Texts;
-  for (std::size_t I = 0; I < 4096; ++I) Texts.push_back(std::to_string(Set.Values[I % Set.Values.size()]) + ".05");
+  for (std::size_t I = 0; I < Set.Values.size(); ++I) Texts.push_back(std::to_string(Set.Values[I]) + ".05");
   std::size_t I = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(TCnDigits::DecimalToCn({}, Texts[I++ % Texts.size()]));
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(TCnDigits::DecimalToCn(Options, Texts[I]));
+    if (++I == Texts.size()) I = 0;
+  }
 }
+void DecimalToCnUpper(benchmark::State& State, const TValueSet<std::int64_t>& Set) { Decimals(State, Set, {}); }
+void DecimalToCnLower(benchmark::State& State, const TValueSet<std::int64_t>& Set) { Decimals(State, Set, kLower); }
 
 DAXIE_BOTH_SETS(NumberToCnTraditional, RepeatedNumbers, FreshNumbers);
 DAXIE_BOTH_SETS(NumberToCnLower, RepeatedNumbers, FreshNumbers);
 DAXIE_BOTH_SETS(NumberToCnTraditionalUtf8, RepeatedNumbers, FreshNumbers);
 DAXIE_BOTH_SETS(DecimalToCnUpper, RepeatedNumbers, FreshNumbers);
+DAXIE_BOTH_SETS(DecimalToCnLower, RepeatedNumbers, FreshNumbers);
 DAXIE_BOTH_SETS(DateToCnLower, RepeatedDays, FreshDays);
 DAXIE_BOTH_SETS(DateToCnBankTraditional, RepeatedDays, FreshDays);
 DAXIE_BOTH_SETS(TimeToCnLower, RepeatedTimes, FreshTimes);
@@ -501,7 +507,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
           {"NumberToCnTraditional", "NumberToCnUpper"},
           {"NumberToCnLower", "NumberToCnUpper"},
           {"NumberToCnTraditionalUtf8", "NumberToCnUpperUtf8"},
-          {"DecimalToCnUpper", "NumberToCnUpper"},
+          {"DecimalToCnLower", "DecimalToCnUpper"},
           {"DateToCnLower", "DateToCnUpper"},
           {"DateToCnBankTraditional", "DateToCnBank"},
           {"TimeToCnLower", "TimeToCnUpper"},

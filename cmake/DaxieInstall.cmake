@@ -26,11 +26,15 @@ install(TARGETS daxie_platform cndigits
 # include/ goes on the user's include path, so daxie's generic names
 # (Classes.h, SysTypes.h) never meet the user's own. The headers include each
 # other in quotes, which finds the one beside the including header first.
+# The converter's private headers (the rules its parts share, the reader's
+# internals) stay behind.
 foreach(dir platform converter)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/daxie COMPONENT Development
     FILES_MATCHING PATTERN "*.h"
-    PATTERN "tests" EXCLUDE)
+    PATTERN "tests" EXCLUDE
+    PATTERN "UCnRules.h" EXCLUDE
+    PATTERN "*Internal.h" EXCLUDE)
 endforeach()
 
 install(EXPORT cndigitsTargets

@@ -1,6 +1,7 @@
 #include "UCnDigits.h"
 
 #include "TextEncoding.h"
+#include "UCnRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -133,7 +134,7 @@ constexpr TCnUtf8Run<N> MakeRun(const TCnSpelling<N>& S, char16_t ZeroChar) {
 
 // --- The numerals a spelling is made of ----------------------------------
 
-constexpr std::uint64_t kNumberLimit = 8'000'000'000'000'000'000ULL;
+using cnrules::kNumberLimit;
 
 /// The spelling of one group of four places (thousands down to ones) standing
 /// on its own: its digits with 拾佰仟 and the 零 between them, but neither its
@@ -158,7 +159,7 @@ constexpr TCnSpelling<8> SpellGroup(std::u16string_view Digits, std::u16string_v
     }
     Above = C;
   }
-  Out.Zero = Value > 0 && Value < 1000;
+  Out.Zero = cnrules::ZeroBeforeGroup(static_cast<unsigned>(Value), true);
   return Out;
 }
 
@@ -190,30 +191,98 @@ static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !Gro
 /// never before 整.
 enum class TCnZeroAfterYuan : std::uint8_t { Never, YuanEndInZero, AnyYuan };
 
-/// Everything a spelling is made of: the four tables in both forms and the
-/// UTF-8 runs derived from them. The spelling rules below take every character from
-/// here and from nowhere else, so another set of numerals is another
-/// TCnNumerals made from other tables.
-struct TCnNumerals {
-  TCnChars<12> Digit;             // as CnDigitChars
-  TCnChars<20> Unit;              // as CnUnitChars
-  TCnChars<4> Money;              // as CnMoneyChars
-  TCnChars<6> DateTime;           // as CnDateTimeChars
+/// The spellings of every group of four places in one set of digits and
+/// place units (拾佰仟 or 十百千).
+struct TCnGroupRuns {
   TCnUtf8Run<8> Group[10000];     // [value of the group], without ShortTens
   TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
-  TCnUtf8Run<5> Fraction[100];    // the jiao and fen of an amount
-  TCnZeroAfterYuan FractionZero[100];
 };
 
-constexpr void MakeGroups(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Units) {
-  for (int V = 0; V < 10000; ++V) N.Group[V] = MakeRun(SpellGroup(Digits, Units, V, false), Digits[0]);
+/// The three UTF-8 bytes of C, the first in the lowest byte.
+constexpr std::uint64_t Utf8Bits(char16_t C) {
+  const std::uint64_t U = C;
+  return (0xE0 | U >> 12) | (0x80 | (U >> 6 & 0x3F)) << 8 | (0x80 | (U & 0x3F)) << 16;
+}
+
+/// The groups without ShortTens, each made from a shorter one, which keeps
+/// their derivation cheap for the compiler: V is its leading digit D with its
+/// place unit, then, when the rest R is not 0, a 零 when R has fewer digits than
+/// the places below D (R < 10^(P-1)), then the spelling of R, made before.
+/// Built in the bytes' order, least significant first, and laid out for the
+/// machine at the end; SpellGroup stays the reference the tests compare with.
+constexpr void MakeWholeGroups(TCnGroupRuns& N, std::u16string_view Digits, std::u16string_view Units) {
+  for (unsigned V = 0; V < 10000; ++V) {
+    std::uint64_t W[4] = {Utf8Bits(Digits[0]), 0, 0, 0};  // the place of the 零
+    std::size_t Length = 1;
+    const auto Put = [&W, &Length](std::uint64_t Three) {
+      const std::size_t Bit = 24 * Length++;
+      W[Bit / 64] |= Three << (Bit % 64);
+      if (Bit % 64 > 40) W[Bit / 64 + 1] |= Three >> (64 - Bit % 64);
+    };
+    if (V > 0) {
+      const unsigned P = V >= 1000 ? 3 : V >= 100 ? 2 : V >= 10 ? 1 : 0;
+      const unsigned Place = P == 3 ? 1000 : P == 2 ? 100 : P == 1 ? 10 : 1;
+      const unsigned R = V % Place;
+      Put(Utf8Bits(Digits[V / Place]));
+      if (P > 0) Put(Utf8Bits(Units[P]));
+      if (R > 0) {
+        if (R < Place / 10) Put(Utf8Bits(Digits[0]));
+        // R's characters after its 零 place: its three words moved down by
+        // that place and up by Length characters, as one 192-bit number.
+        const std::uint64_t* From = N.Group[R].W;
+        const std::uint64_t Rest[3] = {From[0] >> 24 | From[1] << 40, From[1] >> 24 | From[2] << 40, From[2] >> 24};
+        const std::size_t Shift = 24 * Length, Words = Shift / 64, Bits = Shift % 64;
+        for (std::size_t I = 0; I + Words < 3; ++I) {
+          W[I + Words] |= Rest[I] << Bits;
+          if (Bits != 0 && I + Words + 1 < 3) W[I + Words + 1] |= Rest[I] >> (64 - Bits);
+        }
+        Length += (From[3] >> 48 & 0xFF) - 1;
+      }
+    }
+    W[3] = std::uint64_t{Length} << 48 | std::uint64_t{cnrules::ZeroBeforeGroup(V, true)} << 56;  // the last two bytes
+    for (std::size_t I = 0; I < 4; ++I) N.Group[V].W[I] = W[I];
+  }
+  if constexpr (std::endian::native != std::endian::little) {
+    for (TCnUtf8Run<8>& Run : N.Group) static_cast<TCnPacked<4>&>(Run) = InMemoryOrder(Run.W);
+  }
+}
+
+constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_view Units) {
+  TCnGroupRuns N{};
+  MakeWholeGroups(N, Digits, Units);
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
       const std::size_t I = static_cast<std::size_t>(X * 10 + Y);
       N.ShortGroup[I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
     }
   }
+  return N;
 }
+
+// The group spellings of the three sets of digits and place units: the
+// financial numerals in simplified and traditional characters (貳參陸), and
+// the everyday numerals, which both scripts write alike.
+constexpr TCnGroupRuns kFinancialGroups = MakeGroups(CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
+constexpr TCnGroupRuns kTraditionalFinancialGroups =
+    MakeGroups(CnTraditionalUpperChars.Digits, CnTraditionalUpperChars.Units);
+constexpr TCnGroupRuns kEverydayGroups = MakeGroups(CnSimplifiedLowerChars.Digits, CnSimplifiedLowerChars.Units);
+
+/// Everything a spelling is made of: the four tables in both forms, the
+/// UTF-8 runs derived from them and the two rules in which the sets differ.
+/// The spelling rules below take every character from here and from nowhere
+/// else, so another set of numerals is another TCnNumerals made from other tables.
+struct TCnNumerals {
+  TCnChars<12> Digit;           // as CnDigitChars
+  TCnChars<20> Unit;            // as CnUnitChars
+  TCnChars<4> Money;            // as CnMoneyChars
+  TCnChars<6> DateTime;         // as CnDateTimeChars
+  TCnChars<10> Figure;          // the digits of digit strings and digit-by-digit years (0 as 零 or 〇)
+  const TCnGroupRuns* Groups;   // the group spellings in these digits and units
+  TCnUtf8Run<5> Fraction[100];  // the jiao and fen of an amount
+  TCnZeroAfterYuan FractionZero[100];
+  bool OwnTenTo12;  // 10^12 has a unit of its own (兆), not 万 with the 亿 after it
+  bool TenAtFront;  // a number's first ten is 十, any later one 一十 (lower case)
+};
 
 constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u16string_view Money) {
   for (std::size_t J = 0; J < 10; ++J) {
@@ -239,20 +308,45 @@ constexpr void MakeFractions(TCnNumerals& N, std::u16string_view Digits, std::u1
   }
 }
 
-/// The numerals made from four tables laid out as CnDigitChars, CnUnitChars,
-/// CnMoneyChars and CnDateTimeChars are; every run encoded from them, so the
-/// forms can never disagree.
-constexpr TCnNumerals MakeNumerals(std::u16string_view Digits, std::u16string_view Units, std::u16string_view Money,
-                                   std::u16string_view DateTime) {
-  TCnNumerals N{
-      InBothForms<12>(Digits), InBothForms<20>(Units), InBothForms<4>(Money), InBothForms<6>(DateTime), {}, {}, {}, {}};
-  MakeGroups(N, Digits, Units);
-  MakeFractions(N, Digits, Money);
+/// The numerals of Set, whose group spellings are Groups; every run encoded
+/// from the same tables, so the forms can never disagree.
+constexpr TCnNumerals MakeNumerals(const TCnCharSet& Set, const TCnGroupRuns& Groups) {
+  char16_t Figures[10] = {Set.DigitZero};
+  for (std::size_t D = 1; D < 10; ++D) Figures[D] = Set.Digits[D];
+  TCnNumerals N{InBothForms<12>(Set.Digits),
+                InBothForms<20>(Set.Units),
+                InBothForms<4>(Set.Money),
+                InBothForms<6>(Set.DateTime),
+                InBothForms<10>({Figures, 10}),
+                &Groups,
+                {},
+                {},
+                Set.Units[12] != Set.Units[4],
+                Set.Digits[1] != CnDigitChars[1]};
+  MakeFractions(N, Set.Digits, Set.Money);
   return N;
 }
 
-/// The financial numerals, the only set today.
-constexpr TCnNumerals kFinancial = MakeNumerals(CnDigitChars, CnUnitChars, CnMoneyChars, CnDateTimeChars);
+static_assert(CnSimplifiedUpperChars.Digits == CnDigitChars && CnSimplifiedUpperChars.Units == CnUnitChars &&
+              CnSimplifiedUpperChars.Money == CnMoneyChars && CnSimplifiedUpperChars.DateTime == CnDateTimeChars);
+// The lower-case sets share their group spellings.
+static_assert(CnSimplifiedLowerChars.Digits.substr(0, 10) == CnTraditionalLowerChars.Digits.substr(0, 10));
+
+/// The financial numerals of today's operations, and the other sets.
+constexpr TCnNumerals kFinancial = MakeNumerals(CnSimplifiedUpperChars, kFinancialGroups);
+constexpr TCnNumerals kTraditionalFinancial = MakeNumerals(CnTraditionalUpperChars, kTraditionalFinancialGroups);
+constexpr TCnNumerals kEveryday = MakeNumerals(CnSimplifiedLowerChars, kEverydayGroups);
+constexpr TCnNumerals kTraditionalEveryday = MakeNumerals(CnTraditionalLowerChars, kEverydayGroups);
+
+constexpr const TCnNumerals& NumeralsFor(TCnOptions Options) {
+  if (Options.Script == TCnScript::Traditional)
+    return Options.Case == TCnCase::Lower ? kTraditionalEveryday : kTraditionalFinancial;
+  return Options.Case == TCnCase::Lower ? kEveryday : kFinancial;
+}
+
+constexpr const TCnNumerals& NumeralsFor(TCnScript Script) {
+  return Script == TCnScript::Traditional ? kTraditionalFinancial : kFinancial;
+}
 
 // --- Texts under construction --------------------------------------------
 
@@ -294,11 +388,13 @@ class TCnText8 {
   }
   /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
   /// After (something was written before it) and the rules want one there;
-  /// Above is the group above it.
-  template <bool ShortTens, bool Guarded>
-  void AppendGroup(const TCnNumerals& N, unsigned Value, bool After, unsigned Above) {
-    const TCnGroupIndex At = GroupIndex(ShortTens, Value);
-    const TCnUtf8Run<8>* const Runs = At.Short ? N.ShortGroup : N.Group;
+  /// Above is the group above it. A group that begins the number (not After)
+  /// writes its ten 十 where the numerals say so: its ShortTens spelling.
+  template <bool Guarded>
+  void AppendGroup(const TCnNumerals& N, unsigned Value, bool ShortTens, bool After, unsigned Above) {
+    const bool TenAtFront = N.TenAtFront && !After && Value - 10 < 10;  // 10..19: 十, 十一 …
+    const TCnGroupIndex At = GroupIndex(ShortTens || TenAtFront, Value);
+    const TCnUtf8Run<8>* const Runs = At.Short ? N.Groups->ShortGroup : N.Groups->Group;
     const TCnUtf8Run<8>& Run = Runs[At.Index];
     AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
   }
@@ -372,13 +468,12 @@ std::string SpellUtf8(TCompose&& Compose) {
 /// text is copied, when it fits.
 template <class TCompose>
 std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
-  if (Out.size() >= TCnText8::kCapacity) {
-    TCnText8 Text(Out.data());
-    return Compose(Text) ? Text.Size() : 0;
-  }
   char Buffer[TCnText8::kCapacity];
-  TCnText8 Text(Buffer);
-  if (!Compose(Text) || Text.Size() > Out.size()) return 0;
+  const bool Direct = Out.size() >= TCnText8::kCapacity;
+  TCnText8 Text(Direct ? Out.data() : Buffer);  // one composition for both, so it is inlined once
+  if (!Compose(Text)) return 0;
+  if (Direct) return Text.Size();
+  if (Text.Size() > Out.size()) return 0;
   std::memcpy(Out.data(), Buffer, Text.Size());  // a spelling is never empty
   return Text.Size();
 }
@@ -394,10 +489,11 @@ std::size_t SpellUtf8To(std::span<char> Out, TCompose&& Compose) {
 /// such a number is (years, months, days, hours, minutes, seconds and most
 /// amounts) is its spelling, 零 for 0, and with UseLiang 两 replaces the 贰 of
 /// the thousands place of 2000..2999 only.
-template <bool ShortTens, class TText>
-[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool UseLiang, unsigned G) {
+template <class TText>
+[[gnu::always_inline]] inline void AppendOneGroup(TText& Out, const TCnNumerals& N, bool ShortTens, bool UseLiang,
+                                                  unsigned G) {
   const std::size_t First = Out.Size();  // where the first digit goes
-  Out.template AppendGroup<ShortTens, false>(N, G, false, 0);
+  Out.template AppendGroup<false>(N, G, ShortTens, false, 0);
   Out.AppendIf(N.Digit[0], G == 0);
   if (UseLiang && G - 2000 < 1000) Out.Replace(First, N.Digit[10]);
 }
@@ -414,12 +510,12 @@ template <bool ShortTens, class TText>
 /// 亿 when the 万亿 group above it is not zero (壹万亿): the 万亿 group's unit is
 /// then 万亿. A zero 万 or 兆 group writes nothing. Guarded: a 零 also before
 /// a group whose thousands digit follows a zero place (ZeroBeforeGroup).
-template <bool ShortTens, bool Guarded = false, class TText>
-[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, const TCnNumerals& N, bool UseLiang, bool Negative,
-                                                   std::uint64_t M) {
+template <bool Guarded = false, class TText>
+[[gnu::always_inline]] inline void AppendMagnitude(TText& Out, const TCnNumerals& N, bool ShortTens, bool UseLiang,
+                                                   bool Negative, std::uint64_t M) {
   Out.AppendIf(N.Digit[11], Negative);  // 负
   if (M < 10000) {
-    AppendOneGroup<ShortTens>(Out, N, UseLiang, static_cast<unsigned>(M));
+    AppendOneGroup(Out, N, ShortTens, UseLiang, static_cast<unsigned>(M));
     return;
   }
   // Groups 0 (the ones) to 4 (兆); M < 10^19 leaves at most 800 in group 4.
@@ -427,15 +523,15 @@ template <bool ShortTens, bool Guarded = false, class TText>
   const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
   const auto Mid = static_cast<std::uint32_t>(High % 100'000'000);
   const unsigned G[5] = {Low % 10000, Low / 10000, Mid % 10000, Mid / 10000, static_cast<unsigned>(High / 100'000'000)};
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[4], false, 0);
+  Out.template AppendGroup<Guarded>(N, G[4], ShortTens, false, 0);
   Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[3], M >= 10'000'000'000'000'000ULL, G[4]);
-  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0) : 0);  // 万, or 万亿
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[2], M >= 1'000'000'000'000ULL, G[3]);
+  Out.template AppendGroup<Guarded>(N, G[3], ShortTens, M >= 10'000'000'000'000'000ULL, G[4]);
+  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0 && !N.OwnTenTo12) : 0);  // 万, 万亿 or 兆
+  Out.template AppendGroup<Guarded>(N, G[2], ShortTens, M >= 1'000'000'000'000ULL, G[3]);
   Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[1], M >= 100'000'000, G[2]);
+  Out.template AppendGroup<Guarded>(N, G[1], ShortTens, M >= 100'000'000, G[2]);
   Out.AppendTwo(N.Unit[4], N.Unit[4], G[1] != 0);  // 万
-  Out.template AppendGroup<ShortTens, Guarded>(N, G[0], true, G[1]);
+  Out.template AppendGroup<Guarded>(N, G[0], ShortTens, true, G[1]);
 }
 
 /// Appends the spelling of Value; false (and nothing appended) beyond the limit.
@@ -448,11 +544,7 @@ template <bool Guarded = false, class TText>
   // Composed in a local copy of the text, which the compiler keeps in
   // registers (the bytes written cannot touch it), and handed back at the end.
   TText Out = Text;
-  if (ShortTens) {
-    AppendMagnitude<true, Guarded>(Out, N, UseLiang, Value < 0, M);
-  } else {
-    AppendMagnitude<false, Guarded>(Out, N, UseLiang, Value < 0, M);
-  }
+  AppendMagnitude<Guarded>(Out, N, ShortTens, UseLiang, Value < 0, M);
   Text = Out;
   return true;
 }
@@ -462,7 +554,7 @@ template <class TSink>
 bool SpellDigits(const TCnNumerals& N, std::string_view Text, TSink&& Sink) {
   for (const char Byte : Text) {
     if (Byte >= '0' && Byte <= '9') {
-      Sink(N.Digit[static_cast<std::size_t>(Byte - '0')]);
+      Sink(N.Figure[static_cast<std::size_t>(Byte - '0')]);
     } else if (Byte == '.') {
       Sink(N.Unit[0]);  // 点
     } else {
@@ -495,25 +587,25 @@ constexpr std::int64_t kUnixEpochDay = 25'569;  // 1970-01-01
   return Whole + (Fraction >= 0.5) - (Fraction <= -0.5);
 }
 
-struct TCnDate {
+struct TCivilDate {
   std::uint16_t Year = 0, Month = 0, Day = 0;
 };
 
 /// The calendar date of Value: its whole days toward zero, in the proleptic
 /// Gregorian calendar. Before 0001-01-01 every part is 0; after 9999-12-31,
 /// and for NaN or infinity, there is no date.
-[[gnu::always_inline]] inline std::optional<TCnDate> DecodeDate(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TCivilDate> DecodeDate(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber > kLastDay) return std::nullopt;
-  if (DayNumber < kFirstDay) return TCnDate{};
+  if (DayNumber < kFirstDay) return TCivilDate{};
 
   using namespace std::chrono;
   const year_month_day Ymd{sys_days{days{DayNumber - kUnixEpochDay}}};
-  return TCnDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
-                 static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
+  return TCivilDate{static_cast<std::uint16_t>(static_cast<int>(Ymd.year())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.month())),
+                    static_cast<std::uint16_t>(static_cast<unsigned>(Ymd.day()))};
 }
 
 template <class TText>
@@ -526,9 +618,9 @@ template <class TText>
       Digits[Count++] = Year % 10;
       Year /= 10;
     } while (Year != 0);
-    while (Count > 0) Out.Append(N.Digit[Digits[--Count]]);
+    while (Count > 0) Out.Append(N.Figure[Digits[--Count]]);
   } else {
-    AppendOneGroup<false>(Out, N, true, Year);  // at most 9999
+    AppendOneGroup(Out, N, false, true, Year);  // at most 9999
   }
   Out.Append(N.DateTime[0]);  // 年
 }
@@ -537,52 +629,52 @@ template <class TText>
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeDate(TText& Out, const TCnNumerals& N, bool Bank, bool DigitByDigitYear,
                                                TDateTime Value) {
-  const std::optional<TCnDate> Date = DecodeDate(Value);
+  const std::optional<TCivilDate> Date = DecodeDate(Value);
   if (!Date) return false;
   AppendYear(Out, N, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  Out.AppendIf(N.Digit[0], Bank && (Date->Month <= 2 || Date->Month == 10));
-  AppendOneGroup<false>(Out, N, false, Date->Month);
+  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksMonth(Date->Month));
+  AppendOneGroup(Out, N, false, false, Date->Month);
   Out.Append(N.DateTime[1]);  // 月
-  Out.AppendIf(N.Digit[0], Bank && (Date->Day < 10 || Date->Day % 10 == 0));
-  AppendOneGroup<false>(Out, N, false, Date->Day);
+  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksDay(Date->Day));
+  AppendOneGroup(Out, N, false, false, Date->Day);
   Out.Append(N.DateTime[2]);  // 日
   return true;
 }
 
 // --- Times ---------------------------------------------------------------
 
-struct TCnTime {
+struct TClockTime {
   std::uint16_t Hour = 0, Minute = 0, Second = 0;
 };
 
 /// The time of day of Value: the milliseconds within their day, taken from the
 /// magnitude when negative, so the fraction of a negative value is still a
 /// time of day; the millisecond part is dropped. No time outside 0001..9999.
-[[gnu::always_inline]] inline std::optional<TCnTime> DecodeTime(TDateTime Value) {
+[[gnu::always_inline]] inline std::optional<TClockTime> DecodeTime(TDateTime Value) {
   const std::optional<std::int64_t> MSecs = ToMilliseconds(Value);
   if (!MSecs) return std::nullopt;
   const std::int64_t DayNumber = *MSecs / kMSecsPerDay;
   if (DayNumber < kFirstDay || DayNumber > kLastDay) return std::nullopt;
   const std::int64_t InDay = (*MSecs < 0 ? -*MSecs : *MSecs) % kMSecsPerDay;
   const std::int64_t Seconds = InDay / 1000;
-  return TCnTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
-                 static_cast<std::uint16_t>(Seconds % 60)};
+  return TClockTime{static_cast<std::uint16_t>(Seconds / 3600), static_cast<std::uint16_t>(Seconds / 60 % 60),
+                    static_cast<std::uint16_t>(Seconds % 60)};
 }
 
 /// Composes the time of day of Value in Out; false when it has none.
 template <class TText>
 [[gnu::always_inline]] inline bool ComposeTime(TText& Out, const TCnNumerals& N, bool WithSeconds, TDateTime Value) {
-  const std::optional<TCnTime> Time = DecodeTime(Value);
+  const std::optional<TClockTime> Time = DecodeTime(Value);
   if (!Time) return false;
   // Each part with ShortTens, so 10 to 19 are 拾 … 拾玖; a part that is 0 is 零, never left out.
-  AppendOneGroup<true>(Out, N, false, Time->Hour);
+  AppendOneGroup(Out, N, true, false, Time->Hour);
   Out.Append(N.DateTime[3]);  // 时
-  AppendOneGroup<true>(Out, N, false, Time->Minute);
+  AppendOneGroup(Out, N, true, false, Time->Minute);
   Out.Append(N.DateTime[4]);  // 分
   if (WithSeconds) {
-    AppendOneGroup<true>(Out, N, false, Time->Second);
+    AppendOneGroup(Out, N, true, false, Time->Second);
     Out.Append(N.DateTime[5]);  // 秒
   }
   return true;
@@ -595,10 +687,8 @@ template <class TText>
 template <bool Guarded = false, class TText>
 [[gnu::always_inline]] inline bool ComposeCurrency(TText& Text, const TCnNumerals& N, Currency Value) {
   const std::int64_t C = Value.Scaled();
-  // The magnitude in unsigned arithmetic, so the least Currency does not overflow.
-  const std::uint64_t M = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const std::uint64_t Fen = (M + 50) / 100;  // halves away from zero, on the exact value
-  const std::uint64_t Yuan = Fen / 100;      // at most 922337203685477
+  const std::uint64_t Fen = cnrules::FenOf(C);  // the magnitude, halves away from zero
+  const std::uint64_t Yuan = Fen / 100;         // at most 922337203685477
   const auto Fraction = static_cast<unsigned>(Fen % 100);
 
   TText Out = Text;                  // a local copy, as in AppendNumber
@@ -606,7 +696,7 @@ template <bool Guarded = false, class TText>
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, then what follows them (TCnZeroAfterYuan says where a 零 goes).
   if (Yuan > 0 || Fraction == 0) {
-    AppendMagnitude<false, Guarded>(Out, N, false, false, Yuan);
+    AppendMagnitude<Guarded>(Out, N, false, false, false, Yuan);
     Out.Append(N.Money[0]);  // 元
   }
   const TCnZeroAfterYuan Rule = N.FractionZero[Fraction];
@@ -702,6 +792,146 @@ std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
   return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, kFinancial, Value); });
+}
+
+// --- The same in traditional characters or lower case ---------------------
+
+namespace {
+
+/// A decimal as written: an optional '-', digits, and optionally '.' and
+/// digits; the whole part at most the limit.
+struct TCnDecimal {
+  bool Negative = false;
+  std::uint64_t Whole = 0;
+  bool Point = false;
+  std::string_view Fraction;
+};
+
+std::optional<TCnDecimal> ReadDecimal(std::string_view Text) {
+  TCnDecimal Out;
+  Out.Negative = !Text.empty() && Text.front() == '-';
+  const std::string_view Digits = Text.substr(Out.Negative ? 1 : 0);
+  const std::size_t Point = Digits.find('.');
+  const std::string_view Whole = Digits.substr(0, Point);
+  Out.Point = Point != std::string_view::npos;
+  if (Out.Point) Out.Fraction = Digits.substr(Point + 1);
+  const auto IsDigits = [](std::string_view Part) {
+    return !Part.empty() && std::all_of(Part.begin(), Part.end(), [](char C) { return C >= '0' && C <= '9'; });
+  };
+  if (!IsDigits(Whole) || (Out.Point && !IsDigits(Out.Fraction))) return std::nullopt;
+  for (const char C : Whole) {
+    Out.Whole = 10 * Out.Whole + static_cast<std::uint64_t>(C - '0');
+    if (Out.Whole > kNumberLimit) return std::nullopt;
+  }
+  // A value that is zero has no sign.
+  if (Out.Whole == 0 && std::all_of(Out.Fraction.begin(), Out.Fraction.end(), [](char C) { return C == '0'; }))
+    Out.Negative = false;
+  return Out;
+}
+
+/// The decimal in UTF-8: the whole part as a whole number with both options
+/// off, then 点 and one numeral per decimal digit, 0 as 零 (not 〇: these are
+/// the digits of a number, not of a digit string).
+std::string DecimalUtf8(const TCnNumerals& N, const TCnDecimal& Decimal) {
+  char Buffer[TCnText8::kCapacity];
+  TCnText8 Whole(Buffer);
+  Whole.AppendIf(N.Digit[11], Decimal.Negative);  // 负
+  AppendMagnitude(Whole, N, false, false, false, Decimal.Whole);
+  std::string Out(Whole.Size() + (Decimal.Point ? 3 + 3 * Decimal.Fraction.size() : 0), '\0');
+  std::memcpy(Out.data(), Buffer, Whole.Size());
+  if (Decimal.Point) {
+    char* P = Out.data() + Whole.Size();
+    std::memcpy(P, N.Unit[0].Utf8, 3);  // 点
+    for (const char C : Decimal.Fraction) std::memcpy(P += 3, N.Digit[static_cast<std::size_t>(C - '0')].Utf8, 3);
+  }
+  return Out;
+}
+
+std::string DigitsUtf8(const TCnNumerals& N, std::string_view Text) {
+  std::string Out(3 * Text.size(), '\0');  // any length: three bytes per numeral
+  char* P = Out.data();
+  const bool Spelled = SpellDigits(N, Text, [&P](const TCnChar& C) {
+    std::memcpy(P, C.Utf8, 3);
+    P += 3;
+  });
+  if (!Spelled) return {};
+  return Out;
+}
+
+/// UTF-8 (of the tables' characters) as narrow text of the calling thread's locale.
+std::string Utf8ToNarrow(std::string Utf8) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
+  if (Encoding.Utf8 || Utf8.empty()) return Utf8;
+  return WideToNarrow(Utf8ToWide(Utf8), Encoding);
+}
+
+}  // namespace
+
+std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
+  return Utf8ToNarrow(DecimalToCnUtf8(Options, Text));
+}
+
+std::string TCnDigits::DigitsToCn(TCnOptions Options, std::string_view Text) {
+  return Utf8ToNarrow(DigitsUtf8(NumeralsFor(Options), Text));
+}
+
+std::string TCnDigits::DateToCn(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBank(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCn(TCnOptions Options, bool WithSeconds, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCn(TCnScript Script, Currency Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
+}
+
+std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+}
+
+std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
+  const std::optional<TCnDecimal> Decimal = ReadDecimal(Text);
+  return Decimal ? DecimalUtf8(NumeralsFor(Options), *Decimal) : std::string();
+}
+
+std::string TCnDigits::DigitsToCnUtf8(TCnOptions Options, std::string_view Text) {
+  return DigitsUtf8(NumeralsFor(Options), Text);
+}
+
+std::string TCnDigits::DateToCnUtf8(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::DateToCnBankUtf8(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+}
+
+std::string TCnDigits::TimeToCnUtf8(TCnOptions Options, bool WithSeconds, TDateTime Value) {
+  const TCnNumerals& N = NumeralsFor(Options);
+  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+}
+
+std::string TCnDigits::CurrencyToCnUtf8(TCnScript Script, Currency Value) {
+  const TCnNumerals& N = NumeralsFor(Script);
+  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
 }
 
 // --- The component -------------------------------------------------------

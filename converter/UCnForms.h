@@ -4,7 +4,8 @@
 // numerals 一二三 with 十百千 (official dates 二〇二六年十二月二十一日,
 // contracts' 一千二百三十四). TCnOptions picks one; the TCnDigits operations
 // that take it (UCnDigits.h) write with exactly the rules of the simplified
-// upper-case operations, in these characters.
+// upper-case operations, in these characters (the speller builds its group
+// spellings for each set from the tables below).
 //
 // Traditional units: 萬 10^4, 億 10^8, 兆 10^12, 京 10^16 (no 萬億), so 10^12
 // is 壹兆 there and 壹万亿 in simplified text. Lower case: the number's first

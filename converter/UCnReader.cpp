@@ -7,155 +7,30 @@
 #include <vector>
 
 #include "TextEncoding.h"
-#include "UCnDigits.h"
+#include "UCnReaderInternal.h"
+#include "UCnRules.h"
 #include "Utf8Char.h"
 
-// The reader works on the text's code points. It first decodes the whole text
-// (a byte that does not decode becomes a mark of its own, so every position
-// still counts one character), then takes it apart from the front: a number
-// is read place by place into its non-zero digits, each with the power of ten
-// it stands for, and the rules of 零 and 两 and the ranges are checked on
-// those places once the number ends; a 兆 that no 万亿 group follows is noted
-// as a caution. The texts that read are bounded, so the work is a few hundred
-// steps for any text.
+// The reader, its full way: it works on the text's code points. It first
+// decodes the whole text (a byte that does not decode becomes a mark of its
+// own, so every position still counts one character), then takes it apart
+// from the front: a number is read place by place into its non-zero digits,
+// each with the power of ten it stands for, and the rules of 零 and 两 and the
+// ranges are checked on those places once the number ends; a 兆 that no 万亿
+// group follows, or a bare 拾 in an amount, is noted as a caution. The texts
+// that read are bounded, so the work is a few hundred steps for any text.
+// Texts exactly as the converter writes them are first offered to the quick
+// pass (UCnReaderQuick.cpp), which reads them without decoding.
 
 namespace {
 
-// --- Characters ------------------------------------------------------------
-
-enum class TKind : std::uint8_t {
-  Unknown,
-  Digit,     // 零 壹 … 玖, 两, 貳 陸; the everyday 一 … 九 (Everyday)
-  Ten,       // 拾, the everyday 十
-  Hundred,   // 佰
-  Thousand,  // 仟
-  Wan,       // 万 萬
-  Yi,        // 亿 億
-  Zhao,      // 兆
-  Minus,     // 负
-  Yuan,      // 元 圆 圓
-  Jiao,      // 角
-  Fen,       // 分 (fen of an amount, minute of a time)
-  Whole,     // 整 正
-  Year,      // 年
-  Month,     // 月
-  Day,       // 日
-  Hour,      // 时
-  HourDot,   // 点 (the hour of the everyday time style)
-  Second,    // 秒
-  Foreign,   // numerals the texts never hold: 〇 百 千 and the like
-};
-
-struct TClass {
-  TKind Kind = TKind::Unknown;
-  std::uint8_t Digit = 0;  // for TKind::Digit
-  bool Everyday = false;   // an everyday numeral (一 … 九, 十), the alias forms of the time style
-  bool Liang = false;      // 两
-};
-
-struct TClassEntry {
-  char32_t C;
-  TClass Class;
-};
-
-/// Every character the texts may hold, and the numerals they must not.
-constexpr TClassEntry kClassEntries[] = {
-    {0, {}},  // id 0: a character of no class
-    {U'零', {TKind::Digit, 0}},
-    {U'壹', {TKind::Digit, 1}},
-    {U'贰', {TKind::Digit, 2}},
-    {U'貳', {TKind::Digit, 2}},
-    {U'叁', {TKind::Digit, 3}},
-    {U'參', {TKind::Digit, 3}},
-    {U'肆', {TKind::Digit, 4}},
-    {U'伍', {TKind::Digit, 5}},
-    {U'陆', {TKind::Digit, 6}},
-    {U'陸', {TKind::Digit, 6}},
-    {U'柒', {TKind::Digit, 7}},
-    {U'捌', {TKind::Digit, 8}},
-    {U'玖', {TKind::Digit, 9}},
-    {U'两', {TKind::Digit, 2, false, true}},
-    {U'一', {TKind::Digit, 1, true}},
-    {U'二', {TKind::Digit, 2, true}},
-    {U'三', {TKind::Digit, 3, true}},
-    {U'四', {TKind::Digit, 4, true}},
-    {U'五', {TKind::Digit, 5, true}},
-    {U'六', {TKind::Digit, 6, true}},
-    {U'七', {TKind::Digit, 7, true}},
-    {U'八', {TKind::Digit, 8, true}},
-    {U'九', {TKind::Digit, 9, true}},
-    {U'拾', {TKind::Ten}},
-    {U'十', {TKind::Ten, 0, true}},
-    {U'佰', {TKind::Hundred}},
-    {U'仟', {TKind::Thousand}},
-    {U'万', {TKind::Wan}},
-    {U'萬', {TKind::Wan}},
-    {U'亿', {TKind::Yi}},
-    {U'億', {TKind::Yi}},
-    {U'兆', {TKind::Zhao}},
-    {U'负', {TKind::Minus}},
-    {U'負', {TKind::Minus}},
-    {U'元', {TKind::Yuan}},
-    {U'圆', {TKind::Yuan}},
-    {U'圓', {TKind::Yuan}},
-    {U'角', {TKind::Jiao}},
-    {U'分', {TKind::Fen}},
-    {U'整', {TKind::Whole}},
-    {U'正', {TKind::Whole}},
-    {U'年', {TKind::Year}},
-    {U'月', {TKind::Month}},
-    {U'日', {TKind::Day}},
-    {U'时', {TKind::Hour}},
-    {U'点', {TKind::HourDot}},
-    {U'秒', {TKind::Second}},
-    {U'〇', {TKind::Foreign}},
-    {U'百', {TKind::Foreign}},
-    {U'千', {TKind::Foreign}},
-};
-
-/// The class of every BMP character, as an index in kClassEntries (0 for none).
-struct TClassTable {
-  std::uint8_t Ids[0x10000] = {};
-};
-
-constexpr TClassTable MakeClassTable() {
-  TClassTable Table;
-  for (std::size_t I = 1; I < std::size(kClassEntries); ++I)
-    Table.Ids[kClassEntries[I].C] = static_cast<std::uint8_t>(I);
-  return Table;
-}
-
-constexpr TClassTable kClassTable = MakeClassTable();
-
-/// The class of C, as an index in kClassEntries.
-inline std::uint8_t ClassId(char32_t C) { return C > 0xFFFF ? 0 : kClassTable.Ids[C]; }
+using namespace cnreader_internal;
 
 bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Zhao; }
 bool IsUnit(TKind K) { return K >= TKind::Ten && K <= TKind::Zhao; }
 
 /// A byte that does not decode, kept with its value: no code point lies this high.
 constexpr char32_t kBadByte = 0x80000000u;
-
-void AppendUtf8(std::string& Out, char32_t C) {
-  char Bytes[4];
-  std::size_t N = 0;
-  if (C < 0x80) {
-    Bytes[N++] = static_cast<char>(C);
-  } else if (C < 0x800) {
-    Bytes[N++] = static_cast<char>(0xC0 | (C >> 6));
-    Bytes[N++] = static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    Bytes[N++] = static_cast<char>(0xE0 | (C >> 12));
-    Bytes[N++] = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Bytes[N++] = static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    Bytes[N++] = static_cast<char>(0xF0 | (C >> 18));
-    Bytes[N++] = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    Bytes[N++] = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Bytes[N++] = static_cast<char>(0x80 | (C & 0x3F));
-  }
-  Out.append(Bytes, N);
-}
 
 /// A character as a message names it: itself, or the byte that did not decode.
 std::string Name(char32_t C) {
@@ -168,7 +43,8 @@ std::string Name(char32_t C) {
     Out += kHex[B & 15];
     return Out;
   }
-  AppendUtf8(Out, C);
+  char Bytes[4];
+  Out.assign(Bytes, PutUtf8(Bytes, C));
   return Out;
 }
 
@@ -315,14 +191,10 @@ struct TPlace {
 
 std::string DigitName(std::uint8_t Value) { return Name(U"零壹贰叁肆伍陆柒捌玖"[Value]); }
 
-/// Reads the number that begins at Start: every numeral character up to the
-/// first character that is none. Syntax faults are reported at once; the
-/// rules on places (零, 两) once the number is complete, the first in the
-/// text winning. A 兆 alone is no fault: Out tells the caller, who cautions.
-std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
-  // A copy the compiler may keep in registers: the stores into D below could
-  // otherwise be taken to change the caller's text and force it to reload.
-  const TText Text = Given;
+/// A number being read: its non-zero digits so far, each with the power of
+/// ten it stands for once its units are read, and what the rules still need
+/// to know about the characters read.
+struct TNumberScan {
   TPlace D[24];
   int N = 0;
   int SectionStart = 0;         // first digit since the last group unit
@@ -334,128 +206,117 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   std::optional<std::size_t> BareTenIndex;
   std::size_t ZhaoIndex = 0;
   bool Zhao = false;
-  bool ZeroPending = false;
+  bool ZeroPending = false;  // a 零 read that the next digit takes
   std::size_t ZeroIndex = 0;
   bool LastUnitless = false;  // the last numeral was a digit still without its unit
-  bool Empty = true;
   bool HasUnit = false;
-  Out = TNumber{};
+};
 
-  std::size_t I = Start;
-  for (; I < Text.size(); ++I) {
-    const char32_t C = Text[I];
-    const TClass Class = Text.ClassAt(I);
-    if (!IsNumeral(Class.Kind)) break;
-    Empty = false;
-    if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
-      if (Class.Everyday ? !Rules.Everyday : !Rules.Financial && !Class.Liang) {
-        if (Rules.StyleNote != nullptr) return Fault(I, Name(C) + " " + Rules.StyleNote);
-        return Fault(I, Name(C) + " is not a financial numeral (write " +
-                            (Class.Kind == TKind::Ten ? std::string("拾") : DigitName(Class.Digit)) + ")");
-      }
-    }
-    if (Class.Kind == TKind::Digit && Class.Digit == 0) {  // 零
-      const TKind Next = Text.KindAt(I + 1);
-      if (LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and 零");
-      if (ZeroPending) return Fault(I, "two 零 in a row");
-      if (IsUnit(Next) && !(Next == TKind::Ten && Rules.ShortTens && N > 0))
-        return Fault(I, "零 may not stand before " + Name(Text[I + 1]) + " here");
-      if (N == 0) {
-        if (Next == TKind::Digit && Text.ClassAt(I + 1).Digit == 0) return Fault(I + 1, "two 零 in a row");
-        if (IsNumeral(Next)) return Fault(I, "零 may not stand before the first digit");
-        continue;  // the number 零
-      }
-      if (!IsNumeral(Next)) return Fault(I, "零 may not end a number");
-      ZeroPending = true;
-      ZeroIndex = I;
-      continue;
-    }
-
-    if (Class.Kind == TKind::Digit) {
-      if (LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and " + Name(C));
-      if (Class.Liang && !Rules.Liang)
-        return Fault(I, Rules.Everyday ? "两 may not stand here (write 二)" : "两 may not stand here (write 贰)");
-      if (N == static_cast<int>(std::size(D))) return Fault(I, "too many digits");
-      D[N++] = TPlace{0, Class.Digit, ZeroPending, Class.Liang, I, ZeroIndex, I};
-      ZeroPending = false;
-      LastUnitless = true;
-      continue;
-    }
-
-    HasUnit = true;
-    if (Class.Kind == TKind::Ten || Class.Kind == TKind::Hundred || Class.Kind == TKind::Thousand) {
-      const int Place = Class.Kind == TKind::Ten ? 1 : Class.Kind == TKind::Hundred ? 2 : 3;
-      if (!LastUnitless) {
-        // A bare 拾 stands for 壹拾 at the front of the number and after 零.
-        const bool Bare = Class.Kind == TKind::Ten && Rules.ShortTens && (I == Start || ZeroPending);
-        if (!Bare) {
-          if (Class.Kind == TKind::Ten) return Fault(I, "壹 missing before " + Name(C));
-          return Fault(I, Name(C) + " needs a digit before it");
-        }
-        if (N == static_cast<int>(std::size(D))) return Fault(I, "too many digits");
-        D[N++] = TPlace{0, 1, ZeroPending, false, I, ZeroIndex, I};
-        ZeroPending = false;
-        if (!BareTenIndex) BareTenIndex = I;
-      }
-      LastUnitless = false;
-      TPlace& Digit = D[N - 1];
-      Digit.Place = static_cast<std::int8_t>(Place);
-      Digit.UnitIndex = I;
-      if (N - 1 > SectionStart && D[N - 2].Place <= Place)
-        return Fault(I, "unit out of order: " + Name(C) + " after " + Name(Text[D[N - 2].UnitIndex]));
-      continue;
-    }
-
-    // A group unit multiplies what stands since the last unit of its rank or
-    // above: 万 its own section, 亿 everything since the last 亿 (so 壹万亿 is
-    // 10^12), 兆 everything since the last 兆.
-    LastUnitless = false;
-    const int Shift = Class.Kind == TKind::Wan ? 4 : Class.Kind == TKind::Yi ? 8 : 16;
-    const int From = Class.Kind == TKind::Wan ? SectionStart : Class.Kind == TKind::Yi ? YiStart : ZhaoStart;
-    if (From == N) return Fault(I, Name(C) + " needs a digit before it");
-    if (Class.Kind == TKind::Zhao && GroupSinceZhao != 0)
-      return Fault(I, "unit out of order: 兆 after " + Name(GroupSinceZhao));
-    for (int K = From; K < N; ++K) D[K].Place = static_cast<std::int8_t>(D[K].Place + Shift);
-    if (From > 0 && D[From - 1].Place <= D[From].Place) return Fault(I, "unit out of order: " + Name(C));
-    // Each group unit once, from the top down: 兆 once; between two 兆 one
-    // 亿; before and after that 亿 one 万 each (壹万亿零壹万). A unit written
-    // again would add a second value to its group (壹拾万贰万, 壹拾亿贰亿).
-    const bool Again = Class.Kind == TKind::Wan ? WanSinceGroup : Class.Kind == TKind::Yi ? YiSinceZhao : Zhao;
-    if (Again) return Fault(I, "unit out of order: a second " + Name(C) + " in the number");
-    SectionStart = N;
-    if (Class.Kind == TKind::Wan) {
-      GroupSinceZhao = C;
-      WanSinceGroup = true;
-    } else if (Class.Kind == TKind::Yi) {
-      GroupSinceZhao = C;
-      YiStart = N;
-      YiSinceZhao = true;
-      WanSinceGroup = false;
-    } else {
-      YiStart = ZhaoStart = N;
-      GroupSinceZhao = 0;
-      YiSinceZhao = WanSinceGroup = false;
-      Zhao = true;
-      ZhaoIndex = I;
-    }
+/// 零 at I: between two digits (noted for the next one), or the number 零 itself.
+std::optional<TFault> TakeZero(const TText& Text, std::size_t I, const TNumberRules& Rules, TNumberScan& S) {
+  const TKind Next = Text.KindAt(I + 1);
+  if (S.LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and 零");
+  if (S.ZeroPending) return Fault(I, "two 零 in a row");
+  if (IsUnit(Next) && !(Next == TKind::Ten && Rules.ShortTens && S.N > 0))
+    return Fault(I, "零 may not stand before " + Name(Text[I + 1]) + " here");
+  if (S.N == 0) {
+    if (Next == TKind::Digit && Text.ClassAt(I + 1).Digit == 0) return Fault(I + 1, "two 零 in a row");
+    if (IsNumeral(Next)) return Fault(I, "零 may not stand before the first digit");
+    return std::nullopt;  // the number 零
   }
-  Out.End = I;
-  Out.Empty = Empty;
-  Out.HasUnit = HasUnit;
-  Out.BareTenIndex = BareTenIndex;
-  if (Empty) return std::nullopt;
-  if (N == 0) return std::nullopt;  // 零 alone
+  if (!IsNumeral(Next)) return Fault(I, "零 may not end a number");
+  S.ZeroPending = true;
+  S.ZeroIndex = I;
+  return std::nullopt;
+}
 
-  // The place rules, the first fault in the text winning.
+/// A digit 壹 … 玖 (or 两) at I, still without its unit.
+std::optional<TFault> TakeDigit(const TText& Text, std::size_t I, const TClass& Class, const TNumberRules& Rules,
+                                TNumberScan& S) {
+  if (S.LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and " + Name(Text[I]));
+  if (Class.Liang && !Rules.Liang)
+    return Fault(I, Rules.Everyday ? "两 may not stand here (write 二)" : "两 may not stand here (write 贰)");
+  if (S.N == static_cast<int>(std::size(S.D))) return Fault(I, "too many digits");
+  S.D[S.N++] = TPlace{0, Class.Digit, S.ZeroPending, Class.Liang, I, S.ZeroIndex, I};
+  S.ZeroPending = false;
+  S.LastUnitless = true;
+  return std::nullopt;
+}
+
+/// 拾, 佰 or 仟 at I: the place of the digit before it, or of a bare 拾.
+std::optional<TFault> TakePlaceUnit(const TText& Text, std::size_t I, std::size_t Start, TKind Kind,
+                                    const TNumberRules& Rules, TNumberScan& S) {
+  const int Place = Kind == TKind::Ten ? 1 : Kind == TKind::Hundred ? 2 : 3;
+  if (!S.LastUnitless) {
+    // A bare 拾 stands for 壹拾 at the front of the number and after 零.
+    const bool Bare = Kind == TKind::Ten && Rules.ShortTens && (I == Start || S.ZeroPending);
+    if (!Bare) {
+      if (Kind == TKind::Ten) return Fault(I, "壹 missing before " + Name(Text[I]));
+      return Fault(I, Name(Text[I]) + " needs a digit before it");
+    }
+    if (S.N == static_cast<int>(std::size(S.D))) return Fault(I, "too many digits");
+    S.D[S.N++] = TPlace{0, 1, S.ZeroPending, false, I, S.ZeroIndex, I};
+    S.ZeroPending = false;
+    if (!S.BareTenIndex) S.BareTenIndex = I;
+  }
+  S.LastUnitless = false;
+  TPlace& Digit = S.D[S.N - 1];
+  Digit.Place = static_cast<std::int8_t>(Place);
+  Digit.UnitIndex = I;
+  if (S.N - 1 > S.SectionStart && S.D[S.N - 2].Place <= Place)
+    return Fault(I, "unit out of order: " + Name(Text[I]) + " after " + Name(Text[S.D[S.N - 2].UnitIndex]));
+  return std::nullopt;
+}
+
+/// 万, 亿 or 兆 at I: it multiplies what stands since the last unit of its
+/// rank or above: 万 its own section, 亿 everything since the last 亿 (so
+/// 壹万亿 is 10^12), 兆 everything since the last 兆.
+std::optional<TFault> TakeGroupUnit(const TText& Text, std::size_t I, TKind Kind, TNumberScan& S) {
+  const char32_t C = Text[I];
+  S.LastUnitless = false;
+  const int Shift = Kind == TKind::Wan ? 4 : Kind == TKind::Yi ? 8 : 16;
+  const int From = Kind == TKind::Wan ? S.SectionStart : Kind == TKind::Yi ? S.YiStart : S.ZhaoStart;
+  if (From == S.N) return Fault(I, Name(C) + " needs a digit before it");
+  if (Kind == TKind::Zhao && S.GroupSinceZhao != 0)
+    return Fault(I, "unit out of order: 兆 after " + Name(S.GroupSinceZhao));
+  for (int K = From; K < S.N; ++K) S.D[K].Place = static_cast<std::int8_t>(S.D[K].Place + Shift);
+  if (From > 0 && S.D[From - 1].Place <= S.D[From].Place) return Fault(I, "unit out of order: " + Name(C));
+  // Each group unit once, from the top down: 兆 once; between two 兆 one
+  // 亿; before and after that 亿 one 万 each (壹万亿零壹万). A unit written
+  // again would add a second value to its group (壹拾万贰万, 壹拾亿贰亿).
+  const bool Again = Kind == TKind::Wan ? S.WanSinceGroup : Kind == TKind::Yi ? S.YiSinceZhao : S.Zhao;
+  if (Again) return Fault(I, "unit out of order: a second " + Name(C) + " in the number");
+  S.SectionStart = S.N;
+  if (Kind == TKind::Wan) {
+    S.GroupSinceZhao = C;
+    S.WanSinceGroup = true;
+  } else if (Kind == TKind::Yi) {
+    S.GroupSinceZhao = C;
+    S.YiStart = S.N;
+    S.YiSinceZhao = true;
+    S.WanSinceGroup = false;
+  } else {
+    S.YiStart = S.ZhaoStart = S.N;
+    S.GroupSinceZhao = 0;
+    S.YiSinceZhao = S.WanSinceGroup = false;
+    S.Zhao = true;
+    S.ZhaoIndex = I;
+  }
+  return std::nullopt;
+}
+
+/// The rules on the places of a complete number (零 and 两), the first fault
+/// in the text winning.
+std::optional<TFault> CheckPlaces(const TText& Text, const TNumberScan& S) {
   std::optional<TFault> First;
   const auto Note = [&First](std::size_t Index, std::string Message) {
     if (!First || Index < First->Index) First = Fault(Index, std::move(Message));
   };
-  for (int K = 0; K < N; ++K) {
-    const TPlace& Digit = D[K];
+  for (int K = 0; K < S.N; ++K) {
+    const TPlace& Digit = S.D[K];
     if (Digit.Liang && !(K == 0 && Digit.Place == 3)) Note(Digit.Index, "两 stands only for the 2 of 2000 to 2999");
     if (K == 0) continue;
-    const int Gap = D[K - 1].Place - Digit.Place - 1;  // zero places between the two digits
+    const int Gap = S.D[K - 1].Place - Digit.Place - 1;  // zero places between the two digits
     if (Digit.ZeroBefore && Gap == 0) {
       Note(Digit.ZeroIndex, "零 may not stand before " + Name(Text[Digit.Index]) + " here: no digit between is 0");
     } else if (!Digit.ZeroBefore && Gap > 0 && Digit.Place % 4 != 3) {
@@ -464,9 +325,53 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
       Note(Digit.Index, "零 missing before " + Name(Text[Digit.Index]));
     }
   }
-  if (First) return First;
+  return First;
+}
 
-  if (D[0].Place > 18) return Fault(D[0].Index, "the number is beyond the 64-bit range");
+/// Reads the number that begins at Start: every numeral character up to the
+/// first character that is none. Syntax faults are reported at once; the
+/// rules on places (零, 两) once the number is complete, the first in the
+/// text winning. A 兆 alone is no fault: Out tells the caller, who cautions.
+std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TNumberRules& Rules, TNumber& Out) {
+  // A copy the compiler may keep in registers: the stores into the scan below
+  // could otherwise be taken to change the caller's text and force it to reload.
+  const TText Text = Given;
+  TNumberScan S;
+  bool Empty = true;
+  Out = TNumber{};
+
+  std::size_t I = Start;
+  for (; I < Text.size(); ++I) {
+    const TClass Class = Text.ClassAt(I);
+    if (!IsNumeral(Class.Kind)) break;
+    Empty = false;
+    if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
+      if (Class.Everyday ? !Rules.Everyday : !Rules.Financial && !Class.Liang) {
+        if (Rules.StyleNote != nullptr) return Fault(I, Name(Text[I]) + " " + Rules.StyleNote);
+        return Fault(I, Name(Text[I]) + " is not a financial numeral (write " +
+                            (Class.Kind == TKind::Ten ? std::string("拾") : DigitName(Class.Digit)) + ")");
+      }
+    }
+    std::optional<TFault> F;
+    if (Class.Kind == TKind::Digit) {
+      F = Class.Digit == 0 ? TakeZero(Text, I, Rules, S) : TakeDigit(Text, I, Class, Rules, S);
+    } else if (Class.Kind == TKind::Ten || Class.Kind == TKind::Hundred || Class.Kind == TKind::Thousand) {
+      S.HasUnit = true;
+      F = TakePlaceUnit(Text, I, Start, Class.Kind, Rules, S);
+    } else {
+      S.HasUnit = true;
+      F = TakeGroupUnit(Text, I, Class.Kind, S);
+    }
+    if (F) return F;
+  }
+  Out.End = I;
+  Out.Empty = Empty;
+  Out.HasUnit = S.HasUnit;
+  Out.BareTenIndex = S.BareTenIndex;
+  if (Empty || S.N == 0) return std::nullopt;  // nothing, or 零 alone
+  if (auto F = CheckPlaces(Text, S)) return F;
+
+  if (S.D[0].Place > 18) return Fault(S.D[0].Index, "the number is beyond the 64-bit range");
   static constexpr auto kPow10 = [] {
     std::array<std::uint64_t, 19> Powers{};
     Powers[0] = 1;
@@ -474,16 +379,14 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
     return Powers;
   }();
   std::uint64_t Sum = 0;  // at most 9.99×10^18: no overflow
-  for (int K = 0; K < N; ++K) Sum += D[K].Value * kPow10[static_cast<std::size_t>(D[K].Place)];
+  for (int K = 0; K < S.N; ++K) Sum += S.D[K].Value * kPow10[static_cast<std::size_t>(S.D[K].Place)];
   Out.Magnitude = Sum;
-  Out.Zhao = Zhao;
-  if (Zhao) {
+  Out.Zhao = S.Zhao;
+  if (S.Zhao) {
     // 兆 is 10^16 here, 10^12 for other writers. Only a 万亿 group after it
     // (壹兆贰万亿) tells the two apart: no writer that means 10^12 puts one there.
-    bool WanYi = false;
-    for (int K = 0; K < N; ++K) WanYi = WanYi || (D[K].Place >= 12 && D[K].Place <= 15);
-    Out.ZhaoAlone = !WanYi;
-    Out.ZhaoIndex = ZhaoIndex;
+    Out.ZhaoAlone = cnrules::ZhaoWithoutWanYi(Sum);
+    Out.ZhaoIndex = S.ZhaoIndex;
   }
   return std::nullopt;
 }
@@ -521,7 +424,7 @@ TRead<T> Finish(std::optional<TFault> Fault, std::optional<TFault> Caution, T Va
 
 /// Each reader gives its value, or a fault; a caution it may note beside a value.
 template <class T>
-using TReader = std::optional<TFault> (*)(const TText&, T&, std::optional<TFault>& Caution);
+using TReadText = std::optional<TFault> (*)(const TText&, T&, std::optional<TFault>& Caution);
 
 std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, std::optional<TFault>& Caution) {
   std::size_t I = 0;
@@ -561,7 +464,7 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
   unsigned Jiao = 0, Fen = 0;
   if (KindAt(Number.End) == TKind::Yuan) {
     if (Number.Empty) return Fault(Number.End, Name(Text[Number.End]) + " needs a number before it");
-    if (Number.Zhao || Number.Magnitude > 922'337'203'685'477u)
+    if (Number.Zhao || Number.Magnitude > cnrules::kGreatestYuan)
       return Fault(NumberStart, "the amount is beyond the Currency range");
     Yuan = Number.Magnitude;
     HasYuan = true;
@@ -627,11 +530,11 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
     if (I < Text.size()) return Fault(I, "nothing may follow " + Name(Text[I - 1]));
   }
 
-  // At most 922337203685477.99 yuan: past either end of Currency by a few fen
-  // (922337203685477.5807 up, -922337203685477.5808 down), refused on both sides.
-  const std::uint64_t Scaled = ((Yuan * 10 + Jiao) * 10 + Fen) * 100;
-  if (Scaled > static_cast<std::uint64_t>(INT64_MAX) + (Negative ? 1 : 0))
-    return Fault(NumberStart, "the amount is beyond the Currency range");
+  // The greatest whole yuan with 99 fen lie a few fen past either end of
+  // Currency: refused on both sides, never wrapped to the other sign.
+  const std::uint64_t InFen = (Yuan * 10 + Jiao) * 10 + Fen;
+  if (InFen > cnrules::kGreatestFen) return Fault(NumberStart, "the amount is beyond the Currency range");
+  const std::uint64_t Scaled = InFen * 100;
   Value = Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
   // The value is not in doubt, but an amount is written 壹拾: a bare 拾 is
   // what a 拾 put in front of 壹万元整 makes of it (拾壹万元整).
@@ -642,13 +545,6 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
 }
 
 // --- Dates ---------------------------------------------------------------
-
-bool IsLeap(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
-
-int DaysIn(int Year, int Month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return Month == 2 && IsLeap(Year) ? 29 : kDays[Month - 1];
-}
 
 /// A month or a day: the bank style's 零, then the number and its mark.
 struct TDatePart {
@@ -727,8 +623,8 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
   // The bank style puts 零 before months 1, 2 and 10 and before days 1-9, 10,
   // 20 and 30 (and before 零); the normal style never. One date, one style:
   // the first part that the bank style marks decides.
-  const bool MonthMarks = Month.Value <= 2 || Month.Value == 10;
-  const bool DayMarks = Day.Value < 10 || Day.Value % 10 == 0;
+  const bool MonthMarks = cnrules::BankMarksMonth(static_cast<unsigned>(Month.Value));
+  const bool DayMarks = cnrules::BankMarksDay(static_cast<unsigned>(Day.Value));
   if (Month.Marked && !MonthMarks)
     return Fault(Month.Index, "零 may not stand before this month: the bank style marks months 1, 2 and 10");
   if (Day.Marked && !DayMarks)
@@ -736,7 +632,7 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
   if (MonthMarks && DayMarks && Month.Marked != Day.Marked)
     return Fault(Day.Index, Month.Marked ? "零 missing before the day (bank style, as the month)"
                                          : "零 before the day but not before the month");
-  if (!Zero && Day.Value > DaysIn(Year, Month.Value))
+  if (!Zero && Day.Value > cnrules::DaysInMonth(Year, Month.Value))
     return Fault(Day.Index, "no day " + std::to_string(Day.Value) + " in " + std::to_string(Year) + "-" +
                                 std::to_string(Month.Value));
   Value = TCnDate{Year, Month.Value, Day.Value};
@@ -803,7 +699,7 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
 /// Narrow: the text is in the locale's encoding, which the caller has found
 /// not to be UTF-8 (the narrow operations hand UTF-8 locales to the UTF-8 ones).
 template <class T>
-TRead<T> Read(std::string_view Text, bool Narrow, TReader<T> Reader) {
+TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader) {
   TCodePoints Points(Text.size());
   if (Narrow) {
     DecodeNarrow(Text, Points);
@@ -817,277 +713,47 @@ TRead<T> Read(std::string_view Text, bool Narrow, TReader<T> Reader) {
   return Finish(std::move(F), std::move(Caution), Value, Narrow);
 }
 
-// --- The texts as they are written --------------------------------------------
-//
-// Most texts read are exactly what the converter writes. For those a quick
-// pass over the UTF-8 bytes takes the digits and units at face value, the
-// value found is spelled again, and a text equal to that spelling is its
-// value: the full reading gives every spelling back its value (the round-trip
-// tests hold it to that), so the quick pass can only agree with it. Any other
-// text, and the spellings the full reading cautions about (a 兆 without its
-// 万亿 group), go the full way.
-
-/// The class of the three-byte UTF-8 character at P (which has three bytes
-/// left). The bytes are not checked: bytes that are no such character give
-/// some class, and the comparison with the spelling refuses the text anyway.
-inline const TClass& ClassOfUtf8(const unsigned char* P) {
-  return kClassEntries[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]].Class;
-}
-
-/// Takes the numerals from P on at face value (unsigned arithmetic: a wrong
-/// text may give a wrong value, never undefined behaviour); stops at the first
-/// character that is no numeral. Liang and BareTen tell which options the
-/// spelling to compare with needs.
-/// What the quick pass does with a character, by its class id: 1 + the digit
-/// for 零 … 玖, 11 for 两, 12 to 14 for 拾 佰 仟, 15 to 17 for 万 亿 兆, 0 to
-/// stop (every other character, the everyday numerals included).
-constexpr auto kQuickActions = [] {
-  std::array<std::uint8_t, std::size(kClassEntries)> Actions{};
-  for (std::size_t I = 1; I < Actions.size(); ++I) {
-    const TClass& Class = kClassEntries[I].Class;
-    if (Class.Everyday) continue;
-    switch (Class.Kind) {
-      case TKind::Digit:
-        Actions[I] = static_cast<std::uint8_t>(Class.Liang ? 11 : 1 + Class.Digit);
+/// The kind of a decoded text, by its marks: a time before a date before an amount.
+TCnTextKind KindOfText(const TCodePoints& Points) {
+  bool Date = false, Amount = false;
+  const TText Text{Points.View(), Points.ClassData()};
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    switch (Text.KindAt(I)) {
+      case TKind::Hour:
+      case TKind::HourDot:
+      case TKind::Second:
+        return TCnTextKind::Time;
+      case TKind::Year:
+        Date = true;
         break;
-      case TKind::Ten:
-        Actions[I] = 12;
-        break;
-      case TKind::Hundred:
-        Actions[I] = 13;
-        break;
-      case TKind::Thousand:
-        Actions[I] = 14;
-        break;
-      case TKind::Wan:
-        Actions[I] = 15;
-        break;
-      case TKind::Yi:
-        Actions[I] = 16;
-        break;
-      case TKind::Zhao:
-        Actions[I] = 17;
+      case TKind::Yuan:
+      case TKind::Jiao:
+      case TKind::Fen:
+      case TKind::Whole:
+        Amount = true;
         break;
       default:
         break;
     }
   }
-  return Actions;
-}();
-
-/// kQuickActions by character, in one step.
-constexpr auto kQuickActionOf = [] {
-  std::array<std::uint8_t, 0x10000> Actions{};
-  for (std::size_t C = 0; C < Actions.size(); ++C) Actions[C] = kQuickActions[kClassTable.Ids[C]];
-  return Actions;
-}();
-
-/// The index of a three-byte UTF-8 character among kQuickActionBySuffix: its
-/// last two bytes, which tell apart every numeral the converter writes.
-inline unsigned SuffixOf(const unsigned char* P) { return P[1] | static_cast<unsigned>(P[2]) << 8; }
-constexpr unsigned SuffixOf(char16_t C) { return (0x80u | (C >> 6 & 0x3Fu)) | (0x80u | (C & 0x3Fu)) << 8; }
-
-/// kQuickActions for the numerals the converter writes (零 … 玖, 两, 拾 佰 仟
-/// 万 亿 兆) by SuffixOf, 0 for every other pair of bytes. Another character
-/// with a numeral's last two bytes is taken for that numeral; the comparison
-/// with the spelling refuses it, as it refuses the traditional forms.
-constexpr auto kQuickActionBySuffix = [] {
-  std::array<std::uint8_t, 0x10000> Actions{};
-  for (const std::u16string_view Chars :
-       {CnDigitChars.substr(0, 11), CnUnitChars.substr(1, 3), CnUnitChars.substr(4, 1), CnUnitChars.substr(8, 1),
-        CnUnitChars.substr(16, 1)})
-    for (const char16_t C : Chars) Actions[SuffixOf(C)] = kQuickActionOf[C];
-  return Actions;
-}();
-
-/// No two of those numerals share their last two bytes, and the marks the
-/// quick passes stop at are none of them.
-constexpr bool SuffixesApart() {
-  for (const char16_t C : std::u16string_view(u"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆"))
-    if (kQuickActionBySuffix[SuffixOf(C)] != kQuickActionOf[C] || kQuickActionOf[C] == 0) return false;
-  for (const char16_t C : std::u16string_view(u"元圆角分整正年月日时秒"))
-    if (kQuickActionBySuffix[SuffixOf(C)] != 0) return false;
-  return true;
-}
-static_assert(SuffixesApart());
-
-std::uint64_t FaceValue(const unsigned char*& Cursor, const unsigned char* End, bool& SawLiang, bool& SawBareTen) {
-  // Locals only in the loop: a store to a bool the caller holds could
-  // otherwise be taken to change the cursor.
-  const unsigned char* P = Cursor;
-  bool Liang = false, BareTen = false;
-  std::uint64_t Zhao = 0, Yi = 0, Wan = 0, Section = 0, Digit = 0;
-  for (; End - P >= 3; P += 3) {
-    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
-    if (Action - 1 < 11) {  // a digit (零 is 0)
-      Liang = Liang || Action == 11;
-      Digit = Action == 11 ? 2 : Action - 1;
-      continue;
-    }
-    if (Action - 12 < 3) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
-      static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
-      BareTen = BareTen || Digit == 0;
-      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - 12];
-      Digit = 0;
-      continue;
-    }
-    if (Action == 15) {
-      Wan += (Section + Digit) * 10'000;
-      Section = Digit = 0;
-    } else if (Action == 16) {
-      Yi += (Wan + Section + Digit) * 100'000'000;
-      Wan = Section = Digit = 0;
-    } else if (Action == 17) {
-      Zhao += (Yi + Wan + Section + Digit) * 10'000'000'000'000'000u;
-      Yi = Wan = Section = Digit = 0;
-    } else {
-      break;
-    }
-  }
-  Cursor = P;
-  SawLiang = SawLiang || Liang;
-  SawBareTen = SawBareTen || BareTen;
-  return Zhao + Yi + Wan + Section + Digit;
-}
-
-std::optional<std::int64_t> QuickNumber(std::string_view Text) {
-  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
-  const auto* const End = Begin + Text.size();
-  const unsigned char* P = Begin;
-  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
-  if (Negative) P += 3;
-  bool Liang = false, BareTen = false;
-  const std::uint64_t M = FaceValue(P, End, Liang, BareTen);
-  if (P != End || M > 8'000'000'000'000'000'000u) return std::nullopt;
-  // A 兆 alone: the full way reads it with its caution.
-  if (M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0) return std::nullopt;
-  const auto Value = Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, Liang, BareTen, Value);
-  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
-  return Value;
-}
-
-std::optional<Currency> QuickAmount(std::string_view Text) {
-  if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
-  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
-  const auto* const End = Begin + Text.size();
-  const unsigned char* P = Begin;
-  const bool Negative = End - P >= 3 && ClassOfUtf8(P).Kind == TKind::Minus;
-  if (Negative) P += 3;
-  bool Liang = false, BareTen = false;
-  std::uint64_t Fen = FaceValue(P, End, Liang, BareTen);  // the yuan first, if there are any
-  if (Liang || BareTen || End - P < 3) return std::nullopt;
-  if (ClassOfUtf8(P).Kind == TKind::Yuan) {
-    if (Fen > 922'337'203'685'477u) return std::nullopt;
-    Fen *= 100;
-    P += 3;
-  } else {
-    // No yuan: what was read is the jiao or fen digit, read again below.
-    Fen = 0;
-    P = Begin + (Negative ? 3 : 0);
-  }
-  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
-  for (; End - P >= 6; P += 6) {
-    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];  // 1 + the digit
-    if (Action == 1) {
-      P -= 3;  // 零 alone: one character
-      continue;
-    }
-    const TKind Unit = ClassOfUtf8(P + 3).Kind;
-    if (Action - 2 >= 9 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;
-    Fen += (Action - 1) * (Unit == TKind::Jiao ? 10u : 1u);
-  }
-  const std::uint64_t Scaled = Fen * 100;
-  if (Scaled > static_cast<std::uint64_t>(INT64_MAX) || (Negative && Fen == 0)) return std::nullopt;
-  const Currency Value =
-      Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::CurrencyToCnUpperTo(Spelled, Value);
-  if (Length != Text.size() || std::memcmp(Spelled, Text.data(), Length) != 0) return std::nullopt;
-  return Value;
-}
-
-/// The UTF-8 bytes of the characters the quick passes of dates and times compare.
-constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
-
-bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
-  return static_cast<std::size_t>(End - P) >= Char.size() && std::memcmp(P, Char.data(), Char.size()) == 0;
-}
-
-/// A whole-number part of a date or a time at P, exactly as the converter
-/// spells it with these options, then the character Mark; false for anything
-/// else. Moves P past the mark.
-bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
-               std::uint64_t& Value) {
-  const unsigned char* const From = P;
-  bool Liang = false, BareTen = false;
-  Value = FaceValue(P, End, Liang, BareTen);
-  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length =
-      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
-  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
-  P += Mark.size();
-  return true;
-}
-
-/// True when P begins with the bank style's 零 before a month or day: 零, then no mark.
-bool QuickBankZero(const unsigned char* P, const unsigned char* End) {
-  return At(P, End, "零") && !At(P + 3, End, "月") && !At(P + 3, End, "日");
-}
-
-std::optional<TCnDate> QuickDate(std::string_view Text) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-  const auto* const End = P + Text.size();
-  // The year digit by digit (贰零壹贰: no unit, no leading 零) or as the
-  // converter spells a whole year, with 两.
-  std::uint64_t Year = 0;
-  const unsigned char* Q = P;
-  int Digits = 0;
-  for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
-    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
-    if (Action - 1 >= 10 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - 1), 3) != 0) break;
-    Year = Year * 10 + (Action - 1);
-  }
-  if (Digits >= 2 && At(Q, End, "年")) {
-    if (Digits > 4 || At(P, End, "零")) return std::nullopt;
-    P = Q + 3;
-  } else if (!QuickPart(P, End, true, false, "年", Year)) {
-    return std::nullopt;
-  }
-  const bool MonthMarked = QuickBankZero(P, End);
-  if (MonthMarked) P += 3;
-  std::uint64_t Month = 0, Day = 0;
-  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
-  const bool DayMarked = QuickBankZero(P, End);
-  if (DayMarked) P += 3;
-  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
-  // Only real dates, with the bank style's 零 as the full reading takes it.
-  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
-  const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
-  const bool MonthMarks = M <= 2 || M == 10, DayMarks = D < 10 || D % 10 == 0;
-  if ((MonthMarked && !MonthMarks) || (DayMarked && !DayMarks) ||
-      (MonthMarks && DayMarks && MonthMarked != DayMarked) || D > DaysIn(Y, M))
-    return std::nullopt;
-  return TCnDate{Y, M, D};
-}
-
-std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-  const auto* const End = P + Text.size();
-  std::uint64_t Hour = 0, Minute = 0, Second = 0;
-  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
-  const bool WithSeconds = P != End;
-  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
-  if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
-  return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
+  return Date ? TCnTextKind::Date : Amount ? TCnTextKind::Amount : TCnTextKind::Number;
 }
 
 }  // namespace
 
-// The full reading without the quick pass, for the tests that hold the two to
-// the same answers. Not part of the interface.
+TCnTextKind TCnReader::KindOf(std::string_view Text) {
+  if (NarrowIsUtf8()) return KindOfUtf8(Text);
+  TCodePoints Points(Text.size());
+  DecodeNarrow(Text, Points);
+  return KindOfText(Points);
+}
+
+TCnTextKind TCnReader::KindOfUtf8(std::string_view Text) {
+  TCodePoints Points(Text.size());
+  DecodeUtf8(Text, Points);
+  return KindOfText(Points);
+}
+
 namespace cnreader_internal {
 TCnReadResult<std::int64_t> CnUpperToNumberFullUtf8(std::string_view Text) {
   return Read<std::int64_t>(Text, false, ReadWholeNumber);
@@ -1119,18 +785,18 @@ TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTime(std::string_view Text) {
 }
 
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumberUtf8(std::string_view Text) {
-  if (const auto Value = QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
+  if (const auto Value = cnreader_internal::QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
   return Read<std::int64_t>(Text, false, ReadWholeNumber);
 }
 TCnReadResult<Currency> TCnReader::CnUpperToCurrencyUtf8(std::string_view Text) {
-  if (const auto Value = QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
+  if (const auto Value = cnreader_internal::QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
   return Read<Currency>(Text, false, ReadAmount);
 }
 TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {
-  if (const auto Value = QuickDate(Text)) return TCnReadResult<TCnDate>::Success(*Value);
+  if (const auto Value = cnreader_internal::QuickDate(Text)) return TCnReadResult<TCnDate>::Success(*Value);
   return Read<TCnDate>(Text, false, ReadDateText);
 }
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTimeUtf8(std::string_view Text) {
-  if (const auto Value = QuickTime(Text)) return TCnReadResult<TCnTimeOfDay>::Success(*Value);
+  if (const auto Value = cnreader_internal::QuickTime(Text)) return TCnReadResult<TCnTimeOfDay>::Success(*Value);
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }

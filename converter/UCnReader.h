@@ -98,9 +98,20 @@ struct TCnTimeOfDay {
   friend bool operator==(const TCnTimeOfDay&, const TCnTimeOfDay&) = default;
 };
 
+/// What a written text holds, as TCnReader::KindOf tells it.
+enum class TCnTextKind { Number, Amount, Date, Time };
+
 class TCnReader {
  public:
   TCnReader() = delete;
+
+  /// The kind of Text, told by its marks alone (nothing else is checked, so
+  /// the reader of that kind may still refuse it): a text with 时, 点 or 秒 is a
+  /// time; otherwise one with 年 a date; otherwise one with 元 (圆 圓), 角, 分, 整
+  /// or 正 an amount; anything else a whole number. Narrow text in the thread's
+  /// encoding, or UTF-8 for KindOfUtf8.
+  static TCnTextKind KindOf(std::string_view Text);
+  static TCnTextKind KindOfUtf8(std::string_view Text);
 
   // Narrow text in the thread's locale encoding (like the spelling operations):
 

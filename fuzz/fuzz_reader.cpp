@@ -22,11 +22,11 @@
 #include <utility>
 
 #include "CnNumeralReader.h"
-#include "CnReaderInternal.h"
 #include "FuzzSupport.h"
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 #include "UCnReader.h"
+#include "UCnReaderInternal.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <type_traits>
 
-/// UTF-16 -> narrow text. A character the encoding lacks becomes that
-/// conversion's replacement character; an unpaired surrogate likewise.
+/// The narrow encoding of a thread, looked up once (ThreadNarrowEncoding)
+/// for a caller that converts many texts (WideToNarrow's second form).
 struct TNarrowEncoding {
   bool Utf8 = true;           ///< UTF-8: the text needs no conversion from UTF-8
   std::uintptr_t Handle = 0;  ///< the system's own: an ICU converter (POSIX), a code page (Windows)

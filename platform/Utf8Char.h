@@ -1,7 +1,8 @@
 #pragma once
-// One UTF-8 character at a time, for the narrow-text walkers of both systems
-// (UTF-8 is the narrow encoding under most POSIX locales, and the ANSI code
-// page 65001 on Windows).
+// One UTF-8 character at a time, decoded and encoded: for the narrow-text
+// walkers of both systems (UTF-8 is the narrow encoding under most POSIX
+// locales, and the ANSI code page 65001 on Windows) and for every other piece
+// that needs a character's UTF-8 bytes.
 
 #include <cstddef>
 
@@ -44,4 +45,25 @@ inline std::size_t PutUtf16(char32_t C, char16_t (&Units)[2]) {
   Units[0] = static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10));
   Units[1] = static_cast<char16_t>(0xDC00 + ((C - 0x10000) & 0x3FF));
   return 2;
+}
+
+/// Writes C (at most U+10FFFF, no surrogate) as UTF-8 at P, which has room
+/// for four bytes, and returns the end of what it wrote.
+inline char* PutUtf8(char* P, char32_t C) {
+  if (C < 0x80) {
+    *P++ = static_cast<char>(C);
+  } else if (C < 0x800) {
+    *P++ = static_cast<char>(0xC0 | (C >> 6));
+    *P++ = static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    *P++ = static_cast<char>(0xE0 | (C >> 12));
+    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    *P++ = static_cast<char>(0x80 | (C & 0x3F));
+  } else {
+    *P++ = static_cast<char>(0xF0 | (C >> 18));
+    *P++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    *P++ = static_cast<char>(0x80 | (C & 0x3F));
+  }
+  return P;
 }

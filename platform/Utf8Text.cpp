@@ -16,26 +16,6 @@ namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
 
-/// Writes C as UTF-8 at P and returns the end of what it wrote.
-char* PutUtf8(char* P, char32_t C) {
-  if (C < 0x80) {
-    *P++ = static_cast<char>(C);
-  } else if (C < 0x800) {
-    *P++ = static_cast<char>(0xC0 | (C >> 6));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    *P++ = static_cast<char>(0xE0 | (C >> 12));
-    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    *P++ = static_cast<char>(0xF0 | (C >> 18));
-    *P++ = static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    *P++ = static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    *P++ = static_cast<char>(0x80 | (C & 0x3F));
-  }
-  return P;
-}
-
 /// Every UTF-16 unit takes at most three bytes of UTF-8 (a pair takes four);
 /// P needs one byte of slack beyond that.
 char* PutUtf8(char* P, std::u16string_view Text) {
@@ -52,7 +32,7 @@ char* PutUtf8(char* P, std::u16string_view Text) {
         std::memcpy(P, &Bytes, 4);
         P += 3;
       } else {
-        P = PutUtf8(P, C);
+        P = ::PutUtf8(P, C);
       }
       continue;
     }
@@ -61,7 +41,7 @@ char* PutUtf8(char* P, std::u16string_view Text) {
     } else if (C >= 0xD800 && C <= 0xDFFF) {
       C = kReplacement;  // an unpaired surrogate
     }
-    P = PutUtf8(P, C);
+    P = ::PutUtf8(P, C);
   }
   return P;
 }

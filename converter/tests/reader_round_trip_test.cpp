@@ -18,13 +18,13 @@
 #include <string>
 
 #include "CnNumeralReader.h"
-#include "CnReaderInternal.h"
 #include "CnSamples.h"
 #include "CnTextChecks.h"
 #include "TextEncoding.h"
 #include "ThreadLocale.h"
 #include "UCnDigits.h"
 #include "UCnReader.h"
+#include "UCnReaderInternal.h"
 #include "UFrmMainLayout.h"
 
 namespace {
@@ -77,6 +77,8 @@ void CheckDays(std::int64_t From, std::int64_t To, TFailures& Failures) {
         const auto Read = TCnReader::CnUpperToDate(Text);
         if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToDateFullUtf8(Text)))
           Failures.Add(Text + " is read otherwise the full way");
+        // Every text as written is the quick pass's to answer.
+        if (NarrowIsUtf8() && !cnreader_internal::QuickDate(Text)) Failures.Add(Text + " is not taken the quick way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
         } else if (Read.HasCaution()) {
@@ -136,6 +138,9 @@ void CheckEverySecond(TFailures& Failures) {
         const auto Read = TCnReader::CnUpperToTime(Text);
         if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToTimeFullUtf8(Text)))
           Failures.Add(Text + " is read otherwise the full way");
+        // The quick way takes the financial style as written (the everyday one goes the full way).
+        if (NarrowIsUtf8() && Text.find("时") != std::string::npos && !cnreader_internal::QuickTime(Text))
+          Failures.Add(Text + " is not taken the quick way");
         if (!Read) {
           Failures.Add(Text + " " + Show(Read.Error()));
         } else if (Read.HasCaution()) {
@@ -166,6 +171,9 @@ void CheckAmount(std::int64_t C, TFailures& Failures) {
   const auto Read = TCnReader::CnUpperToCurrency(Text);
   if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToCurrencyFullUtf8(Text)))
     Failures.Add(std::to_string(C) + ": " + Text + " is read otherwise the full way");
+  // ... every amount as written but 负零元整, which the full way reads.
+  if (NarrowIsUtf8() && Fen != 0 && !cnreader_internal::QuickAmount(Text))
+    Failures.Add(Text + " is not taken the quick way");
   if (!Read) {
     Failures.Add(std::to_string(C) + ": " + Text + " " + Show(Read.Error()));
   } else if (Read.HasCaution()) {
@@ -243,6 +251,9 @@ void CheckNumber(std::int64_t Value, TFailures& Failures) {
       const auto Read = TCnReader::CnUpperToNumber(Text);
       if (NarrowIsUtf8() && !SameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text)))
         Failures.Add(Text + " is read otherwise the full way");
+      // The quick way takes every text as written but those it leaves for their caution.
+      if (NarrowIsUtf8() && !AmbiguousZhao(Value) && !cnreader_internal::QuickNumber(Text))
+        Failures.Add(Text + " is not taken the quick way");
       const std::string Where =
           std::to_string(Value) + (UseLiang ? " liang" : "") + (ShortTens ? " short" : "") + ": " + Text;
       if (!Read) {

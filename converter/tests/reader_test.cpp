@@ -188,6 +188,43 @@ TEST(CnReader, ALongTextIsReadToItsFirstWrongCharacter) {
   EXPECT_EQ(Amount.Error().Position, 4u);
 }
 
+TEST(CnReader, KindOfTellsTheKindByTheMarks) {
+  struct TCase {
+    const char* Text;
+    TCnTextKind Kind;
+  };
+  const TCase kCases[] = {
+      {"拾贰时叁拾分", TCnTextKind::Time},
+      {"十二点三十分", TCnTextKind::Time},
+      {"伍秒", TCnTextKind::Time},
+      {"贰零壹贰年零壹拾月贰拾捌日", TCnTextKind::Date},
+      {"年元", TCnTextKind::Date},  // a date before an amount
+      {"壹拾元零伍角整", TCnTextKind::Amount},
+      {"壹圓正", TCnTextKind::Amount},
+      {"伍分", TCnTextKind::Amount},  // 分 without 时 is the fen
+      {"伍角", TCnTextKind::Amount},
+      {"拾时伍分", TCnTextKind::Time},  // ... and with it the minute
+      {"壹万亿零壹万", TCnTextKind::Number},
+      {"负捌佰兆", TCnTextKind::Number},
+      {"", TCnTextKind::Number},
+      {"x\xFF", TCnTextKind::Number},
+  };
+  const auto Name = [](TCnTextKind Kind) { return static_cast<int>(Kind); };
+  for (const TCase& Case : kCases) {
+    SCOPED_TRACE(Case.Text);
+    EXPECT_EQ(Name(TCnReader::KindOfUtf8(Case.Text)), Name(Case.Kind));
+    EXPECT_EQ(Name(TCnReader::KindOf(Case.Text)), Name(Case.Kind));  // the test locale is UTF-8
+  }
+  TThreadLocale Gbk("zh_CN.GBK");
+  ASSERT_TRUE(Gbk.Ok());
+  for (const TCase& Case : kCases) {
+    SCOPED_TRACE(std::string(Case.Text) + " in GBK");
+    if (std::string_view(Case.Text).find('\xFF') != std::string_view::npos) continue;
+    EXPECT_EQ(Name(TCnReader::KindOf(ToGbk(Case.Text))), Name(Case.Kind));
+    EXPECT_EQ(Name(TCnReader::KindOfUtf8(Case.Text)), Name(Case.Kind));
+  }
+}
+
 // --- The result type -------------------------------------------------------------
 
 static_assert(!std::is_convertible_v<TCnReadResult<std::int64_t>, std::int64_t>);

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 /// Exit statuses of the tool.
@@ -37,6 +38,9 @@ class TCnToolStreams {
   virtual bool WriteOutput(std::string_view Bytes) = 0;
   /// A message for standard error.
   virtual void WriteError(std::string_view Text) = 0;
+  /// The system's reason why the last read or write failed ("No space left on
+  /// device"), or empty text.
+  virtual std::string FailureReason() const { return {}; }
 };
 
 /// Runs the tool on Args (without the program name) and returns a TCnToolStatus.

@@ -1,10 +1,17 @@
 #pragma once
 // The figures that cndigits takes and prints: whole numbers (-12), money
 // amounts with up to four decimal places (1234.56, -0.5), ISO dates
-// (2012-10-28) and times of day (12:30:45, 12:30). Reading is exact and
-// strict: ASCII digits only, no blanks, no '+', no exponent, and never
-// through floating point. Printing gives the same forms back, so what
-// TCnFigures prints it also reads.
+// (2012-10-28) and times of day (12:30:45, 12:30). The Read... operations
+// are exact and strict: ASCII digits only, no blanks, no '+', no exponent,
+// and never through floating point. Printing gives the same forms back, so
+// what TCnFigures prints it also reads.
+//
+// The ...AsWritten operations take a figure as people type and export it
+// (UTF-8): full-width digits and marks, grouping by threes (1,234.56), the
+// currency marks ¥ ￥ 人民币 RMB CNY and a closing 元, dates 2012/10/28,
+// 2012.10.28, 2012-1-5, 20121028 and 2012年10月28日, times 9:05, 9:05:07 and
+// 9时5分7秒. They give the same values as the strict forms, and their error
+// offsets are bytes of the text as given.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +44,20 @@ class TCnFigures {
   static std::optional<TCnFigureError> ReadDate(std::string_view Text, TCnDate& Value);
   /// HH:MM:SS, or HH:MM (then WithSeconds is false); hours 0-23.
   static std::optional<TCnFigureError> ReadTime(std::string_view Text, TCnTimeOfDay& Value);
+
+  /// An amount as written (see above). Rounding: set to where a fraction of a
+  /// fen begins (a third or fourth decimal other than 0), since the amount is
+  /// spelled to the fen; Rounding->Message says so.
+  static std::optional<TCnFigureError> ReadAmountAsWritten(std::string_view Text, Currency& Value,
+                                                           std::optional<TCnFigureError>& Rounding);
+  /// A whole number as written: full-width digits and minus, grouping by threes.
+  static std::optional<TCnFigureError> ReadNumberAsWritten(std::string_view Text, std::int64_t& Value);
+  /// A date as written, year first; a date with the year last is refused as such.
+  static std::optional<TCnFigureError> ReadDateAsWritten(std::string_view Text, TCnDate& Value);
+  /// A time as written: H:MM, H:MM:SS, 9时5分 or 9时5分7秒 (点 for 时 too).
+  static std::optional<TCnFigureError> ReadTimeAsWritten(std::string_view Text, TCnTimeOfDay& Value);
+  /// Digits and '.' as written (full-width too) into ASCII Digits.
+  static std::optional<TCnFigureError> ReadDigitsAsWritten(std::string_view Text, std::string& Digits);
 
   /// 1234.56, -0.50, 10.00: two decimals, four when the amount has more.
   static std::string AmountText(Currency Value);

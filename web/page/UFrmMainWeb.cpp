@@ -23,6 +23,7 @@
 #include "UExceptions.h"
 #include "UFrmMainLayout.h"
 #include "UFrmMainLogic.h"
+#include "UPickerTyping.h"
 
 // clang-format off
 EM_JS(double, JsPickerValue, (const char* Name), { return Module.view.pickerValue(UTF8ToString(Name)); });
@@ -115,7 +116,13 @@ class TFrmMainWeb final : public TFrmMainView {
 struct TPage {
   TFrmMainWeb View;
   TFrmMainLogic Logic{View};
+  // The keys typed into each picker, taken as every window takes them.
+  TPickerTyping DateTyping{FrmMainLayout("DateTimePicker1").Caption};
+  TPickerTyping TimeTyping{FrmMainLayout("DateTimePicker2").Caption};
 };
+
+/// A picker's parts between the page and PagePickerKey: year, month, day, hour, minute, second.
+int PickerFields[6];
 
 std::unique_ptr<TPage> Page;
 
@@ -146,6 +153,37 @@ EMSCRIPTEN_KEEPALIVE void PageBuild() {
 /// Runs the handler a control's event names (a TFrmMainHandler).
 EMSCRIPTEN_KEEPALIVE void PageRun(int Handler) {
   if (Page) Page->Logic.Run(static_cast<TFrmMainHandler>(Handler));
+}
+
+/// The parts of a picker's value, which PagePickerKey reads and writes.
+EMSCRIPTEN_KEEPALIVE int* PagePickerFields() { return PickerFields; }
+
+/// A key for picker 0 (the date) or 1 (the time): a character typed (its
+/// UTF-16 code), -1 Right, -2 Left, -3 the value changed another way, or
+/// -4 - N a click into part N. Answers the part selected after it, plus 256
+/// when the value in PagePickerFields changed.
+EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
+  if (!Page) return 0;
+  TPickerTyping& Typing = Picker == 0 ? Page->DateTyping : Page->TimeTyping;
+  TPickerFields Value{PickerFields[0], PickerFields[1], PickerFields[2],
+                      PickerFields[3], PickerFields[4], PickerFields[5]};
+  bool Changed = false;
+  if (Key == -1) {
+    Typing.Next();
+  } else if (Key == -2) {
+    Typing.Previous();
+  } else if (Key == -3) {
+    Typing.Forget();
+  } else if (Key <= -4) {
+    Typing.Select(-4 - Key);
+  } else if (Key >= u'0' && Key <= u'9') {
+    Changed = Typing.Digit(static_cast<char16_t>(Key), Value);
+  } else if (Typing.IsSeparator(static_cast<char16_t>(Key))) {
+    Typing.Next();
+  }
+  const int Fields[6] = {Value.Year, Value.Month, Value.Day, Value.Hour, Value.Minute, Value.Second};
+  for (int I = 0; I < 6; ++I) PickerFields[I] = Fields[I];
+  return Typing.Selected() + (Changed ? 256 : 0);
 }
 
 /// A copy the browser refused after it had started: the error box, as a busy clipboard gives it.

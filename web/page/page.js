@@ -42,13 +42,16 @@ function daysInMonth(y, m) {
 
 const pad = (n, width) => String(n).padStart(width, '0');
 
-// A picker of parts, as the desktop pickers are: Left and Right move between
-// the parts (wrapping round), Up and Down step the part, digits typed replace
-// it; the date picker's calendar opens on its button, F4 or Alt+Down.
+// A picker of parts, as the desktop pickers are. The keys typed go to the
+// window's own typing rules (TPickerTyping in WebAssembly, PagePickerKey):
+// digits build the selected part, Right, Left and the separators move
+// between the parts. Up and Down step the part, here, as the arrows do; the
+// date picker's calendar opens on its button, F4 or Alt+Down.
 class TPicker {
-  constructor(element, kind, onChange) {
+  constructor(element, kind, onChange, keys) {
     this.element = element;
     this.onChange = onChange;
+    this.keys = keys;  // (key) => the part selected after it; the value through this.value
     this.value = { y: 2000, mo: 1, d: 1, h: 0, mi: 0, s: 0 };
     this.parts = kind === Kind.DatePicker
       ? [{ key: 'y', width: 4, min: 1, max: () => 9999, mark: ' 年' },
@@ -58,7 +61,6 @@ class TPicker {
         { key: 'mi', width: 2, min: 0, max: () => 59, mark: ' 分' },
         { key: 's', width: 2, min: 0, max: () => 59, mark: ' 秒' }];
     this.selected = 0;
-    this.typed = '';
     element.classList.add('picker');
     const text = document.createElement('span');
     text.className = 'picker-text';
@@ -68,8 +70,9 @@ class TPicker {
       span.dataset.part = part.key;
       span.addEventListener('mousedown', (event) => {
         event.preventDefault();
-        this.select(index);
+        this.selected = this.keys(-4 - index);
         element.focus();
+        this.render();
       });
       text.append(span, part.mark);
       return span;
@@ -112,11 +115,12 @@ class TPicker {
     }
     element.addEventListener('keydown', (event) => this.key(event));
     element.addEventListener('focus', () => this.render());
-    element.addEventListener('blur', () => { this.typed = ''; this.render(); });
+    element.addEventListener('blur', () => this.render());
   }
 
   set(value) {
     this.value = { ...value };
+    this.keys(-3);
     this.render();
   }
 
@@ -128,17 +132,13 @@ class TPicker {
     });
   }
 
-  select(index) {
-    this.selected = (index + this.parts.length) % this.parts.length;
-    this.typed = '';
-    this.render();
-  }
-
+  /** A value changed by the arrows or the calendar: the typing begins anew. */
   change(parts) {
     const next = { ...this.value, ...parts };
     next.d = Math.min(next.d, daysInMonth(next.y, next.mo));
-    const changed = this.parts.some((part) => next[part.key] !== this.value[part.key]) || next.d !== this.value.d;
+    const changed = ['y', 'mo', 'd', 'h', 'mi', 's'].some((k) => next[k] !== this.value[k]);
     this.value = next;
+    this.keys(-3);
     this.render();
     if (changed) this.onChange();
   }
@@ -149,7 +149,6 @@ class TPicker {
     let v = this.value[part.key] + sign;
     if (v > max) v = part.min;
     if (v < part.min) v = max;
-    this.typed = '';
     this.change({ [part.key]: v });
   }
 
@@ -166,22 +165,17 @@ class TPicker {
 
   key(event) {
     const k = event.key;
-    if (k === 'ArrowLeft' || k === 'ArrowRight') {
-      this.select(this.selected + (k === 'ArrowLeft' ? -1 : 1));
-    } else if ((k === 'ArrowDown' && event.altKey) || k === 'F4') {
+    if ((k === 'ArrowDown' && event.altKey) || k === 'F4') {
       this.openCalendar();
     } else if (k === 'ArrowUp' || k === 'ArrowDown') {
       this.step(k === 'ArrowUp' ? 1 : -1);
-    } else if (/^[0-9]$/.test(k)) {
-      const part = this.parts[this.selected];
-      this.typed = (this.typed + k).slice(-part.width);
-      let v = Number(this.typed);
-      if (v > part.max()) {
-        this.typed = k;
-        v = Number(k);
-      }
-      if (v >= part.min) this.change({ [part.key]: v });
-      if (this.typed.length === part.width) this.typed = '';
+    } else if (k === 'ArrowLeft' || k === 'ArrowRight' || (k.length === 1 && !event.ctrlKey && !event.metaKey)) {
+      const before = this.value;
+      const code = k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k.charCodeAt(0);
+      const answer = this.keys(code);
+      this.selected = answer & 255;
+      this.render();
+      if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
     } else {
       return;
     }
@@ -196,6 +190,18 @@ function makeView(root) {
   let pending = null;
   let module = null;
   const run = (handler) => module && module._PageRun(handler);
+
+  /** A key through the window's typing rules: the picker's value in, the changed value and the part out. */
+  function pickerKey(picker, which, key) {
+    if (!module) return picker.selected;
+    const at = module._PagePickerFields() / 4;
+    const v = picker.value;
+    module.HEAP32.set([v.y, v.mo, v.d, v.h, v.mi, v.s], at);
+    const answer = module._PagePickerKey(which, key);
+    const [y, mo, d, h, mi, s] = module.HEAP32.subarray(at, at + 6);
+    picker.value = { y, mo, d, h, mi, s };
+    return answer;
+  }
 
   function box(caption, text, icon) {
     const dialog = document.getElementById('MessageBox');
@@ -256,7 +262,9 @@ function makeView(root) {
       if (c.tabOrder > 0) focusOrder[c.tabOrder] = el;
       if (c.kind === Kind.DatePicker || c.kind === Kind.TimePicker) {
         el.setAttribute('role', 'group');
-        pickers.set(c.name, new TPicker(el, c.kind, () => run(c.handler)));
+        const which = c.kind === Kind.DatePicker ? 0 : 1;
+        const picker = new TPicker(el, c.kind, () => run(c.handler), (key) => pickerKey(picker, which, key));
+        pickers.set(c.name, picker);
       } else if (c.handler) {
         el.addEventListener('click', () => run(c.handler));
       }

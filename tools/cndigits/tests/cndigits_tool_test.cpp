@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,14 +48,16 @@ class TStringStreams final : public TCnToolStreams {
 int RunTool(std::vector<std::string_view> Args, TStringStreams& Streams) { return RunCnDigitsTool(Args, Streams); }
 
 TEST(CnDigitsTool, BatchGoesOnPastBadLinesAndKeepsTheirPlaces) {
-  // Bad lines in the middle, blanks around values, a CRLF line end, an empty
-  // line and a last line without its line end.
+  // Bad lines in the middle, blanks around values, a CRLF line end (kept),
+  // a fraction of a fen (rounded, with a caution), an empty line and a last
+  // line without its line end.
   const std::string Input = "1234.56\n12x.5\n 10.5 \n\n-0.001\r\n1.23456\n922337203685477.5808\n0.05";
-  const std::string Expected = "壹仟贰佰叁拾肆元伍角陆分\n\n壹拾元零伍角整\n\n负零元整\n\n\n伍分\n";
+  const std::string Expected = "壹仟贰佰叁拾肆元伍角陆分\n\n壹拾元零伍角整\n\n负零元整\r\n\n\n伍分\n";
   const std::string ExpectedErrors =
       "cndigits: line 2, position 3: unexpected 'x': an amount is digits with an optional '-' and up to four "
-      "decimals, like 1234.56\n"
+      "decimals, like 1234.56, 1,234.56 or ￥1234.56\n"
       "cndigits: line 4, position 1: empty value\n"
+      "cndigits: line 5, position 6: caution: a fraction of a fen, rounded to the fen\n"
       "cndigits: line 6, position 7: more than four decimal places\n"
       "cndigits: line 7, position 1: out of range: an amount lies between -922337203685477.5808 and "
       "922337203685477.5807\n";
@@ -214,7 +218,7 @@ TEST(CnDigitsTool, CheckCountsTheBlanksBeforeEitherValue) {
   const TCase kCases[] = {
       {"  1.2x", "壹元整", CnToolUsage,
        "cndigits: AMOUNT, position 6: unexpected 'x': an amount is digits with an optional '-' and up to four "
-       "decimals, like 1234.56\n"},
+       "decimals, like 1234.56, 1,234.56 or ￥1234.56\n"},
       {"\t1", " \t壹元x", CnToolBadValue, "cndigits: TEXT, position 5: unknown character 'x'\n"},
       {" 110000 ", "  拾壹万元整\t", CnToolCaution,
        "cndigits: TEXT, position 3: caution: 拾 without 壹 before it: amounts are written 壹拾, and a text may have "
@@ -329,6 +333,228 @@ TEST(CnFigures, EverySecondOfTheDayReadsBack) {
   for (const char* Bad : {"24:00", "12:60", "12:30:60", "1:30", "12:30:", "12:30:45.5", "12.30"}) {
     EXPECT_TRUE(TCnFigures::ReadTime(Bad, Read)) << Bad;
   }
+}
+
+struct TWrittenAmount {
+  const char* Text;
+  std::int64_t Scaled;  // when Bad is -1
+  int Bad;              // 0-based byte of the error, or -1
+  int Rounding;         // 0-based byte where a fraction of a fen begins, or -1
+};
+constexpr TWrittenAmount kWrittenAmounts[] = {
+    {"1,234.56", 12345600, -1, -1},
+    {"1,234,567", 12345670000, -1, -1},
+    {"¥1234.56", 12345600, -1, -1},
+    {"￥1,234.56", 12345600, -1, -1},
+    {"人民币1234.56", 12345600, -1, -1},
+    {"RMB1234.56", 12345600, -1, -1},
+    {"CNY 1234.56", 12345600, -1, -1},
+    {"cny\u30001234.56", 12345600, -1, -1},
+    {"1234.56元", 12345600, -1, -1},
+    {"1234.56 元", 12345600, -1, -1},
+    {"１２３４．５６", 12345600, -1, -1},
+    {"１，２３４．５６", 12345600, -1, -1},
+    {"－５", -50000, -1, -1},
+    {"-¥5", -50000, -1, -1},
+    {"¥-5", -50000, -1, -1},
+    {"−5", -50000, -1, -1},  // the minus sign U+2212
+    {"1234.565", 12345650, -1, 7},
+    {"0.0049", 49, -1, 4},
+    {"¥1,234.5651", 12345651, -1, 10},
+    {"１２３４．５６５", 12345650, -1, 21},
+    {"1234.560", 12345600, -1, -1},  // a third decimal 0 is no fraction of a fen
+    {"1,23.45", 0, 1, -1},
+    {"12,34", 0, 2, -1},
+    {"1234,567", 0, 4, -1},
+    {",123", 0, 0, -1},
+    {"1,234,56", 0, 5, -1},
+    {"1.234,56", 0, 5, -1},
+    {"¥", 0, 2, -1},
+    {"¥¥5", 0, 2, -1},
+    {"5元元", 0, 4, -1},
+    {"--5", 0, 1, -1},
+    {"元5", 0, 0, -1},
+    {"5 6", 0, 1, -1},
+    {"1.23456", 0, 6, -1},
+    {"１．２３４５６", 0, 18, -1},
+    {"$5", 0, 0, -1},
+    {"922,337,203,685,477.5808", 0, 0, -1},
+};
+
+TEST(CnFigures, AmountsAsWrittenReadToTheStrictValueOrAreRefusedWhereTheyGoWrong) {
+  for (const auto& C : kWrittenAmounts) {
+    SCOPED_TRACE(C.Text);
+    Currency Value = Currency::FromScaled(42);
+    std::optional<TCnFigureError> Rounding;
+    const auto Error = TCnFigures::ReadAmountAsWritten(C.Text, Value, Rounding);
+    if (C.Bad >= 0) {
+      ASSERT_TRUE(Error);
+      EXPECT_EQ(Error->Offset, static_cast<std::size_t>(C.Bad)) << Error->Message;
+      continue;
+    }
+    ASSERT_FALSE(Error) << Error->Message;
+    EXPECT_EQ(Value.Scaled(), C.Scaled);
+    ASSERT_EQ(Rounding.has_value(), C.Rounding >= 0);
+    if (Rounding) {
+      EXPECT_EQ(Rounding->Offset, static_cast<std::size_t>(C.Rounding));
+    }
+  }
+  // Every amount the strict form takes reads the same as written; a fraction
+  // of a fen is told exactly when there is one.
+  for (const auto& C : kAmounts) {
+    SCOPED_TRACE(C.Text);
+    Currency Strict, Written;
+    std::optional<TCnFigureError> Rounding;
+    const auto StrictError = TCnFigures::ReadAmount(C.Text, Strict);
+    const auto WrittenError = TCnFigures::ReadAmountAsWritten(C.Text, Written, Rounding);
+    if (StrictError) continue;
+    ASSERT_FALSE(WrittenError) << WrittenError->Message;
+    EXPECT_EQ(Written, Strict);
+    EXPECT_EQ(Rounding.has_value(), Strict.Scaled() % 100 != 0);
+  }
+}
+
+TEST(CnFigures, EveryCalendarDayReadsTheSameInEachWrittenForm) {
+  // Each day of 0001..9999 written year first in every form people use reads
+  // as the ISO text does; the same day with the year last is refused as such.
+  using namespace std::chrono;
+  for (sys_days D = sys_days(year{1} / January / 1); D <= year{9999} / December / 31; D += days{1}) {
+    const year_month_day Ymd{D};
+    const int Y = static_cast<int>(Ymd.year());
+    const auto M = static_cast<unsigned>(Ymd.month()), Dd = static_cast<unsigned>(Ymd.day());
+    const std::string Iso = TCnFigures::DateText({Y, static_cast<int>(M), static_cast<int>(Dd)});
+    const std::string Yyyy = Iso.substr(0, 4), Mm = Iso.substr(5, 2), Dds = Iso.substr(8, 2);
+    const std::string Short = Yyyy + "-" + std::to_string(M) + "-" + std::to_string(Dd);
+    for (const std::string& Text : {Yyyy + "/" + Mm + "/" + Dds, Yyyy + "." + Mm + "." + Dds, Short, Yyyy + Mm + Dds,
+                                    Yyyy + "年" + std::to_string(M) + "月" + Dds + "日"}) {
+      TCnDate Read;
+      const auto Error = TCnFigures::ReadDateAsWritten(Text, Read);
+      ASSERT_FALSE(Error) << Text << ": " << Error->Message;
+      ASSERT_EQ(TCnFigures::DateText(Read), Iso) << Text;
+    }
+    if (Dd % 7 == 0) {
+      TCnDate Read;
+      const auto Error = TCnFigures::ReadDateAsWritten(Dds + "/" + Mm + "/" + Yyyy, Read);
+      ASSERT_TRUE(Error) << Iso;
+      ASSERT_NE(std::string(Error->Message).find("the year comes first"), std::string::npos);
+    }
+  }
+  struct TBadDate {
+    const char* Text;
+    std::size_t Offset;
+  };
+  for (const auto& [Text, Offset] : std::initializer_list<TBadDate>{{"2012/10-28", 7},
+                                                                    {"2012-13-1", 5},
+                                                                    {"2013/2/29", 7},
+                                                                    {"2012年10月28", 14},
+                                                                    {"2012年10-28日", 9},
+                                                                    {"2012-100-1", 7},
+                                                                    {"201210280", 9},
+                                                                    {"12-10-28", 2},
+                                                                    {"2012-10-28 ", 10},
+                                                                    {"２０１２／１０／２８x", 30}}) {
+    SCOPED_TRACE(Text);
+    TCnDate Read;
+    const auto Error = TCnFigures::ReadDateAsWritten(Text, Read);
+    ASSERT_TRUE(Error);
+    EXPECT_EQ(Error->Offset, Offset) << Error->Message;
+  }
+}
+
+TEST(CnFigures, EverySecondReadsTheSameInEachWrittenForm) {
+  for (int S = 0; S < 86400; ++S) {
+    const int H = S / 3600, M = S / 60 % 60, Sec = S % 60;
+    const std::string Iso = TCnFigures::TimeText({H, M, Sec, true});
+    const std::string Mm = Iso.substr(3, 2), Ss = Iso.substr(6, 2);
+    for (const std::string& Text : {std::to_string(H) + ":" + Mm + ":" + Ss,
+                                    std::to_string(H) + "时" + std::to_string(M) + "分" + std::to_string(Sec) + "秒",
+                                    std::to_string(H) + "点" + Mm + "分" + Ss + "秒"}) {
+      TCnTimeOfDay Read;
+      const auto Error = TCnFigures::ReadTimeAsWritten(Text, Read);
+      ASSERT_FALSE(Error) << Text << ": " << Error->Message;
+      ASSERT_EQ(TCnFigures::TimeText(Read), Iso) << Text;
+    }
+  }
+  TCnTimeOfDay Read;
+  ASSERT_FALSE(TCnFigures::ReadTimeAsWritten("9:05", Read));
+  EXPECT_EQ(TCnFigures::TimeText(Read), "09:05");
+  ASSERT_FALSE(TCnFigures::ReadTimeAsWritten("９时５分", Read));
+  EXPECT_EQ(TCnFigures::TimeText(Read), "09:05");
+  for (const char* Bad : {"9:5", "9", "9时", "9时5", "9时5分7", "123:00", "9:05:", "24:00", "9时60分", "9:05秒"}) {
+    EXPECT_TRUE(TCnFigures::ReadTimeAsWritten(Bad, Read)) << Bad;
+  }
+}
+
+TEST(CnDigitsTool, LinesOfAMebibyteAndMoreAreWholeAndInOrder) {
+  // An input line past the tool's 1 MiB block, whose output line (three
+  // bytes a digit) is past half its output block, between two short lines.
+  std::string Long(std::size_t{3} << 19, '7');
+  Long[12345] = '1';
+  TStringStreams Streams("2\n" + Long + "\n3\n", 100000);
+  ASSERT_EQ(RunTool({"digits"}, Streams), CnToolOk) << Streams.Errors;
+  const std::string Spelled = TCnDigits::DigitsToCnUpperUtf8(Long);
+  ASSERT_EQ(Spelled.size(), Long.size() * 3);
+  EXPECT_TRUE(Streams.Output == "贰\n" + Spelled + "\n叁\n");
+}
+
+TEST(CnDigitsTool, WhatIsNotShownIsNamed) {
+  // Invisible and control characters by their code points, bytes that are
+  // not UTF-8 by their values; the GBK numerals of a GBK file said to be GBK.
+  struct TCase {
+    std::string Input;
+    const char* Errors;
+  };
+  const TCase kCases[] = {
+      {std::string("1\0002\n", 4), "line 1, position 2: unexpected U+0000 (NUL): "},
+      {"\x1b[31m\n", "line 1, position 1: unexpected U+001B (escape): "},
+      {"1\xef\xbb\xbf\n", "line 1, position 2: unexpected U+FEFF (byte-order mark): "},
+      {"\xef\xbb\xbf\xef\xbb\xbf"
+       "1\n",
+       "line 1, position 1: unexpected U+FEFF (byte-order mark): "},
+      {"1\u200b\n", "line 1, position 2: unexpected U+200B (zero-width space): "},
+      {"1\x1a\n", "line 1, position 2: unexpected U+001A (Ctrl-Z): "},
+      {"1\r2\n", "line 1, position 2: unexpected U+000D (carriage return): "},
+      {"1\xed\xa0\x80\n", "line 1, position 2: bytes ED A0 80 are not UTF-8"},
+      {"12\xff\n", "line 1, position 3: bytes FF are not UTF-8\n"},
+      {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n",
+       "as GBK the value reads '壹拾元整': for text in GBK, run under a GBK locale"},
+  };
+  for (const auto& C : kCases) {
+    SCOPED_TRACE(C.Errors);
+    TStringStreams Streams(C.Input);
+    EXPECT_EQ(RunTool({"amount"}, Streams), CnToolBadValue);
+    EXPECT_EQ(Streams.Output, "\n");
+    EXPECT_NE(Streams.Errors.find(C.Errors), std::string::npos) << Streams.Errors;
+    for (const char Byte : Streams.Errors)
+      EXPECT_TRUE(static_cast<unsigned char>(Byte) >= 0x20 || Byte == '\n') << "a raw control character";
+  }
+  // The reader's messages too.
+  TStringStreams Streams("壹\x1b\n");
+  EXPECT_EQ(RunTool({"read"}, Streams), CnToolBadValue);
+  EXPECT_EQ(Streams.Errors, "cndigits: line 1, position 2: unknown character U+001B (escape)\n");
+}
+
+TEST(CnDigitsTool, AWriteErrorEndsTheRunAtOnce) {
+  // Endless input to a full disk: the run ends at the first failed write,
+  // with the system's reason, once.
+  class TEndless final : public TCnToolStreams {
+   public:
+    bool ReadInput(std::span<char> Out, std::size_t& Got) override {
+      for (std::size_t I = 0; I < Out.size(); ++I) Out[I] = I % 2 ? '\n' : '1';
+      Got = Out.size();
+      return ++Reads < 1000;  // a stop, should the tool go on
+    }
+    bool WriteOutput(std::string_view) override { return ++Writes, false; }
+    void WriteError(std::string_view Text) override { Errors += Text; }
+    std::string FailureReason() const override { return "No space left on device"; }
+    int Reads = 0, Writes = 0;
+    std::string Errors;
+  } Streams;
+  std::vector<std::string_view> Args = {"amount"};
+  EXPECT_EQ(RunCnDigitsTool(Args, Streams), CnToolUsage);
+  EXPECT_EQ(Streams.Writes, 1);
+  EXPECT_LE(Streams.Reads, 2);
+  EXPECT_EQ(Streams.Errors, "cndigits: the output could not be written: No space left on device\n");
 }
 
 }  // namespace

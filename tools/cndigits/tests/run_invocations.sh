@@ -9,8 +9,9 @@
 # standard output, a pattern (grep -E) that standard error must match,
 # exit status. "(empty)" is the empty cell; input and output cells take \n,
 # \t and \xHH escapes; an output cell "~PATTERN" is a pattern for the output
-# instead. Under Wine (the Windows build) the program runs in the build's
-# own prefix, with its input and output in files.
+# instead, "(full)" sends the output to /dev/full (a full disk). Under Wine
+# (the Windows build) the program runs in the build's own prefix, with its
+# input and output in files; its standard output is binary, as on Linux.
 set -uo pipefail
 cases=$1
 shift
@@ -54,15 +55,18 @@ while IFS= read -r row || [ -n "$row" ]; do
   done
   read -r -a args <<<"$arguments"
   printf '%b' "$input" >"$work/in"
-  got_status=0
-  run "$environment" "${args[@]}" <"$work/in" >"$work/out" 2>"$work/err" || got_status=$?
-  if [ -n "$wine_run" ]; then  # the C runtime's text mode writes CR LF
-    tr -d '\r' <"$work/out" >"$work/out.lf" && mv "$work/out.lf" "$work/out"
+  got_status=0 out=$work/out
+  [ "$output" = "(full)" ] && out=/dev/full
+  : >"$work/out"
+  run "$environment" "${args[@]}" <"$work/in" >"$out" 2>"$work/err" || got_status=$?
+  if [ -n "$wine_run" ]; then  # the C runtime's text mode writes CR LF to standard error
     tr -d '\r' <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
   fi
   problems=()
   [ "$got_status" = "$status" ] || problems+=("exit status $got_status, expected $status")
-  if [ "${output:0:1}" = "~" ]; then
+  if [ "$output" = "(full)" ]; then
+    :
+  elif [ "${output:0:1}" = "~" ]; then
     grep -Eq -- "${output:1}" "$work/out" || problems+=("output does not match ${output:1}")
   else
     printf '%b' "$output" >"$work/want"

@@ -117,10 +117,7 @@ test('a date and a time set from the keyboard re-spell only their own fields', a
   assert.equal(await pickerText(tab, 'DateTimePicker1'), '2012 年10 月28 日');
   const both = await fields(tab);
   assert.deepEqual(both, { ...times, TxtDate1: '两仟零壹拾贰年壹拾月贰拾捌日', TxtDate2: '贰零壹贰年零壹拾月贰拾捌日' });
-  // Up and Down step the part; Left wraps round to the last part.
-  await tab.keyboard.press('ArrowLeft');
-  await tab.keyboard.press('ArrowLeft');
-  await tab.keyboard.press('ArrowLeft');
+  // Up and Down step the part selected: the day, the last one typed into.
   await tab.keyboard.press('ArrowDown');
   assert.equal(await pickerText(tab, 'DateTimePicker1'), '2012 年10 月27 日');
   assert.equal(await value(tab, 'TxtDate2'), '贰零壹贰年零壹拾月贰拾柒日');
@@ -135,6 +132,40 @@ test('a date and a time set from the keyboard re-spell only their own fields', a
   await tab.focus('#TxtDate1');
   await tab.keyboard.type('x');
   assert.equal(await value(tab, 'TxtDate1'), '两仟零壹拾贰年壹拾月贰拾柒日');
+  await context.close();
+});
+
+test('keys typed into the pickers leave the values the window\'s typing table gives', async () => {
+  // The rows that the shared typing rules and the desktop pickers are held to.
+  const rows = fs.readFileSync(process.env.PICKER_KEYS, 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  assert.ok(rows.length >= 20);
+  const { tab, context } = await open();
+  const cdp = await tab.createCDPSession();
+  const shown = (kind, text) => (kind === 'date'
+    ? text.replace(' 年', '-').replace(' 月', '-').replace(' 日', '') : text.replace(/ 时| 分/g, ':').replace(' 秒', ''));
+  for (const [kind, before, selected, keys, after] of rows) {
+    const picker = kind === 'date' ? 'DateTimePicker1' : 'DateTimePicker2';
+    const parts = await tab.$$(`#${picker} .picker-part`);
+    for (const [index, digits] of before.split(/[-:]/).entries()) {
+      await parts[index].click();
+      await tab.keyboard.type(digits);
+    }
+    assert.equal(shown(kind, await pickerText(tab, picker)), before, `${kind} ${before}: set before`);
+    await parts[Number(selected)].click();
+    for (const key of keys.match(/<Right>|<Left>|./gu)) {
+      if (key === '<Right>' || key === '<Left>') await tab.keyboard.press(key === '<Right>' ? 'ArrowRight' : 'ArrowLeft');
+      else if (/[0-9]/.test(key)) await tab.keyboard.press(key);
+      else {
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key });
+        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+      }
+    }
+    assert.equal(shown(kind, await pickerText(tab, picker)), after, `${kind} ${before} part ${selected}: ${keys}`);
+  }
+  // The fields follow what the pickers show.
+  const date = shown('date', await pickerText(tab, 'DateTimePicker1'));
+  assert.equal(await value(tab, 'TxtDate2'), cn.date(date, { style: 'bank' }));
   await context.close();
 });
 

@@ -11,5 +11,5 @@ if ! cmp -s "$here/package-lock.json" "$work/package-lock.json" || [ ! -d "$work
   cp "$here/package.json" "$here/package-lock.json" "$work/"
   (cd "$work" && npm ci --silent --no-audit --no-fund --ignore-scripts)
 fi
-PAGE=$page CNDIGITS_PACKAGE=$package PAGE_TEST_MODULES=$work/node_modules PAGE_SCREENSHOT=$work/screenshot-web.png \
-  exec node --test "$here/page.test.js"
+PICKER_KEYS=$here/../../../app/form/tests/data/picker_keys.tsv PAGE=$page CNDIGITS_PACKAGE=$package PAGE_TEST_MODULES=$work/node_modules PAGE_SCREENSHOT=$work/screenshot-web.png \
+  exec node --test "$here/page.test.js" "$here/page_firefox.test.js"

@@ -1,0 +1,437 @@
+#include "UCnReaderInternal.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "UCnDigits.h"
+#include "UCnRules.h"
+
+// Most texts read are exactly what the converter writes. For those a quick
+// pass over the UTF-8 bytes takes the digits and units at face value, then
+// holds the text to what the converter writes for that value, group by group:
+// each group of four places against the converter's own spelling of it (made
+// by the converter, once, at first use), the 零 and the units between the
+// groups by the rules the converter joins them with (UCnRules.h), an amount's
+// jiao and fen against the converter's own spelling of them. A text that
+// matches to the last byte is its value: the full reading gives every
+// spelling back its value (the round-trip tests hold it to that), so the quick
+// pass can only agree with it. Any other text, and the spellings the full
+// reading cautions about (a 兆 without its 万亿 group), go the full way.
+
+namespace cnreader_internal {
+namespace {
+
+/// The class of the three-byte UTF-8 character at P (which has three bytes
+/// left). The bytes are not checked: bytes that are no such character give
+/// some class, and the comparison with the spelling refuses the text anyway.
+inline const TClass& ClassOfUtf8(const unsigned char* P) {
+  return kClassEntries[kClassTable.Ids[(P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu)]].Class;
+}
+
+/// What the quick pass does with a character: take a digit (qaDigit plus its
+/// value, 零 … 玖, so qaDigit + 0 … qaDigit + 9), 两, a place unit or a group
+/// unit, or stop (qaStop: every other character, the everyday numerals
+/// included). The order lets one comparison tell the digits, the place units
+/// and the group units apart.
+enum TQuickAction : std::uint8_t {
+  qaStop = 0,
+  qaDigit = 1,  // to qaDigit + 9
+  qaLiang = 11,
+  qaTen = 12,
+  qaHundred = 13,
+  qaThousand = 14,
+  qaWan = 15,
+  qaYi = 16,
+  qaZhao = 17,
+};
+
+/// The action of each character class, by its id.
+constexpr auto kQuickActions = [] {
+  std::array<std::uint8_t, std::size(kClassEntries)> Actions{};
+  for (std::size_t I = 1; I < Actions.size(); ++I) {
+    const TClass& Class = kClassEntries[I].Class;
+    if (Class.Everyday) continue;
+    switch (Class.Kind) {
+      case TKind::Digit:
+        Actions[I] = static_cast<std::uint8_t>(Class.Liang ? qaLiang : qaDigit + Class.Digit);
+        break;
+      case TKind::Ten:
+        Actions[I] = qaTen;
+        break;
+      case TKind::Hundred:
+        Actions[I] = qaHundred;
+        break;
+      case TKind::Thousand:
+        Actions[I] = qaThousand;
+        break;
+      case TKind::Wan:
+        Actions[I] = qaWan;
+        break;
+      case TKind::Yi:
+        Actions[I] = qaYi;
+        break;
+      case TKind::Zhao:
+        Actions[I] = qaZhao;
+        break;
+      default:
+        break;
+    }
+  }
+  return Actions;
+}();
+
+/// kQuickActions by character, in one step.
+constexpr auto kQuickActionOf = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (std::size_t C = 0; C < Actions.size(); ++C) Actions[C] = kQuickActions[kClassTable.Ids[C]];
+  return Actions;
+}();
+
+/// The index of a three-byte UTF-8 character among kQuickActionBySuffix: its
+/// last two bytes, which tell apart every numeral the converter writes.
+inline unsigned SuffixOf(const unsigned char* P) { return P[1] | static_cast<unsigned>(P[2]) << 8; }
+constexpr unsigned SuffixOf(char16_t C) { return (0x80u | (C >> 6 & 0x3Fu)) | (0x80u | (C & 0x3Fu)) << 8; }
+
+/// kQuickActions for the numerals the converter writes (零 … 玖, 两, 拾 佰 仟
+/// 万 亿 兆) by SuffixOf, 0 for every other pair of bytes. Another character
+/// with a numeral's last two bytes is taken for that numeral; the comparison
+/// with the spelling refuses it, as it refuses the traditional forms.
+constexpr auto kQuickActionBySuffix = [] {
+  std::array<std::uint8_t, 0x10000> Actions{};
+  for (const std::u16string_view Chars :
+       {CnDigitChars.substr(0, 11), CnUnitChars.substr(1, 3), CnUnitChars.substr(4, 1), CnUnitChars.substr(8, 1),
+        CnUnitChars.substr(16, 1)})
+    for (const char16_t C : Chars) Actions[SuffixOf(C)] = kQuickActionOf[C];
+  return Actions;
+}();
+
+/// No two of those numerals share their last two bytes, and the marks the
+/// quick passes stop at are none of them.
+constexpr bool SuffixesApart() {
+  for (const char16_t C : std::u16string_view(u"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != kQuickActionOf[C] || kQuickActionOf[C] == 0) return false;
+  for (const char16_t C : std::u16string_view(u"元圆角分整正年月日时秒"))
+    if (kQuickActionBySuffix[SuffixOf(C)] != 0) return false;
+  return true;
+}
+static_assert(SuffixesApart());
+
+/// A number's groups of four places as the quick pass takes them, G[0] the
+/// ones up to G[4] before 兆; a group of a text as written lies below 10000.
+struct TGroups {
+  std::uint64_t G[5] = {};
+  bool Liang = false;    // 两 stood for a 2
+  bool BareTen = false;  // a 拾 without a digit before it
+  /// The value the groups stand for (unsigned arithmetic: never undefined behaviour).
+  std::uint64_t Value() const { return (((G[4] * 10'000 + G[3]) * 10'000 + G[2]) * 10'000 + G[1]) * 10'000 + G[0]; }
+  bool Small() const { return G[0] < 10'000 && G[1] < 10'000 && G[2] < 10'000 && G[3] < 10'000 && G[4] < 10'000; }
+};
+
+/// Takes the numerals from Cursor on at face value, group by group, and
+/// stops at the first character that is no numeral. A 万 is the 万亿 group's
+/// once a 亿 follows it. A wrong text may give wrong groups (the comparison
+/// with the written spelling then refuses it), never undefined behaviour.
+TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
+  // Locals only in the loop: a store to the caller's object could otherwise
+  // be taken to change the cursor.
+  const unsigned char* P = Cursor;
+  bool Liang = false, BareTen = false;
+  std::uint64_t G4 = 0, G3 = 0, G2 = 0, Wan = 0, Section = 0, Digit = 0;
+  for (; End - P >= 3; P += 3) {
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
+    if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
+      Liang = Liang || Action == qaLiang;
+      Digit = Action == qaLiang ? 2 : Action - qaDigit;
+      continue;
+    }
+    if (Action - qaTen <= qaThousand - qaTen) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
+      static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
+      BareTen = BareTen || Digit == 0;
+      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      Digit = 0;
+      continue;
+    }
+    if (Action == qaWan) {
+      Wan = Wan * 10'000 + Section + Digit;  // a second 万 makes the group too big
+    } else if (Action == qaYi) {
+      G3 = G3 * 10'000 + Wan;  // so does a second 亿
+      G2 = Section + Digit;
+      Wan = 0;
+    } else if (Action == qaZhao) {
+      G4 = (G4 + G3 + G2 + Wan) * 10'000 + Section + Digit;  // anything but one group before 兆 too
+      G3 = G2 = Wan = 0;
+    } else {
+      break;
+    }
+    Section = Digit = 0;
+  }
+  Cursor = P;
+  TGroups Out;
+  Out.G[4] = G4, Out.G[3] = G3, Out.G[2] = G2, Out.G[1] = Wan, Out.G[0] = Section + Digit;
+  Out.Liang = Liang;
+  Out.BareTen = BareTen;
+  return Out;
+}
+
+/// True when the character at P is Char (its three UTF-8 bytes).
+inline bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
+  return End - P >= 3 && P[0] == static_cast<unsigned char>(Char[0]) && P[1] == static_cast<unsigned char>(Char[1]) &&
+         P[2] == static_cast<unsigned char>(Char[2]);
+}
+
+/// A spelling of at most seven characters in UTF-8, as the converter writes
+/// it, padded with zeros to three words so that it is compared in one step.
+struct alignas(32) TSpelling {
+  char Bytes[24] = {};
+  std::uint8_t Length = 0;  // in bytes, at most 21
+};
+
+/// The bytes of a word that lie in its first N (0..8) bytes of memory.
+inline std::uint64_t FirstBytes(unsigned N) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return N >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * N)) - 1;
+  } else {
+    return N >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> (8 * N));
+  }
+}
+
+/// True when the bytes at P are Spelling; moves P past them.
+inline bool Take(const unsigned char*& P, const unsigned char* End, const TSpelling& Spelling) {
+  const unsigned Length = Spelling.Length;
+  if (End - P >= 24) {
+    // Three words at once, the bytes past the spelling masked off.
+    std::uint64_t Text[3], Want[3];
+    std::memcpy(Text, P, sizeof Text);
+    std::memcpy(Want, Spelling.Bytes, sizeof Want);
+    const std::uint64_t Differ = ((Text[0] ^ Want[0]) & FirstBytes(Length)) |
+                                 ((Text[1] ^ Want[1]) & FirstBytes(Length > 8 ? Length - 8 : 0)) |
+                                 ((Text[2] ^ Want[2]) & FirstBytes(Length > 16 ? Length - 16 : 0));
+    if (Differ != 0) return false;
+  } else if (static_cast<std::size_t>(End - P) < Length || std::memcmp(P, Spelling.Bytes, Length) != 0) {
+    return false;
+  }
+  P += Length;
+  return true;
+}
+
+/// What the converter writes, for the quick pass to compare with: every group
+/// of four places (0 to 9999, as a number of that value is spelled, so 零 for
+/// 0), with and without ShortTens; and the jiao and fen of an amount, after
+/// yuan that end in 0, after other yuan (the text after 元), and without yuan
+/// (the whole text: 伍角整, 零元整). Made by the converter's own operations,
+/// so the two can never differ.
+struct TWrittenSpellings {
+  TSpelling Group[2][10000];   // [ShortTens][value]
+  TSpelling Fraction[3][100];  // [kFractionAfterZero, kFractionAfterDigit or kFractionAlone][jiao * 10 + fen]
+  TWrittenSpellings() {
+    for (int Short = 0; Short < 2; ++Short)
+      for (int V = 0; V < 10000; ++V)
+        Group[Short][V].Length = static_cast<std::uint8_t>(
+            TCnDigits::NumberToCnUpperTo(Group[Short][V].Bytes, false, Short == 1, static_cast<std::int64_t>(V)));
+    char Buffer[TCnDigits::CnMaxUtf8Bytes];
+    for (int Kind = 0; Kind < 3; ++Kind) {
+      const std::int64_t Yuan = Kind == 0 ? 10 : Kind == 1 ? 1 : 0;
+      for (int F = 0; F < 100; ++F) {
+        const std::string_view Text(
+            Buffer, TCnDigits::CurrencyToCnUpperTo(Buffer, Currency::FromScaled((Yuan * 100 + F) * 100)));
+        const std::size_t From = Yuan == 0 ? 0 : Text.find("元") + 3;
+        Fraction[Kind][F].Length = static_cast<std::uint8_t>(Text.size() - From);
+        std::memcpy(Fraction[Kind][F].Bytes, Text.data() + From, Text.size() - From);
+      }
+    }
+  }
+};
+constexpr int kFractionAfterZero = 0, kFractionAfterDigit = 1, kFractionAlone = 2;
+
+const TWrittenSpellings& Written() {
+  static const TWrittenSpellings Spellings;
+  return Spellings;
+}
+
+/// True when [P, End) is exactly the converter's spelling of the number of
+/// these groups, with 两 and ShortTens where the text has them, group by
+/// group from the top.
+bool IsWrittenNumber(const unsigned char* P, const unsigned char* End, const TGroups& Number) {
+  if (!Number.Small()) return false;
+  const auto& Groups = Written().Group[Number.BareTen ? 1 : 0];
+  const std::uint64_t* const G = Number.G;
+  int Top = 4;
+  while (Top > 0 && G[Top] == 0) --Top;
+  if (Top == 0) {
+    const TSpelling& Group = Groups[G[0]];
+    if (!Number.Liang) return Take(P, End, Group) && P == End;
+    // 两 in place of the 贰 of the thousands, in 2000 to 2999 only.
+    return G[0] / 1000 == 2 && At(P, End, "两") && static_cast<std::size_t>(End - P) == Group.Length &&
+           std::memcmp(P + 3, Group.Bytes + 3, Group.Length - 3u) == 0;
+  }
+  if (Number.Liang) return false;
+  static constexpr std::string_view kUnit[5] = {"", "万", "亿", "万", "兆"};
+  for (int K = Top; K >= 0; --K) {
+    const auto Group = static_cast<unsigned>(G[K]);
+    if (Group == 0) {
+      if (K == 2 && cnrules::YiOfZeroYiGroup(static_cast<unsigned>(G[3]))) {
+        if (!At(P, End, "亿")) return false;
+        P += 3;
+      }
+      continue;
+    }
+    if (cnrules::ZeroBeforeGroup(Group, K < Top)) {
+      if (!At(P, End, "零")) return false;
+      P += 3;
+    }
+    if (!Take(P, End, Groups[Group])) return false;
+    if (K > 0) {
+      if (!At(P, End, kUnit[K])) return false;
+      P += 3;
+    }
+  }
+  return P == End;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const bool Negative = At(Begin, End, "负");
+  const unsigned char* const Start = Begin + (Negative ? 3 : 0);
+  const unsigned char* P = Start;
+  const TGroups Groups = ScanGroups(P, End);
+  if (P != End || !IsWrittenNumber(Start, End, Groups)) return std::nullopt;
+  const std::uint64_t M = Groups.Value();
+  if (M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
+  // A 兆 alone: the full way reads it with its caution.
+  if (cnrules::ZhaoWithoutWanYi(M)) return std::nullopt;
+  return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
+}
+
+std::optional<Currency> QuickAmount(std::string_view Text) {
+  if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
+  const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = Begin + Text.size();
+  const bool Negative = At(Begin, End, "负");
+  const unsigned char* const Start = Begin + (Negative ? 3 : 0);
+  const unsigned char* P = Start;
+  const TGroups YuanGroups = ScanGroups(P, End);  // if there are any
+  const std::uint64_t Yuan = YuanGroups.Value();
+  if (YuanGroups.Liang || YuanGroups.BareTen || End - P < 3) return std::nullopt;
+  const unsigned char* const YuanEnd = P;
+  const bool HasYuan = At(P, End, "元");
+  if (HasYuan) {
+    if (Yuan > cnrules::kGreatestYuan) return std::nullopt;
+    P += 3;
+  } else {
+    // No yuan: what was read is the jiao or fen digit, read again below.
+    P = Start;
+  }
+  const unsigned char* const FractionStart = P;
+  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
+  unsigned Fraction = 0;  // jiao * 10 + fen
+  for (; End - P >= 6; P += 6) {
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
+    if (Action == qaDigit) {
+      P -= 3;  // 零 alone: one character
+      continue;
+    }
+    const TKind Unit = ClassOfUtf8(P + 3).Kind;
+    if (Action - (qaDigit + 1) > 8 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;  // not 壹 … 玖
+    Fraction = (Fraction + (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u)) % 100;
+  }
+  const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
+  if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
+  // The text as written: the yuan and 元, then what the converter writes
+  // after 元 for these jiao and fen; an amount below one yuan (or 零元整) whole.
+  if (HasYuan && Yuan > 0) {
+    const int After = Yuan % 10 == 0 ? kFractionAfterZero : kFractionAfterDigit;
+    const unsigned char* Q = FractionStart;
+    if (!IsWrittenNumber(Start, YuanEnd, YuanGroups) || !Take(Q, End, Written().Fraction[After][Fraction]) || Q != End)
+      return std::nullopt;
+  } else {
+    const unsigned char* Q = Start;
+    if (!Take(Q, End, Written().Fraction[kFractionAlone][Fraction]) || Q != End) return std::nullopt;
+  }
+  const std::uint64_t Scaled = Fen * 100;
+  return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
+}
+
+namespace {
+
+/// The UTF-8 bytes of the characters the quick passes of dates and times compare.
+constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
+
+/// A whole-number part of a date or a time at P, exactly as the converter
+/// spells it with these options, then the character Mark; false for anything
+/// else. Moves P past the mark.
+bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
+               std::uint64_t& Value) {
+  const unsigned char* const From = P;
+  const TGroups Groups = ScanGroups(P, End);
+  Value = Groups.Value();
+  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
+  // With the options the converter writes this part with, and no others: 两
+  // exactly in 2000 to 2999 where UseLiang, a bare 拾 exactly where ShortTens
+  // spells one.
+  const bool WantLiang = UseLiang && Value / 1000 == 2;
+  const bool WantBareTen = ShortTens && Written().Group[1][Value].Length != Written().Group[0][Value].Length;
+  if (Groups.Liang != WantLiang || Groups.BareTen != WantBareTen || !IsWrittenNumber(From, P, Groups)) return false;
+  P += Mark.size();
+  return true;
+}
+
+/// True when P begins with the bank style's 零 before a month or day: 零, then no mark.
+bool QuickBankZero(const unsigned char* P, const unsigned char* End) {
+  return At(P, End, "零") && !At(P + 3, End, "月") && !At(P + 3, End, "日");
+}
+
+}  // namespace
+
+std::optional<TCnDate> QuickDate(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  // The year digit by digit (贰零壹贰: no unit, no leading 零) or as the
+  // converter spells a whole year, with 两.
+  std::uint64_t Year = 0;
+  const unsigned char* Q = P;
+  int Digits = 0;
+  for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
+    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    if (Action - qaDigit > 9 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - qaDigit), 3) != 0) break;
+    Year = Year * 10 + (Action - qaDigit);
+  }
+  if (Digits >= 2 && At(Q, End, "年")) {
+    if (Digits > 4 || At(P, End, "零")) return std::nullopt;
+    P = Q + 3;
+  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+    return std::nullopt;
+  }
+  const bool MonthMarked = QuickBankZero(P, End);
+  if (MonthMarked) P += 3;
+  std::uint64_t Month = 0, Day = 0;
+  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  const bool DayMarked = QuickBankZero(P, End);
+  if (DayMarked) P += 3;
+  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  // Only real dates, with the bank style's 零 as the full reading takes it.
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
+  const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
+  const bool MonthMarks = cnrules::BankMarksMonth(static_cast<unsigned>(M));
+  const bool DayMarks = cnrules::BankMarksDay(static_cast<unsigned>(D));
+  if ((MonthMarked && !MonthMarks) || (DayMarked && !DayMarks) ||
+      (MonthMarks && DayMarks && MonthMarked != DayMarked) || D > cnrules::DaysInMonth(Y, M))
+    return std::nullopt;
+  return TCnDate{Y, M, D};
+}
+
+std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const auto* const End = P + Text.size();
+  std::uint64_t Hour = 0, Minute = 0, Second = 0;
+  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  const bool WithSeconds = P != End;
+  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
+  return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
+}
+
+}  // namespace cnreader_internal

@@ -1,0 +1,3 @@
+#include "UBinaryStreams.h"
+
+void UseBinaryStandardStreams() {}
