@@ -526,6 +526,11 @@ TEST_F(FrmMainWin32, AKeyInAPickerRespellsOnlyItsOwnFields) {
 // at once go into its year: the message loop's way, through PreTranslateMessage.
 TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
   const HWND Picker = C("DateTimePicker1");
+  // Active (other programs' windows on the same X server may have been, in a
+  // parallel test run), the window gives the keyboard to its first control.
+  SetForegroundWindow(Form.Handle());
+  SetActiveWindow(Form.Handle());
+  Pump();
   ASSERT_EQ(GetFocus(), Picker);
   for (const wchar_t Digit : std::wstring_view(L"1999")) {
     MSG Char{Picker, WM_CHAR, Digit, 1, 0, {}};
