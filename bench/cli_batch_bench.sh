@@ -2,7 +2,8 @@
 # cndigits in batch against nzh under node, in the same run: the same file of
 # money amounts (one a line) through `cndigits amount < in > out` and through
 # nzh's toMoney, each process pinned to one core, best of several runs,
-# printing amounts per second for both and their ratio.
+# printing amounts per second for both and their ratio; and the same amounts
+# as a field of a CSV file through `cndigits amount --csv 3`.
 #
 #   bash bench/cli_batch_bench.sh [PROGRAM] [AMOUNTS] [RUNS]
 #
@@ -69,17 +70,29 @@ best() {  # best NAME COMMAND...: the shortest of $runs wall-clock times in ns
   done
   echo "$least"
 }
+# The same amounts as the third field of a CSV file as spreadsheets export
+# it: a record number, a quoted text field with a delimiter in it, the amount.
+csv_input=$scratch/amounts-$count.csv
+if [ ! -f "$csv_input" ]; then
+  awk '{ printf "%d,\"payee %d, ltd\",%s\r\n", NR, NR % 977, $0 }' "$input" >"$csv_input"
+fi
+
 run_cndigits() { taskset -c "$cpu" "$program" amount <"$input" >"$scratch/cndigits.out"; }
+run_csv() { taskset -c "$cpu" "$program" amount --csv 3 <"$csv_input" >"$scratch/cndigits-csv.out"; }
 run_nzh() { taskset -c "$cpu" node "$scratch/nzh_batch.js" "$input" "$scratch/nzh.out"; }
 
 cndigits_ns=$(best cndigits run_cndigits)
+csv_ns=$(best csv run_csv)
 nzh_ns=$(best nzh run_nzh)
 lines=$(wc -l <"$scratch/cndigits.out")
 [ "$lines" -eq "$count" ] || { echo "cndigits wrote $lines lines for $count amounts" >&2; exit 1; }
 same=$(paste -d '\t' "$scratch/cndigits.out" "$scratch/nzh.out" | awk -F '\t' '$1 == $2' | wc -l)
-awk -v n="$count" -v c="$cndigits_ns" -v z="$nzh_ns" -v same="$same" -v cpu="$cpu" 'BEGIN {
+csv_lines=$(wc -l <"$scratch/cndigits-csv.out")
+[ "$csv_lines" -eq "$count" ] || { echo "cndigits --csv wrote $csv_lines records for $count" >&2; exit 1; }
+awk -v n="$count" -v c="$cndigits_ns" -v z="$nzh_ns" -v same="$same" -v cpu="$cpu" -v v="$csv_ns" 'BEGIN {
   printf "%d amounts, one core (cpu %d), best of the runs, file to file\n", n, cpu;
   printf "cndigits amount: %12.0f amounts/s (%.3f s)\n", n / (c / 1e9), c / 1e9;
+  printf "  --csv 3:       %12.0f amounts/s (%.3f s), CSV records of three fields\n", n / (v / 1e9), v / 1e9;
   printf "nzh (node):      %12.0f amounts/s (%.3f s)\n", n / (z / 1e9), z / 1e9;
   printf "ratio cndigits / nzh: %.1f\n", z / c;
   printf "texts the same in both: %d of %d\n", same, n;

@@ -26,15 +26,39 @@ std::size_t CharCount(std::string_view Text) {
   return Count;
 }
 
+/// A character that cannot be shown between quotes, named as the command line
+/// names it: U+001A (Ctrl-Z), U+00A0 (no-break space); nullopt for any other.
+std::optional<std::string> CodePointName(char32_t C) {
+  const char* Name = C == 0        ? "NUL"
+                     : C == 0x09   ? "tab"
+                     : C == 0x0A   ? "line feed"
+                     : C == 0x0D   ? "carriage return"
+                     : C == 0x1A   ? "Ctrl-Z"
+                     : C == 0x1B   ? "escape"
+                     : C == 0xA0   ? "no-break space"
+                     : C == 0x3000 ? "ideographic space"
+                     : C == 0xFEFF ? "byte-order mark"
+                     : C == 0x200B ? "zero-width space"
+                                   : nullptr;
+  if (Name == nullptr && C >= 0x20 && C != 0x7F) return std::nullopt;
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string Out = "U+";
+  for (int Shift = C > 0xFFFF ? 20 : 12; Shift >= 0; Shift -= 4) Out += kHex[(C >> Shift) & 15];
+  if (Name) Out = Out + " (" + Name + ")";
+  return Out;
+}
+
 /// A figure's error as a caller sees it: the 1-based character, and the
 /// character found there named when the message is about it.
 TCnReadError FromFigure(std::string_view Figure, const TCnFigureError& Error) {
   const std::size_t Offset = Error.Offset < Figure.size() ? Error.Offset : Figure.size();
   TCnReadError Out{CharCount(Figure.substr(0, Offset)) + 1, {}};
   if (Error.NamesChar && Offset < Figure.size()) {
-    Out.Message = "unexpected '";
-    Out.Message += Figure.substr(Offset, CharLength(Figure.substr(Offset)));
-    Out.Message += "': ";
+    const std::string_view Char = Figure.substr(Offset, CharLength(Figure.substr(Offset)));
+    char32_t C = 0;
+    const bool Decoded = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Char.data()), Char.size(), C) != 0;
+    const auto Name = Decoded ? CodePointName(C) : std::nullopt;
+    Out.Message = Name ? "unexpected " + *Name + ": " : "unexpected '" + std::string(Char) + "': ";
   }
   Out.Message += Error.Message;
   return Out;
@@ -79,7 +103,7 @@ std::int64_t Fen(Currency Value) {
 TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                                TCnOptions Options) {
   std::int64_t Value = 0;
-  if (auto Bad = TCnFigures::ReadNumber(Figure, Value))
+  if (auto Bad = TCnFigures::ReadNumberAsWritten(Figure, Value))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
                                          : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
@@ -87,18 +111,16 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
 }
 
 TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
-  if (Text.empty()) return TCnReadResult<std::string>::Failure({1, "empty value"});
-  for (std::size_t At = 0; At < Text.size(); ++At) {
-    if ((Text[At] < '0' || Text[At] > '9') && Text[At] != '.')
-      return TCnReadResult<std::string>::Failure(FromFigure(Text, {At, "digits are 0 to 9 and '.'", true}));
-  }
-  return Spelled(TCnDigits::DigitsToCnUtf8(Options, Text), "the digits could not be written");
+  std::string Ascii;
+  if (auto Bad = TCnFigures::ReadDigitsAsWritten(Text, Ascii))
+    return TCnReadResult<std::string>::Failure(FromFigure(Text, *Bad));
+  return Spelled(TCnDigits::DigitsToCnUtf8(Options, Ascii), "the digits could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
                                              TCnOptions Options) {
   TCnDate Day;
-  if (auto Bad = TCnFigures::ReadDate(Figure, Day))
+  if (auto Bad = TCnFigures::ReadDateAsWritten(Figure, Day))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   const TDateTime When = TCnFigures::DateToDateTime(Day);
   const bool Digit = DigitByDigitYear.value_or(Bank);
@@ -109,7 +131,7 @@ TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank,
 
 TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
   TCnTimeOfDay Time;
-  if (auto Bad = TCnFigures::ReadTime(Figure, Time))
+  if (auto Bad = TCnFigures::ReadTimeAsWritten(Figure, Time))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   std::string Text =
       TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
@@ -126,11 +148,15 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
   Currency Value;
-  if (auto Bad = TCnFigures::ReadAmount(Figure, Value))
+  std::optional<TCnFigureError> Rounding;
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(Figure, Value, Rounding))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  return Spelled((Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
-                                                  : TCnDigits::CurrencyToCnUtf8(Script, Value)),
-                 "the amount could not be written");
+  auto Text = Spelled(Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
+                                                      : TCnDigits::CurrencyToCnUtf8(Script, Value),
+                      "the amount could not be written");
+  // A fraction of a fen is rounded to the fen, and said so.
+  if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), FromFigure(Figure, *Rounding));
+  return Text;
 }
 
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
@@ -169,7 +195,8 @@ bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, st
   Fault.reset();
   Caution.reset();
   Currency Amount;
-  if (auto Bad = TCnFigures::ReadAmount(AmountFigure, Amount)) {
+  std::optional<TCnFigureError> Rounding;  // compared to the fen anyway
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(AmountFigure, Amount, Rounding)) {
     Fault = TCnCheckFault{false, FromFigure(AmountFigure, *Bad)};
     return false;
   }

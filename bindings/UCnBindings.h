@@ -1,8 +1,9 @@
 #pragma once
 // The converter as the JavaScript and Python packages offer it: every value
 // comes in as the figure text the command-line tool takes (2012, -0.5,
-// 1234.56, 2012-10-28, 12:30:45), read exactly and strictly, and every text
-// goes out in UTF-8. A figure that does not read, or a value that cannot be
+// 1234.56, 2012-10-28, 12:30:45, and as people write them: 1,234.56, ¥10,
+// 2012/10/28, 9时5分; TCnFigures' ...AsWritten), read exactly, never through
+// floating point, and every text goes out in UTF-8. A figure that does not read, or a value that cannot be
 // spelled, is an error with the 1-based character where it goes wrong and
 // why, never an empty text that could pass for a result. One call, one
 // answer: nothing is kept from one call to the next.
@@ -57,6 +58,7 @@ class TCnBindings {
   /// An amount with up to four decimals, exactly: 1234.56 gives 壹仟贰佰叁拾肆元伍角陆分.
   /// Guarded: with every 零 the cheque rules allow (壹拾万零柒仟元整).
   /// Traditional characters (壹仟貳佰參拾肆元伍角陸分) are written without the guarded 零s.
+  /// A fraction of a fen (1234.565) is rounded to the fen with a caution where it begins.
   static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded,
                                            TCnScript Script = TCnScript::Simplified);
 

@@ -1,6 +1,7 @@
 #include "UCnReaderInternal.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -208,8 +209,12 @@ inline bool Take(const unsigned char*& P, const unsigned char* End, const TSpell
                                  ((Text[1] ^ Want[1]) & FirstBytes(Length > 8 ? Length - 8 : 0)) |
                                  ((Text[2] ^ Want[2]) & FirstBytes(Length > 16 ? Length - 16 : 0));
     if (Differ != 0) return false;
-  } else if (static_cast<std::size_t>(End - P) < Length || std::memcmp(P, Spelling.Bytes, Length) != 0) {
-    return false;
+  } else {
+    // Near the end of the text: byte by byte.
+    if (static_cast<std::size_t>(End - P) < Length) return false;
+    unsigned char Differ = 0;
+    for (unsigned I = 0; I < Length; ++I) Differ |= P[I] ^ static_cast<unsigned char>(Spelling.Bytes[I]);
+    if (Differ != 0) return false;
   }
   P += Length;
   return true;
@@ -244,9 +249,20 @@ struct TWrittenSpellings {
 };
 constexpr int kFractionAfterZero = 0, kFractionAfterDigit = 1, kFractionAlone = 2;
 
-const TWrittenSpellings& Written() {
+[[gnu::noinline]] const TWrittenSpellings* MakeWritten() {
   static const TWrittenSpellings Spellings;
-  return Spellings;
+  return &Spellings;
+}
+
+/// The spellings, made on first use; later uses cost one load.
+std::atomic<const TWrittenSpellings*> WrittenOnce{nullptr};
+inline const TWrittenSpellings& Written() {
+  const TWrittenSpellings* Spellings = WrittenOnce.load(std::memory_order_acquire);
+  if (Spellings == nullptr) {
+    Spellings = MakeWritten();
+    WrittenOnce.store(Spellings, std::memory_order_release);
+  }
+  return *Spellings;
 }
 
 /// True when [P, End) is exactly the converter's spelling of the number of

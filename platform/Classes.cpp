@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Collation.h"
+#include "SysUtils.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -436,32 +437,16 @@ bool TReader::ReadBoolean() const {
 }
 
 Currency TReader::ReadCurrency() const {
-  // [-]digits[.up to four digits], exactly, within the 64-bit range.
-  const std::string& T = FValue.Text;
+  // [-]digits[.up to four digits], exactly, within the Currency range: the
+  // figures every reader of amounts takes.
   if (FValue.Kind != TKind::Number) Fail("an amount");
-  const bool Negative = T[0] == '-';
-  std::size_t P = Negative ? 1 : 0;
-  std::uint64_t Whole = 0, Fraction = 0;
-  std::size_t WholeDigits = 0, Decimals = 0;
-  constexpr std::uint64_t kLeast = static_cast<std::uint64_t>(INT64_MAX) + 1;  // magnitude of the least amount
-  for (; P < T.size() && T[P] != '.'; ++P, ++WholeDigits) {
-    if (T[P] < '0' || T[P] > '9') Fail("an amount");
-    Whole = Whole * 10 + static_cast<unsigned>(T[P] - '0');
-    // Refused as soon as the whole part passes the greatest one a Currency
-    // has (922337203685477), so neither Whole nor Whole * 10000 below wraps,
-    // whatever the number of digits or leading zeros.
-    if (Whole > kLeast / 10000) Fail("an amount within the Currency range");
+  Currency Value;
+  if (const auto Error = TextToCurrency(FValue.Text, Value)) {
+    if (Error->Fault == TCurrencyTextFault::OutOfRange) Fail("an amount within the Currency range");
+    if (Error->Fault == TCurrencyTextFault::TooManyDecimals) Fail("an amount with at most four decimals");
+    Fail("an amount");
   }
-  if (P < T.size()) ++P;  // the point
-  for (; P < T.size(); ++P, ++Decimals) {
-    if (T[P] < '0' || T[P] > '9' || Decimals == 4) Fail("an amount with at most four decimals");
-    Fraction = Fraction * 10 + static_cast<unsigned>(T[P] - '0');
-  }
-  if (WholeDigits == 0) Fail("an amount");
-  for (; Decimals < 4; ++Decimals) Fraction *= 10;
-  const std::uint64_t M = Whole * 10000 + Fraction;  // at most 922337203685477.9999, no wrap
-  if (M > (Negative ? kLeast : kLeast - 1)) Fail("an amount within the Currency range");
-  return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M));
+  return Value;
 }
 
 std::string TReader::ReadString() const {

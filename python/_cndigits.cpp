@@ -15,9 +15,11 @@ namespace py = pybind11;
 
 namespace {
 
+/// The text; (text, position, reason) when it comes with a caution.
 py::object Answer(const TCnReadResult<std::string>& Result) {
-  if (Result) return py::str(Result.Value());
-  return py::make_tuple(Result.Error().Position, Result.Error().Message);
+  if (!Result) return py::make_tuple(Result.Error().Position, Result.Error().Message);
+  if (Result.HasCaution()) return py::make_tuple(Result.Value(), Result.Caution().Position, Result.Caution().Message);
+  return py::str(Result.Value());
 }
 
 std::optional<bool> YearOption(int Year) {

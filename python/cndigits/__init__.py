@@ -12,7 +12,8 @@ for cheques and invoices, written and read back by daxie's converter.
 
 Amounts are exact: Decimal, int or a decimal str, never float. A value
 that does not read, or cannot be written, raises ReadError (a ValueError)
-with .position (the 1-based character) and .reason.
+with .position (the 1-based character) and .reason. Figures are taken as
+people write them too (1,234.56, ¥10, 2012/10/28, 9时5分).
 """
 
 import datetime as _datetime
@@ -44,9 +45,12 @@ class Caution(UserWarning):
         self.reason = reason
 
 
-def _answer(got):
+def _answer(got, stacklevel=3):
     if type(got) is str:
         return got
+    if type(got[0]) is str:  # written, with a caution: a fraction of a fen rounded
+        _warnings.warn(Caution(got[1], got[2]), stacklevel=stacklevel)
+        return got[0]
     raise ReadError(*got)
 
 
@@ -107,7 +111,7 @@ def number(value, *, liang=False, short_tens=False, script="simplified", case="u
     got = _cndigits.number(figure, liang, short_tens, _forms(script, case, "number"))
     if type(got) is str:
         return got
-    raise ReadError(*got)
+    return _answer(got)
 
 
 def digits(value, *, script="simplified", case="upper"):

@@ -55,6 +55,7 @@ EXAMPLES = [
 ]
 
 
+@pytest.mark.filterwarnings("ignore::cndigits.Caution")  # the fractions of a fen: test_a_fraction_of_a_fen_cautions
 @pytest.mark.parametrize("call, value, options, text", EXAMPLES)
 def test_worked_examples(call, value, options, text):
     assert getattr(cndigits, call)(value, **options) == text
@@ -81,6 +82,22 @@ def test_whole_numbers_against_the_oracle():
             assert cndigits.number(value, liang=liang, short_tens=short) == want, (value, liang, short)
 
 
+def test_a_fraction_of_a_fen_cautions_and_figures_come_as_people_write_them():
+    with pytest.warns(cndigits.Caution) as caught:
+        assert cndigits.amount(Decimal("0.995")) == "壹元整"
+    assert caught[0].message.position == 5
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")  # no caution where nothing is rounded
+        assert cndigits.amount(Decimal("0.9900")) == "玖角玖分"
+        assert cndigits.amount("¥1,234.50") == "壹仟贰佰叁拾肆元伍角整"
+        assert cndigits.date("2012/10/28", style="bank") == "贰零壹贰年零壹拾月贰拾捌日"
+        assert cndigits.time("9时5分7秒") == "玖时伍分柒秒"
+    with pytest.raises(cndigits.ReadError) as raised:
+        cndigits.amount("1,23.45")
+    assert raised.value.position == 2
+
+
+@pytest.mark.filterwarnings("ignore::cndigits.Caution")
 def test_amounts_against_the_oracle():
     rng = random.Random(5)
     scaled = list(range(-20000, 20001))

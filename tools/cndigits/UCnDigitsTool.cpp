@@ -13,6 +13,7 @@
 #include "UCnFigures.h"
 #include "UCnGbkText.h"
 #include "UCnReader.h"
+#include "UCnRules.h"
 #include "UFrmMainLayout.h"
 
 #ifndef CNDIGITS_VERSION
@@ -296,10 +297,8 @@ std::string_view Trim(std::string_view Text, std::size_t& Lead) {
 
 /// Rounds to whole fen as the amount speller does: halves away from zero.
 std::int64_t Fen(Currency Value) {
-  const std::int64_t C = Value.Scaled();
-  const std::uint64_t Magnitude = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const auto F = static_cast<std::int64_t>((Magnitude + 50) / 100);
-  return C < 0 ? -F : F;
+  const auto F = static_cast<std::int64_t>(cnrules::FenOf(Value.Scaled()));
+  return Value.Scaled() < 0 ? -F : F;
 }
 
 /// The caution a text read with, if any, as the tool reports it.
@@ -495,19 +494,18 @@ class TConverter {
     return std::nullopt;
   }
 
-  /// What a written text holds, by its marks: 时, 点 or 秒 a time; 年 a date;
-  /// 元, 圆, 角, 分, 整 or 正 an amount; anything else a whole number.
+  /// What a written (UTF-8) text holds, as the reader tells it by its marks.
   static TReadAs Detect(std::string_view Text) {
-    const auto Has = [&](std::u16string_view Marks) {
-      return std::any_of(Marks.begin(), Marks.end(), [&](char16_t Mark) {
-        const char Bytes[3] = {static_cast<char>(0xE0 | (Mark >> 12)), static_cast<char>(0x80 | ((Mark >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (Mark & 0x3F))};  // every mark takes three bytes
-        return Text.find(std::string_view(Bytes, 3)) != std::string_view::npos;
-      });
-    };
-    if (Has(u"时点秒")) return TReadAs::Time;
-    if (Has(u"年")) return TReadAs::Date;
-    if (Has(u"元圆角分整正")) return TReadAs::Amount;
+    switch (TCnReader::KindOfUtf8(Text)) {
+      case TCnTextKind::Time:
+        return TReadAs::Time;
+      case TCnTextKind::Date:
+        return TReadAs::Date;
+      case TCnTextKind::Amount:
+        return TReadAs::Amount;
+      case TCnTextKind::Number:
+        break;
+    }
     return TReadAs::Number;
   }
 
@@ -868,6 +866,48 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
+/// Field Index of a CSV record (as TCsvFields reads it) without taking the
+/// record apart: a view into Body when the field is unquoted, else unquoted
+/// into Scratch; nothing when the record has fewer fields (Count: how many).
+std::optional<std::string_view> CsvField(std::string_view Body, char Delimiter, std::size_t Index, std::string& Scratch,
+                                         std::size_t& Count) {
+  std::size_t Start = 0, Field = 0;
+  for (;;) {
+    // The field at Start runs to the next delimiter outside quotes.
+    std::size_t End = Start;
+    bool Quoted = Start < Body.size() && Body[Start] == '"';
+    if (Quoted) {
+      for (End = Start + 1; End < Body.size(); ++End) {
+        if (Body[End] != '"') continue;
+        if (End + 1 < Body.size() && Body[End + 1] == '"') {
+          ++End;
+          continue;
+        }
+        break;
+      }
+    }
+    const std::size_t Stop = Body.find(Delimiter, std::min(End, Body.size()));
+    End = Stop == std::string_view::npos ? Body.size() : Stop;
+    if (Field == Index) {
+      const std::string_view Raw = Body.substr(Start, End - Start);
+      std::optional<std::string_view> Found = Raw;
+      if (Quoted) {
+        const TCsvFields Parsed(Raw, Delimiter);  // the one field, unquoted
+        Scratch = Parsed[0];
+        Found = Scratch;
+      }
+      // Count the rest only for a record too short, which this one is not.
+      Count = Index + 1;
+      return Found;
+    }
+    ++Field;
+    if (End >= Body.size()) break;
+    Start = End + 1;
+  }
+  Count = Field;
+  return std::nullopt;
+}
+
 /// The field of a header record to put after it: NAME（大写）, quoted when it must be.
 std::string CsvHeaderField(std::string_view Name, char Delimiter) {
   std::string Field(Name);
@@ -891,6 +931,7 @@ int RunCsv(const TOptions& Options, TCnToolStreams& Streams) {
   std::optional<int> Refused;
   const char Delimiter = Options.Delimiter;
   bool Unclosed = false;  // the last record ends inside a quoted field
+  std::string Scratch;    // a quoted field, unquoted
   const auto Split = [Delimiter, &Unclosed, &First](std::string_view Rest, bool AtEnd) -> std::size_t {
     // Quotes decide where a record ends: a line end inside a quoted field is part of it.
     bool Quoted = false, FieldStart = true;
@@ -899,6 +940,11 @@ int RunCsv(const TOptions& Options, TCnToolStreams& Streams) {
       if (Rest.size() < kByteOrderMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
       I = std::min(Rest.size(), kByteOrderMark.size());
     }
+    // Most records have no quote before their line end: that line end ends them.
+    const char* const From = Rest.data() + I;
+    if (const auto* Stop = static_cast<const char*>(std::memchr(From, '\n', Rest.size() - I));
+        Stop && !std::memchr(From, '"', static_cast<std::size_t>(Stop - From)))
+      return static_cast<std::size_t>(Stop - Rest.data()) + 1;
     for (; I < Rest.size(); ++I) {
       const char C = Rest[I];
       if (Quoted) {
@@ -935,8 +981,8 @@ int RunCsv(const TOptions& Options, TCnToolStreams& Streams) {
       First = false;
       return !Out.Failed();
     }
-    const TCsvFields Parsed(Fields, Delimiter);
     if (First && Options.Header) {
+      const TCsvFields Parsed(Fields, Delimiter);
       std::size_t Found = 0;
       while (Found < Parsed.Count() && Parsed[Found] != Given) ++Found;
       if (Found == Parsed.Count() && ByNumber && Given.size() <= 9 && std::stoul(std::string(Given)) >= 1)
@@ -953,16 +999,18 @@ int RunCsv(const TOptions& Options, TCnToolStreams& Streams) {
     } else {
       Out.Put(Record.Body);
       Out.Put(Delimiter);
-      const std::string Where = "line " + std::to_string(LineNumber) + ", column";
-      if (Column >= Parsed.Count()) {
-        Streams.WriteError("cndigits: " + Where + " " + std::to_string(Column + 1) + ": the record has only " +
-                           std::to_string(Parsed.Count()) + (Parsed.Count() == 1 ? " field\n" : " fields\n"));
+      const auto Where = [&LineNumber] { return "line " + std::to_string(LineNumber) + ", column"; };
+      std::size_t Count = 0;
+      const auto Field = CsvField(Fields, Delimiter, Column, Scratch, Count);
+      if (!Field) {
+        Streams.WriteError("cndigits: " + Where() + " " + std::to_string(Column + 1) + ": the record has only " +
+                           std::to_string(Count) + (Count == 1 ? " field\n" : " fields\n"));
         AllGood = false;
-      } else if (auto Error = Converter.Convert(Parsed[Column], Out, Caution)) {
-        Report(Streams, Where, Column + 1, *Error);
+      } else if (auto Error = Converter.Convert(*Field, Out, Caution)) {
+        Report(Streams, Where(), Column + 1, *Error);
         AllGood = false;
       } else if (Caution) {
-        Report(Streams, Where, Column + 1, *Caution, true);
+        Report(Streams, Where(), Column + 1, *Caution, true);
         Cautioned = true;
       }
     }

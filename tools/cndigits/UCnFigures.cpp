@@ -1,5 +1,8 @@
 #include "UCnFigures.h"
 
+#include "SysUtils.h"
+#include "UCnRules.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -16,12 +19,6 @@ std::int64_t DaysFromCivil(std::int64_t Y, unsigned M, unsigned D) {
   const unsigned DayOfYear = (153 * (M > 2 ? M - 3 : M + 9) + 2) / 5 + D - 1;
   const unsigned DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;
   return Era * 146097 + static_cast<std::int64_t>(DayOfEra) - 719468;
-}
-
-unsigned DaysInMonth(int Year, int Month) {
-  static constexpr unsigned char Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool Leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
-  return Month == 2 && Leap ? 29u : Days[Month - 1];
 }
 
 /// Reads exactly Count digits at Text[At...] into Value; the offset of the first non-digit otherwise.
@@ -404,39 +401,23 @@ std::optional<TCnFigureError> TCnFigures::ReadNumber(std::string_view Text, std:
 }
 
 std::optional<TCnFigureError> TCnFigures::ReadAmount(std::string_view Text, Currency& Value) {
-  if (Text.empty()) return TCnFigureError{0, "empty value", false};
-  const bool Negative = Text[0] == '-';
-  std::size_t I = Negative ? 1 : 0;
-  if (I == Text.size() || !IsDigit(Text[I])) return CharError(I, Text, kAmountForm);
-  // The magnitude in ten-thousandths, in 128 bits would be simplest; 64
-  // unsigned bits hold every magnitude Currency can, with one check per digit.
-  constexpr std::uint64_t kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
-  std::uint64_t Whole = 0;
-  bool TooBig = false;
-  for (; I < Text.size() && IsDigit(Text[I]); ++I) {
-    if (Whole > kMax / 100000) TooBig = true;  // past 922337203685477 yuan by a whole digit
-    if (!TooBig) Whole = Whole * 10 + static_cast<std::uint64_t>(Text[I] - '0');
+  // The figures every reader of amounts takes, in the tool's words.
+  const auto Error = TextToCurrency(Text, Value);
+  if (!Error) return std::nullopt;
+  switch (Error->Fault) {
+    case TCurrencyTextFault::Empty:
+      return TCnFigureError{0, "empty value", false};
+    case TCurrencyTextFault::NoDecimal:
+      return TCnFigureError{Error->Offset, "no digit after the decimal point", false};
+    case TCurrencyTextFault::TooManyDecimals:
+      return TCnFigureError{Error->Offset, "more than four decimal places", false};
+    case TCurrencyTextFault::OutOfRange:
+      return TCnFigureError{0, "out of range: an amount lies between -922337203685477.5808 and 922337203685477.5807",
+                            false};
+    case TCurrencyTextFault::NotAFigure:
+      break;
   }
-  std::uint64_t Fraction = 0;
-  if (I < Text.size()) {
-    if (Text[I] != '.') return CharError(I, Text, kAmountForm);
-    const std::size_t Point = I++;
-    if (I == Text.size()) return TCnFigureError{Point, "no digit after the decimal point", false};
-    std::size_t Places = 0;
-    for (; I < Text.size(); ++I, ++Places) {
-      if (!IsDigit(Text[I])) return CharError(I, Text, kAmountForm);
-      if (Places == 4) return TCnFigureError{I, "more than four decimal places", false};
-      Fraction = Fraction * 10 + static_cast<std::uint64_t>(Text[I] - '0');
-    }
-    for (; Places < 4; ++Places) Fraction *= 10;
-  }
-  const std::uint64_t Limit = Negative ? kMax : kMax - 1;
-  if (TooBig || Whole > Limit / 10000 || Whole * 10000 > Limit - Fraction)
-    return TCnFigureError{0, "out of range: an amount lies between -922337203685477.5808 and 922337203685477.5807",
-                          false};
-  const std::uint64_t Scaled = Whole * 10000 + Fraction;
-  Value = Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
-  return std::nullopt;
+  return CharError(Error->Offset, Text, kAmountForm);
 }
 
 std::optional<TCnFigureError> TCnFigures::ReadDate(std::string_view Text, TCnDate& Value) {
@@ -454,7 +435,7 @@ std::optional<TCnFigureError> TCnFigures::ReadDate(std::string_view Text, TCnDat
   }
   if (Year == 0) return TCnFigureError{0, "there is no year 0 (0000-00-00 stands for 零年零月零日)", false};
   if (Month < 1 || Month > 12) return TCnFigureError{5, "there is no such month", false};
-  if (Day < 1 || static_cast<unsigned>(Day) > DaysInMonth(Year, Month))
+  if (Day < 1 || Day > cnrules::DaysInMonth(Year, Month))
     return TCnFigureError{8, "there is no such day in that month", false};
   Value = {Year, Month, Day};
   return std::nullopt;

@@ -19,8 +19,11 @@ std::string Failure(const TCnReadError& Error) {
   return "\x01" + std::to_string(Error.Position) + "\x01" + Error.Message;
 }
 
+/// The text, with "\x02POSITION\x02REASON" after it when it comes with a caution.
 std::string Answer(const TCnReadResult<std::string>& Result) {
-  return Result ? Result.Value() : Failure(Result.Error());
+  if (!Result) return Failure(Result.Error());
+  if (!Result.HasCaution()) return Result.Value();
+  return Result.Value() + '\x02' + std::to_string(Result.Caution().Position) + '\x02' + Result.Caution().Message;
 }
 
 constexpr std::size_t kInSize = std::size_t{1} << 20;

@@ -292,7 +292,7 @@ function makeView(root) {
     },
     copyToClipboard(text) {
       if (!window.isSecureContext || !navigator.clipboard || !navigator.clipboard.writeText) {
-        return 'Cannot open clipboard: the browser gives this page no clipboard (not a secure context)';
+        return 'Cannot open clipboard: the browser gives no clipboard to a page that is not a secure context';
       }
       pending = navigator.clipboard.writeText(text);
       return '';

@@ -9,8 +9,11 @@ export class ReadError extends Error {
   readonly position: number;
   /** Why, as a short English sentence. */
   readonly reason: string;
-  /** True when the text read, but with a caution (check only). */
+  /** True for a caution, not an error: check's text read with one, or an amount's
+   *  fraction of a fen rounded (then text holds what was written). */
   readonly caution: boolean;
+  /** Set on an amount's caution: the text written, to the fen. */
+  text?: string;
   /** Set by check: which of its two arguments is at fault. */
   field?: 'amount' | 'text';
   /** Set by check on a caution: the text's amount is the amount given (always true). */
@@ -57,7 +60,7 @@ export interface CnDigits {
   digits(value: string, options?: Forms): string;
   date(value: string, options?: DateOptions): string;
   time(value: string, options?: TimeOptions): string;
-  amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional' }): string;
+  amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional'; round?: boolean }): string;
   read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
   check(amount: Figure, text: string): boolean;
 }

@@ -22,11 +22,24 @@ class ReadError extends Error {
   }
 }
 
-/** Throws a ReadError for an answer "\x01POSITION\x01REASON"; the text otherwise. */
-function answer(text) {
-  if (text.charCodeAt(0) !== 1) return text;
-  const second = text.indexOf('\x01', 1);
-  throw new ReadError(Number(text.slice(1, second)), text.slice(second + 1));
+/** Throws a ReadError for an answer "\x01POSITION\x01REASON"; the answer otherwise. */
+function unlessFailed(got) {
+  if (got.charCodeAt(0) !== 1) return got;
+  const second = got.indexOf('\x01', 1);
+  throw new ReadError(Number(got.slice(1, second)), got.slice(second + 1));
+}
+
+/** The text written, or a ReadError. A text written with a caution (an amount's
+ *  fraction of a fen, rounded) throws a ReadError with caution true and the text:
+ *  never a plain answer. */
+function answer(got) {
+  const text = unlessFailed(got);
+  const mark = text.indexOf('\x02');
+  if (mark < 0) return text;
+  const [position, reason] = text.slice(mark + 1).split('\x02');
+  const error = new ReadError(Number(position), reason, true);
+  error.text = text.slice(0, mark);
+  throw error;
 }
 
 function options(given, allowed, what) {
@@ -176,12 +189,19 @@ function api(module) {
       return answer(cn.time(text(value, 'time'), Number(style) === 2, flags));
     },
     /** '1234.56' (up to four decimals, exactly) -> 壹仟贰佰叁拾肆元伍角陆分; option guarded:
-     *  every 零 the cheque rules allow ('107000' -> 壹拾万零柒仟元整). */
+     *  every 零 the cheque rules allow ('107000' -> 壹拾万零柒仟元整). A fraction of a fen
+     *  ('0.995') throws a caution with the rounded text, unless round is true. */
     amount(value, opts) {
-      const o = options(opts, ['guarded', 'script', 'case'], 'amount');
+      const o = options(opts, ['guarded', 'script', 'case', 'round'], 'amount');
       const flags = forms(o, 'amount', false) | (flag(o.guarded, 'guarded', 'amount') ? 16 : 0);
       if ((flags & 4) && (flags & 16)) throw new TypeError('amount: the guarded style is written in simplified characters only');
-      return answer(cn.amount(figure(value, 'amount'), flags));
+      if (!flag(o.round, 'round', 'amount')) return answer(cn.amount(figure(value, 'amount'), flags));
+      try {
+        return answer(cn.amount(figure(value, 'amount'), flags));
+      } catch (error) {
+        if (error instanceof ReadError && error.caution) return error.text;  // rounded to the fen, as asked
+        throw error;
+      }
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'; caution null or { position, reason }. */
@@ -190,7 +210,7 @@ function api(module) {
       if (o.as !== undefined && !kinds.includes(o.as)) {
         throw new TypeError(`read: unknown kind '${o.as}' (${kinds.join(', ')})`);
       }
-      const parts = answer(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as)).split('\x02');
+      const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as)).split('\x02');
       const kind = parts[0];
       return {
         kind,
@@ -208,7 +228,7 @@ function api(module) {
       if (got.charCodeAt(0) === 1) {
         const field = got.slice(1, got.indexOf('\x01', 1));
         try {
-          answer(got.slice(field.length + 1));
+          unlessFailed(got.slice(field.length + 1));
         } catch (error) {
           error.field = field;
           throw error;

@@ -23,14 +23,20 @@ test('whole numbers and amounts come as decimal strings or BigInt, never as a do
   assert.equal(cn.number(-9007199254740993n), cn.number('-9007199254740993'));
   assert.equal(cn.number(8000000000000000000n), '捌佰兆');
   assert.equal(cn.amount(10n), '壹拾元整');
-  assert.equal(cn.amount('922337203685477.5807'),
+  assert.equal(cn.amount('922337203685477.5807', { round: true }),
     '玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分');
+  // A fraction of a fen is rounded, with a caution where it begins, never silently.
+  const rounded = thrown(() => cn.amount('0.995'));
+  assert.deepEqual([rounded instanceof ReadError, rounded.caution, rounded.text, rounded.position],
+    [true, true, '壹元整', 5]);
+  assert.equal(cn.amount('1.00'), cn.amount('0.995', { round: true }));
+  assert.equal(cn.amount('¥1,234.50'), '壹仟贰佰叁拾肆元伍角整');  // as people write it
   for (const bad of [12, 1.5, null, undefined, {}, ['1']]) {
     assert.throws(() => cn.number(bad), TypeError, String(bad));
     assert.throws(() => cn.amount(bad), TypeError, String(bad));
   }
   // A figure is read strictly: no blanks, no '+', no exponent, at most four decimals.
-  for (const [figure, position] of [[' 1', 1], ['+1', 1], ['1e3', 2], ['1.23456', 7], ['', 1]]) {
+  for (const [figure, position] of [[' 1', 1], ['+1', 1], ['1e3', 2], ['1.23456', 7], ['', 1], ['1,23.4', 2]]) {
     const error = thrown(() => cn.amount(figure));
     assert.ok(error instanceof ReadError, figure);
     assert.equal(error.position, position, figure);

@@ -13,11 +13,30 @@ const { load, ReadError } = require(process.env.CNDIGITS_PACKAGE);
 
 const table = process.env.CNDIGITS_INVOCATIONS;
 
+/** A cell's bytes (\n, \t, \r and \xHH escapes) as text; null when they are not UTF-8. */
 function unescape(cell) {
   if (cell === '(empty)') return '';
-  return cell.replace(/\\(n|t|r|x([0-9a-fA-F]{2}))/g, (all, what, hex) =>
-    hex ? String.fromCharCode(parseInt(hex, 16)) : { n: '\n', t: '\t', r: '\r' }[what]);
+  const bytes = [];
+  for (let i = 0; i < cell.length;) {
+    const escape = cell.slice(i).match(/^\\(n|t|r|x([0-9a-fA-F]{2}))/);
+    if (escape) {
+      bytes.push(escape[2] ? parseInt(escape[2], 16) : { n: 10, t: 9, r: 13 }[escape[1]]);
+      i += escape[0].length;
+    } else {
+      const c = cell.codePointAt(i);
+      bytes.push(...Buffer.from(String.fromCodePoint(c)));
+      i += c > 0xFFFF ? 2 : 1;
+    }
+  }
+  try {
+    return new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(Uint8Array.from(bytes));
+  } catch {
+    return null;
+  }
 }
+
+// The blanks the program strips from each end of a value: space, tab, U+00A0, U+3000.
+const BLANKS = /^[ \t\u00a0\u3000]+|[ \t\u00a0\u3000]+$/g;
 
 function rows() {
   return fs.readFileSync(table, 'utf8').split('\n')
@@ -34,6 +53,9 @@ function rows() {
 function translate(row) {
   const args = [...row.args];
   if (args[0] === '--locale') return { skip: 'the locale\'s own encoding' };
+  if (row.output === '(full)') return { skip: 'no output to fill' };
+  if (args.some((a) => /^--(csv|header|delimiter)/.test(a))) return { skip: 'CSV is the command line\'s' };
+  if (row.input === null || unescape(row.output) === null) return { skip: 'bytes that are not UTF-8' };
   const command = args.shift();
   const opts = {};
   const values = [];
@@ -59,13 +81,18 @@ function translate(row) {
   if (!['number', 'digits', 'date', 'time', 'amount', 'read', 'check'].includes(command)) {
     return { skip: 'no such call' };
   }
+  const leads = values.map(() => 0);
   if (values.length === 0 && command !== 'check') {
-    const lines = row.input.split('\n');
+    // The program reads a line as it reads an argument: a byte-order mark at
+    // the start and the CR of a CR LF dropped, blanks stripped from each end.
+    const lines = row.input.replace(/^\ufeff/, '').split('\n').map((l) => l.replace(/\r$/, ''));
     if (lines[lines.length - 1] === '') lines.pop();
-    // The program reads a line the way it reads an argument, blanks and CR around it dropped.
-    values.push(...lines.map((l) => l.replace(/^[ \t\r]+|[ \t\r]+$/g, '')));
+    for (const line of lines) {
+      leads.push(line.length - line.replace(/^[ \t\u00a0\u3000]+/, '').length);
+      values.push(line.replace(BLANKS, ''));
+    }
   }
-  return { command, opts: usage ? usage.opts : opts, values, usage };
+  return { command, opts: usage ? usage.opts : opts, values, leads, usage };
 }
 
 /** The stderr pattern's report about value K (1-based): { position, reason, caution } or null. */
@@ -77,7 +104,8 @@ function reported(row, k) {
     reason: new RegExp('^' + m[4].replace(/\$$/, '')) };
 }
 
-const expectedLines = (row) => unescape(row.output).split('\n').slice(0, -1);
+const expectedLines = (row) => unescape(row.output).replace(/^\ufeff/, '').split('\n').slice(0, -1)
+  .map((l) => l.replace(/\r$/, ''));
 
 test('the package gives what cndigits prints, row by row of its table', async (t) => {
   const cn = await load();
@@ -87,7 +115,7 @@ test('the package gives what cndigits prints, row by row of its table', async (t
     if (plan.skip) { t.diagnostic(`left out ${row.name}: ${plan.skip}`); continue; }
     made += 1;
     await t.test(`${row.number} ${row.name}`, () => {
-      const { command, opts, values } = plan;
+      const { command, opts, values, leads } = plan;
       if (row.status === 3 && command !== 'check') {
         // A command line the program refuses: the call refuses its options the same way.
         assert.throws(() => cn[command](values[0] ?? '1', opts), TypeError);
@@ -117,6 +145,17 @@ test('the package gives what cndigits prints, row by row of its table', async (t
       assert.equal(want.length, values.length, 'one output line per value');
       values.forEach((value, index) => {
         const report = reported(row, index + 1);
+        // The program counts the blanks it stripped; the package is given the value without them.
+        if (report && report.position !== null) report.position -= leads[index];
+        if (report && report.caution && command === 'amount') {
+          // A fraction of a fen: the text, rounded, with a caution, never as a plain answer.
+          const caught = (() => { try { cn.amount(value, opts); } catch (error) { return error; } return null; })();
+          assert.ok(caught instanceof ReadError && caught.caution, `${value}: a caution`);
+          assert.equal(caught.text, want[index]);
+          assert.equal(caught.position, report.position);
+          assert.match(caught.reason, report.reason);
+          return;
+        }
         if (want[index] === '') {
           let caught = null;
           try { cn[command](value, opts); } catch (error) { caught = error; }
@@ -125,6 +164,13 @@ test('the package gives what cndigits prints, row by row of its table', async (t
             if (report.position !== null) assert.equal(caught.position, report.position, `${value}: position`);
             assert.match(caught.reason, report.reason);
           }
+          return;
+        }
+        if (command === 'amount' && row.status === 4) {
+          // A row with cautions: a value may come with one too, its text rounded as printed.
+          let caught = null;
+          try { assert.equal(cn.amount(value, opts), want[index], value); } catch (error) { caught = error; }
+          if (caught) assert.equal(caught.text, want[index], value);
           return;
         }
         const got = cn[command](value, opts);

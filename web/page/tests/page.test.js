@@ -9,6 +9,8 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
@@ -36,8 +38,8 @@ test.after(async () => {
   if (browser) await browser.close();
 });
 
-/** The page opened from disk, its window drawn; clipboard permission as given. */
-async function open(clipboard = 'granted') {
+/** The page opened from disk (or from Address), its window drawn; clipboard permission as given. */
+async function open(clipboard = 'granted', address = pathToFileURL(page).href) {
   const context = await browser.createBrowserContext();
   const cdp = await browser.target().createCDPSession();
   for (const name of ['clipboard-read', 'clipboard-write']) {
@@ -49,7 +51,7 @@ async function open(clipboard = 'granted') {
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error));
   await tab.setViewport({ width: 700, height: 500 });
-  await tab.goto(pathToFileURL(page).href);
+  await tab.goto(address);
   await tab.waitForSelector('#Window[data-ready="true"]', { timeout: 20000 });
   return { tab, context, errors };
 }
@@ -200,6 +202,30 @@ test('a clipboard the browser refuses gives the error box, never the success box
   assert.match(shown.text, /\.$/);
   await context.close();
 });
+
+// Served over plain http from an address that is not this machine's loopback,
+// the page is no secure context and the browser gives it no clipboard at all.
+const outside = Object.values(os.networkInterfaces()).flat().find((a) => a && a.family === 'IPv4' && !a.internal);
+test('a page with no clipboard at all gives the error box at once', { skip: !outside && 'no address but loopback' },
+  async () => {
+    const server = http.createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(fs.readFileSync(page));
+    });
+    await new Promise((resolve) => server.listen(0, outside.address, resolve));
+    try {
+      const { tab, context } = await open('granted', `http://${outside.address}:${server.address().port}/`);
+      assert.equal(await tab.evaluate(() => window.isSecureContext), false);
+      await tab.click('#BtnCopy3');
+      const shown = await box(tab);
+      assert.deepEqual([shown.caption, shown.icon], ['桐岫大写转换器', 'stop']);
+      assert.equal(shown.text,
+        'Cannot open clipboard: the browser gives no clipboard to a page that is not a secure context.');
+      await context.close();
+    } finally {
+      server.close();
+    }
+  });
 
 test('Tab walks the ten controls in their focus order and wraps round', async () => {
   const { tab, context } = await open();
