@@ -26,8 +26,8 @@ namespace {
 
 using namespace cnreader_internal;
 
-bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Zhao; }
-bool IsUnit(TKind K) { return K >= TKind::Ten && K <= TKind::Zhao; }
+bool IsNumeral(TKind K) { return K >= TKind::Digit && K <= TKind::Jing; }
+bool IsUnit(TKind K) { return K >= TKind::Ten && K <= TKind::Jing; }
 
 /// A byte that does not decode, kept with its value: no code point lies this high.
 constexpr char32_t kBadByte = 0x80000000u;
@@ -92,6 +92,7 @@ class TCodePoints {
 struct TText {
   std::u32string_view Chars;
   const std::uint8_t* Classes;  // indexes in kClassEntries
+  bool Traditional = false;     // traditional units: 兆 10^12, 京 10^16
   std::size_t size() const { return Chars.size(); }
   bool empty() const { return Chars.empty(); }
   char32_t operator[](std::size_t I) const { return Chars[I]; }
@@ -162,6 +163,7 @@ TFault Misplaced(const TText& Text, std::size_t Index, const char* Where) {
 /// What a number may hold beyond the plain financial numerals.
 struct TNumberRules {
   bool Liang = false;               // 两 for the 2 of 2000..2999 (whole numbers, years)
+  std::int8_t* Case = nullptr;      // either case, the first numeral deciding (-1 not yet, 0 upper, 1 lower)
   bool ShortTens = false;           // 拾 without its 壹 at the front or after 零 (whole numbers, amounts, times)
   bool Financial = true;            // 壹 … 玖 and 拾
   bool Everyday = false;            // 一 … 九 and 十 (the everyday time style)
@@ -172,7 +174,7 @@ struct TNumber {
   std::uint64_t Magnitude = 0;
   std::size_t End = 0;                      // the index after the number
   bool Empty = true;                        // no numeral at all
-  bool Zhao = false;                        // holds 兆 (so the value is at least 10^16)
+  bool Zhao = false;                        // holds the unit of 10^16 (兆, or 京 in traditional units)
   bool HasUnit = false;                     // holds any unit (not only digits)
   bool ZhaoAlone = false;                   // holds 兆 and no 万亿 group after it: 10^12 for other writers
   std::size_t ZhaoIndex = 0;                // where the 兆 stands
@@ -206,6 +208,8 @@ struct TNumberScan {
   std::optional<std::size_t> BareTenIndex;
   std::size_t ZhaoIndex = 0;
   bool Zhao = false;
+  int LastRank = 0;  // traditional units: the rank of the last group unit (萬 1 … 京 4)
+  std::size_t LastGroupIndex = 0;
   bool ZeroPending = false;  // a 零 read that the next digit takes
   std::size_t ZeroIndex = 0;
   bool LastUnitless = false;  // the last numeral was a digit still without its unit
@@ -274,6 +278,24 @@ std::optional<TFault> TakePlaceUnit(const TText& Text, std::size_t I, std::size_
 std::optional<TFault> TakeGroupUnit(const TText& Text, std::size_t I, TKind Kind, TNumberScan& S) {
   const char32_t C = Text[I];
   S.LastUnitless = false;
+  if (Text.Traditional) {
+    // Traditional units each multiply their own section only, from the top
+    // down, each once: 京 10^16, 兆 10^12, 億 10^8, 萬 10^4 (no 萬億).
+    const int Rank = Kind == TKind::Wan ? 1 : Kind == TKind::Yi ? 2 : Kind == TKind::Zhao ? 3 : 4;
+    if (S.SectionStart == S.N) return Fault(I, Name(C) + " needs a digit before it");
+    if (S.LastRank != 0 && Rank >= S.LastRank)
+      return Fault(I, "unit out of order: " + Name(C) + " after " + Name(Text[S.LastGroupIndex]));
+    for (int K = S.SectionStart; K < S.N; ++K) S.D[K].Place = static_cast<std::int8_t>(S.D[K].Place + 4 * Rank);
+    S.SectionStart = S.N;
+    S.LastRank = Rank;
+    S.LastGroupIndex = I;
+    if (Rank == 4) {
+      S.Zhao = true;
+      S.ZhaoIndex = I;
+    }
+    return std::nullopt;
+  }
+  if (Kind == TKind::Jing) return Fault(I, "京 stands only in a traditional text (10^16 is 兆 here)");
   const int Shift = Kind == TKind::Wan ? 4 : Kind == TKind::Yi ? 8 : 16;
   const int From = Kind == TKind::Wan ? S.SectionStart : Kind == TKind::Yi ? S.YiStart : S.ZhaoStart;
   if (From == S.N) return Fault(I, Name(C) + " needs a digit before it");
@@ -345,11 +367,23 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
     const TClass Class = Text.ClassAt(I);
     if (!IsNumeral(Class.Kind)) break;
     Empty = false;
-    if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
-      if (Class.Everyday ? !Rules.Everyday : !Rules.Financial && !Class.Liang) {
+    if (Class.Circle) return Fault(I, "〇 stands only in a year written digit by digit (write 零)");
+    const bool CaseBearing = (Class.Kind == TKind::Digit && Class.Digit != 0 && !Class.Liang) ||
+                             Class.Kind == TKind::Ten || Class.Kind == TKind::Hundred || Class.Kind == TKind::Thousand;
+    if (CaseBearing && Rules.Case != nullptr) {
+      const std::int8_t Case = Class.Everyday ? 1 : 0;
+      if (*Rules.Case < 0) *Rules.Case = Case;
+      if (*Rules.Case != Case)
+        return Fault(I, Name(Text[I]) + (Case == 1 ? " is an everyday numeral among financial ones"
+                                                   : " is a financial numeral among everyday ones"));
+    } else if (CaseBearing) {
+      if (Class.Everyday ? !Rules.Everyday : !Rules.Financial) {
         if (Rules.StyleNote != nullptr) return Fault(I, Name(Text[I]) + " " + Rules.StyleNote);
-        return Fault(I, Name(Text[I]) + " is not a financial numeral (write " +
-                            (Class.Kind == TKind::Ten ? std::string("拾") : DigitName(Class.Digit)) + ")");
+        const std::string Hint = Class.Kind == TKind::Ten        ? "拾"
+                                 : Class.Kind == TKind::Hundred  ? "佰"
+                                 : Class.Kind == TKind::Thousand ? "仟"
+                                                                 : DigitName(Class.Digit);
+        return Fault(I, Name(Text[I]) + " is not a financial numeral (write " + Hint + ")");
       }
     }
     std::optional<TFault> F;
@@ -382,7 +416,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
   for (int K = 0; K < S.N; ++K) Sum += S.D[K].Value * kPow10[static_cast<std::size_t>(S.D[K].Place)];
   Out.Magnitude = Sum;
   Out.Zhao = S.Zhao;
-  if (S.Zhao) {
+  if (S.Zhao && !Text.Traditional) {
     // 兆 is 10^16 here, 10^12 for other writers. Only a 万亿 group after it
     // (壹兆贰万亿) tells the two apart: no writer that means 10^12 puts one there.
     Out.ZhaoAlone = cnrules::ZhaoWithoutWanYi(Sum);
@@ -430,9 +464,11 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, st
   std::size_t I = 0;
   const bool Negative = !Text.empty() && Text.KindAt(0) == TKind::Minus;
   if (Negative) ++I;
+  std::int8_t Case = -1;  // financial or everyday numerals, never both
   TNumberRules Rules;
   Rules.Liang = true;
   Rules.ShortTens = true;
+  Rules.Case = &Case;
   TNumber Number;
   if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
   if (Number.Empty) return Misplaced(Text, I, "a number expected");
@@ -553,7 +589,8 @@ struct TDatePart {
   std::size_t Index = 0;
 };
 
-std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark, TDatePart& Out) {
+/// A month or a day in the case of the date so far (Case: see TNumberRules).
+std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark, std::int8_t& Case, TDatePart& Out) {
   Out.Index = I;
   const auto KindAt = [&Text](std::size_t At) { return Text.ClassAt(At); };
   // 零 before a numeral is the bank style's 零 (零壹月, 零零月), not the number.
@@ -563,8 +600,14 @@ std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark
     if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind))
       return Fault(I, "two 零 in a row");
   }
+  // The everyday numerals write the first ten 十 (十月, 十二日); the financial ones always 壹拾.
+  TNumberRules Rules;
+  Rules.ShortTens = true;
+  Rules.Case = &Case;
   TNumber Number;
-  if (auto F = ReadNumber(Text, I, TNumberRules{}, Number)) return F;
+  if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
+  if (Number.BareTenIndex && Case != 1) return Fault(*Number.BareTenIndex, "壹 missing before 拾");
+  if (Out.Marked && Case == 1) return Fault(Out.Index, "the bank style's 零 stands only in financial numerals");
   const char* What = Mark == TKind::Month ? "月 expected after the month" : "日 expected after the day";
   if (Number.Empty && KindAt(I).Kind == Mark) return Fault(I, Name(Text[I]) + " needs a number before it");
   if (Number.Empty) return Misplaced(Text, I, What);
@@ -586,20 +629,37 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
   for (; End < Text.size() && IsNumeral(KindAt(End).Kind); ++End) Units = Units || IsUnit(KindAt(End).Kind);
   if (End == 0) return Misplaced(Text, 0, "a date begins with its year");
   int Year = 0;
-  if (!Units && End > 1) {
+  std::int8_t Case = -1;  // financial or everyday numerals, never both
+  if (End == 1 && KindAt(0).Circle) {
+    Case = 1;  // 〇年零月零日, the everyday text for the days before 0001-01-01
+  } else if (!Units && End > 1) {
+    // Digit by digit: 0 is 零, or 〇 in everyday numerals (二〇二六).
+    bool Circle = false;
     for (; I < End; ++I) {
       const TClass Class = KindAt(I);
-      if (Class.Everyday) return Fault(I, Name(Text[I]) + " is not a financial numeral");
-      if (Class.Liang) return Fault(I, "两 may not stand in a year written digit by digit");
-      if (I == 0 && Class.Digit == 0) return Fault(I, "零 may not stand before the first digit of the year");
+      if (Class.Liang) return Fault(I, Name(Text[I]) + " may not stand in a year written digit by digit");
+      if (I == 0 && Class.Digit == 0)
+        return Fault(I, Name(Text[I]) + " may not stand before the first digit of the year");
       if (I == 4) return Fault(0, "no year beyond 9999");
+      if (Class.Digit != 0) {
+        const std::int8_t DigitCase = Class.Everyday ? 1 : 0;
+        if (Case < 0) Case = DigitCase;
+        if (Case != DigitCase)
+          return Fault(I, Name(Text[I]) + (DigitCase == 1 ? " is an everyday numeral among financial ones"
+                                                          : " is a financial numeral among everyday ones"));
+      }
+      Circle = Circle || Class.Circle;
       Year = Year * 10 + Class.Digit;
     }
+    if (Circle && Case == 0) return Fault(0, "〇 stands only among everyday numerals (write 零)");
   } else {
     TNumberRules Rules;
     Rules.Liang = true;
+    Rules.ShortTens = true;
+    Rules.Case = &Case;
     TNumber Number;
     if (auto F = ReadNumber(Text, 0, Rules, Number)) return F;
+    if (Number.BareTenIndex && Case != 1) return Fault(*Number.BareTenIndex, "壹 missing before 拾");
     if (Number.Zhao || Number.Magnitude > 9999) return Fault(0, "no year beyond 9999");
     Year = static_cast<int>(Number.Magnitude);
   }
@@ -607,8 +667,8 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
   I = End + 1;
 
   TDatePart Month, Day;
-  if (auto F = ReadDatePart(Text, I, TKind::Month, Month)) return F;
-  if (auto F = ReadDatePart(Text, I, TKind::Day, Day)) return F;
+  if (auto F = ReadDatePart(Text, I, TKind::Month, Case, Month)) return F;
+  if (auto F = ReadDatePart(Text, I, TKind::Day, Case, Day)) return F;
   if (I < Text.size()) return Fault(I, "nothing may follow 日");
 
   // 零年零月零日 (零年零零月零零日 in the bank style) stands for the days before
@@ -649,7 +709,7 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
   for (std::size_t I = 0; I < Text.size(); ++I) {
     const TClass Class = Text.ClassAt(I);
     if (Class.Liang) continue;
-    if (Class.Kind == TKind::Hour || ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten)) {
+    if ((Class.Kind == TKind::Digit && Class.Digit != 0) || Class.Kind == TKind::Ten) {
       Everyday = Class.Everyday;
       break;
     }
@@ -678,7 +738,9 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
     if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
     if (Number.Empty && KindAt(I) == Marks[Count]) return Fault(I, Name(Text[I]) + " needs a number before it");
     if (Number.Empty) return Misplaced(Text, I, Expected[Count]);
-    if (KindAt(Number.End) != Marks[Count]) {
+    // The everyday numerals take 时 as well as 点 after the hour (十二时三十分).
+    const bool EverydayHour = Count == 0 && Everyday && KindAt(Number.End) == TKind::Hour;
+    if (KindAt(Number.End) != Marks[Count] && !EverydayHour) {
       if (Count == 0 && (KindAt(Number.End) == TKind::Hour || KindAt(Number.End) == TKind::HourDot))
         return Fault(Number.End, Name(Text[Number.End]) + " " + Rules.StyleNote);
       return Misplaced(Text, Number.End, Expected[Count]);
@@ -696,10 +758,70 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
   return std::nullopt;
 }
 
+// --- Decimals ------------------------------------------------------------
+
+/// A decimal as the converter writes it: a whole number (either case), then
+/// optionally 点 (點) and one digit per decimal; Value its digits as written.
+std::optional<TFault> ReadDecimalText(const TText& Text, std::string& Value, std::optional<TFault>& Caution) {
+  std::size_t I = 0;
+  const bool Negative = Text.KindAt(0) == TKind::Minus;
+  if (Negative) ++I;
+  std::int8_t Case = -1;
+  TNumberRules Rules;
+  Rules.ShortTens = true;
+  Rules.Case = &Case;
+  TNumber Number;
+  if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
+  if (Number.Empty) return Misplaced(Text, I, "a number expected");
+  std::string Decimals;
+  if (Number.End < Text.size()) {
+    if (Text.KindAt(Number.End) != TKind::HourDot)
+      return Misplaced(Text, Number.End, "a decimal holds numerals and 点 only");
+    I = Number.End + 1;
+    if (I == Text.size()) return Fault(I, "a digit expected after " + Name(Text[Number.End]));
+    for (; I < Text.size(); ++I) {
+      const TClass Class = Text.ClassAt(I);
+      if (Class.Circle) return Fault(I, "〇 may not stand after the point (write 零)");
+      if (Class.Kind != TKind::Digit || Class.Liang)
+        return Misplaced(Text, I, "after the point, one digit per decimal (0 is 零)");
+      const std::int8_t DigitCase = Class.Everyday ? 1 : 0;
+      if (Class.Digit != 0 && Case < 0) Case = DigitCase;
+      if (Class.Digit != 0 && Case != DigitCase)
+        return Fault(I, Name(Text[I]) + (DigitCase == 1 ? " is an everyday numeral among financial ones"
+                                                        : " is a financial numeral among everyday ones"));
+      Decimals += static_cast<char>('0' + Class.Digit);
+    }
+  }
+  const bool Zero = Number.Magnitude == 0 && Decimals.find_first_not_of('0') == std::string::npos;
+  if (Negative && Zero) return Fault(0, Name(Text[0]) + " may not stand before a value that is 0");
+  Value = (Negative ? "-" : "") + std::to_string(Number.Magnitude);
+  if (Number.End < Text.size()) Value += "." + Decimals;
+  if (Number.ZhaoAlone)
+    Caution = Fault(Number.ZhaoIndex, "兆 without a 万亿 group after it: read as 10^16; other writers mean 10^12");
+  return std::nullopt;
+}
+
+/// Whether a decoded text reads with traditional units (兆 10^12, 京 10^16):
+/// when it holds characters only traditional texts hold (萬 億 貳 參 陸 負 兩
+/// 點 時 京) and none that only simplified ones hold (万 亿 贰 叁 陆 负 两 点
+/// 时); a text with neither as Script says; a text with both as simplified
+/// text, as ever.
+bool TraditionalUnits(const TCodePoints& Points, TCnScript Script) {
+  bool Simplified = false, Traditional = false;
+  const std::uint8_t* Classes = Points.ClassData();
+  for (std::size_t I = 0; I < Points.View().size(); ++I) {
+    const TScriptOf Of = kClassEntries[Classes[I]].Class.Script;
+    Simplified = Simplified || Of == TScriptOf::Simplified;
+    Traditional = Traditional || Of == TScriptOf::Traditional;
+  }
+  if (Simplified != Traditional) return Traditional;
+  return !Simplified && Script == TCnScript::Traditional;
+}
+
 /// Narrow: the text is in the locale's encoding, which the caller has found
 /// not to be UTF-8 (the narrow operations hand UTF-8 locales to the UTF-8 ones).
 template <class T>
-TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader) {
+TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader, TCnScript Script = TCnScript::Simplified) {
   TCodePoints Points(Text.size());
   if (Narrow) {
     DecodeNarrow(Text, Points);
@@ -708,8 +830,10 @@ TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader) {
   }
   T Value{};
   std::optional<TFault> Caution;
-  std::optional<TFault> F = Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty"))
-                                                  : Reader(TText{Points.View(), Points.ClassData()}, Value, Caution);
+  std::optional<TFault> F =
+      Points.View().empty()
+          ? std::optional<TFault>(Fault(0, "the text is empty"))
+          : Reader(TText{Points.View(), Points.ClassData(), TraditionalUnits(Points, Script)}, Value, Caution);
   return Finish(std::move(F), std::move(Caution), Value, Narrow);
 }
 
@@ -765,6 +889,9 @@ TCnReadResult<TCnDate> CnUpperToDateFullUtf8(std::string_view Text) { return Rea
 TCnReadResult<TCnTimeOfDay> CnUpperToTimeFullUtf8(std::string_view Text) {
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }
+TCnReadResult<std::int64_t> CnToNumberFullUtf8(TCnScript Script, std::string_view Text) {
+  return Read<std::int64_t>(Text, false, ReadWholeNumber, Script);
+}
 }  // namespace cnreader_internal
 
 TCnReadResult<std::int64_t> TCnReader::CnUpperToNumber(std::string_view Text) {
@@ -799,4 +926,33 @@ TCnReadResult<TCnDate> TCnReader::CnUpperToDateUtf8(std::string_view Text) {
 TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTimeUtf8(std::string_view Text) {
   if (const auto Value = cnreader_internal::QuickTime(Text)) return TCnReadResult<TCnTimeOfDay>::Success(*Value);
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
+}
+
+// A text read with a script: the quick pass serves it too, since every text it
+// answers reads alike in both (a 兆 without its 万亿 group is never answered
+// there, and a 兆 with one stands among simplified characters).
+
+TCnReadResult<std::int64_t> TCnReader::CnToNumber(TCnScript Script, std::string_view Text) {
+  if (NarrowIsUtf8()) return CnToNumberUtf8(Script, Text);
+  return Read<std::int64_t>(Text, true, ReadWholeNumber, Script);
+}
+TCnReadResult<Currency> TCnReader::CnToCurrency(TCnScript Script, std::string_view Text) {
+  if (NarrowIsUtf8()) return CnToCurrencyUtf8(Script, Text);
+  return Read<Currency>(Text, true, ReadAmount, Script);
+}
+TCnReadResult<std::string> TCnReader::CnToDecimal(TCnScript Script, std::string_view Text) {
+  if (NarrowIsUtf8()) return CnToDecimalUtf8(Script, Text);
+  return Read<std::string>(Text, true, ReadDecimalText, Script);
+}
+
+TCnReadResult<std::int64_t> TCnReader::CnToNumberUtf8(TCnScript Script, std::string_view Text) {
+  if (const auto Value = cnreader_internal::QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
+  return Read<std::int64_t>(Text, false, ReadWholeNumber, Script);
+}
+TCnReadResult<Currency> TCnReader::CnToCurrencyUtf8(TCnScript Script, std::string_view Text) {
+  if (const auto Value = cnreader_internal::QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
+  return Read<Currency>(Text, false, ReadAmount, Script);
+}
+TCnReadResult<std::string> TCnReader::CnToDecimalUtf8(TCnScript Script, std::string_view Text) {
+  return Read<std::string>(Text, false, ReadDecimalText, Script);
 }

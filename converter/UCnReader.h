@@ -26,6 +26,7 @@
 #include <variant>
 
 #include "SysTypes.h"
+#include "UCnForms.h"
 
 /// Where and why a text does not read. Position: 1-based, counted in characters (code points) of the
 /// text as given (a byte that does not decode counts as one character; a missing part at the end is
@@ -131,4 +132,21 @@ class TCnReader {
   static TCnReadResult<Currency> CnUpperToCurrencyUtf8(std::string_view Text);
   static TCnReadResult<TCnDate> CnUpperToDateUtf8(std::string_view Text);
   static TCnReadResult<TCnTimeOfDay> CnUpperToTimeUtf8(std::string_view Text);
+
+  // Every reader above takes the traditional and everyday forms too (壹兆貳仟億,
+  // 一千零一十, 二〇二六年十二月二十一日, 十二时三十分): a text whose numerals mix the
+  // financial and the everyday ones is refused. A text with characters only
+  // traditional texts hold (萬 億 貳 參 陸 負 兩 點 時 京) and none only simplified
+  // ones hold reads with traditional units: 兆 10^12, 京 10^16, with no caution.
+  // The operations below also say how a text with neither takes 兆: Script
+  // Traditional reads 壹兆 as 10^12, silently; Simplified as the readers above.
+
+  static TCnReadResult<std::int64_t> CnToNumber(TCnScript Script, std::string_view Text);
+  static TCnReadResult<Currency> CnToCurrency(TCnScript Script, std::string_view Text);
+  /// A decimal as DecimalToCn writes it, its digits as written: 壹拾叁点伍 "13.5",
+  /// 负零点零伍 "-0.05", 一千点零一零 "1000.010", 壹拾叁 "13".
+  static TCnReadResult<std::string> CnToDecimal(TCnScript Script, std::string_view Text);
+  static TCnReadResult<std::int64_t> CnToNumberUtf8(TCnScript Script, std::string_view Text);
+  static TCnReadResult<Currency> CnToCurrencyUtf8(TCnScript Script, std::string_view Text);
+  static TCnReadResult<std::string> CnToDecimalUtf8(TCnScript Script, std::string_view Text);
 };

@@ -315,6 +315,8 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   const unsigned char* P = Start;
   const TGroups Groups = ScanGroups(P, End);
   if (P != End || !IsWrittenNumber(Start, End, Groups)) return std::nullopt;
+  // Beyond the limit the groups' value would wrap (肆仟兆 is 4×10^19): never taken here.
+  if (Groups.G[4] > cnrules::kNumberLimit / cnrules::kZhao) return std::nullopt;
   const std::uint64_t M = Groups.Value();
   if (M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
   // A 兆 alone: the full way reads it with its caution.

@@ -89,6 +89,17 @@ bool ZhaoAlone(std::int64_t Value) {
   return M >= 10'000'000'000'000'000u && M / 1'000'000'000'000u % 10'000 == 0;
 }
 
+/// True when a UTF-8 text reads with traditional units (兆 10^12, 京 10^16):
+/// it holds characters only traditional texts hold and none only simplified
+/// ones hold.
+bool TraditionalText(std::string_view Text) {
+  const auto Chars = cnreader::DecodeUtf8(Text);
+  if (!Chars) return false;
+  const bool Traditional = Chars->find_first_of(U"萬億貳參陸負兩點時京") != std::u32string::npos;
+  const bool Simplified = Chars->find_first_of(U"万亿贰叁陆负两点时") != std::u32string::npos;
+  return Traditional && !Simplified;
+}
+
 /// The code point at 1-based Position of UTF-8 Text, or 0 when there is none.
 char32_t CharAt(std::string_view Text, std::size_t Position) {
   const auto Chars = cnreader::DecodeUtf8(Text);
@@ -132,7 +143,7 @@ TAmountParts AmountParts(std::string_view Utf8) {
   Parts.HasYuan = Yuan != std::u32string_view::npos;
   if (!Parts.HasYuan) return Parts;
   const std::u32string_view Numerals = Text.substr(0, Yuan);
-  Parts.Yuan = cnreader::ReadNumber(Numerals);
+  Parts.Yuan = cnreader::ReadNumber(Numerals, {true, TraditionalText(Utf8)});
   Parts.BareTen = Numerals.starts_with(U"拾") || Numerals.find(U"零拾") != std::u32string_view::npos;
   return Parts;
 }
@@ -163,12 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Read = Narrow ? TCnReader::CnUpperToNumber(Text) : TCnReader::CnUpperToNumberUtf8(Text);
         if (!Narrow) CheckSameAnswer(Read, cnreader_internal::CnUpperToNumberFullUtf8(Text), What);
         if (!Read) return CheckRefusal(Read, Text, Narrow), 0;
-        FUZZ_CHECK(Read.HasCaution() == ZhaoAlone(Read.Value()),
+        const bool Traditional = TraditionalText(Narrow && Gbk ? WideToUtf8(NarrowToWide(Text)) : std::string(Text));
+        FUZZ_CHECK(Read.HasCaution() == (!Traditional && ZhaoAlone(Read.Value())),
                    What + (Read.HasCaution() ? ": a caution on " : ": no caution on ") + std::to_string(Read.Value()));
         if (Read.HasCaution() && (!Narrow || !Gbk))
           FUZZ_CHECK(CharAt(Text, Read.Caution().Position) == U'兆', What + ": the caution is not at a 兆");
         if (!Narrow || !Gbk) {
-          const auto Independent = cnreader::ReadNumber(Simplified(Text));
+          const auto Independent = cnreader::ReadNumber(Text, {true, Traditional});
           FUZZ_CHECK(Independent && *Independent == Read.Value(), What + " read as " + std::to_string(Read.Value()));
         }
         fuzz::TLocaleScope Utf8(fuzz::TLocaleScope::Utf8);
@@ -176,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const auto Back = TCnReader::CnUpperToNumberUtf8(Canonical);
         const auto BackInFull = cnreader_internal::CnUpperToNumberFullUtf8(Canonical);
         Again = Back && Back.Value() == Read.Value() && BackInFull && BackInFull.Value() == Read.Value() &&
-                Back.HasCaution() == Read.HasCaution();
+                (Traditional || Back.HasCaution() == Read.HasCaution());  // the canonical text is simplified
         break;
       }
       case 1: {

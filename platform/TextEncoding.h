@@ -55,6 +55,10 @@ struct TNarrowChar {
 /// byte that does not decode, decoding resumes at the very next byte.
 void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context);
 
+/// WalkNarrowText for UTF-8 text, whatever the thread's encoding: what the
+/// walkers of both systems do under a UTF-8 locale (or code page 65001).
+void WalkUtf8Text(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context);
+
 /// WalkNarrowText with any callable taking const TNarrowChar&.
 template <class TVisit>
 void ForEachNarrowChar(std::string_view Text, TVisit&& Visit) {

@@ -108,21 +108,7 @@ void WalkNarrowText(std::string_view Text, void (*Visit)(void* Context, const TN
   const char* Codeset = ThreadCodeset();
   UConverter* Cnv = IsUtf8Codeset(Codeset) ? nullptr : ConverterFor(Codeset);
 
-  if (Cnv == nullptr) {  // UTF-8
-    while (P < End) {
-      char32_t C = 0;
-      const std::size_t Length =
-          DecodeUtf8Char(reinterpret_cast<const unsigned char*>(P), static_cast<std::size_t>(End - P), C);
-      if (Length == 0) {
-        Visit(Context, TNarrowChar{{P, 1}, {}});
-        ++P;
-      } else {
-        Visit(Context, TNarrowChar{{P, Length}, {Units, PutUtf16(C, Units)}});
-        P += Length;
-      }
-    }
-    return;
-  }
+  if (Cnv == nullptr) return WalkUtf8Text(Text, Visit, Context);
 
   // Any other codeset: ICU reads one character at a time and stops at a
   // sequence it cannot decode instead of substituting it. The converter is

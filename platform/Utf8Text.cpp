@@ -83,3 +83,21 @@ std::u16string Utf8ToWide(std::string_view Text) {
   }
   return Out;
 }
+
+void WalkUtf8Text(std::string_view Text, void (*Visit)(void* Context, const TNarrowChar& Char), void* Context) {
+  const char* P = Text.data();
+  const char* const End = P + Text.size();
+  char16_t Units[2];
+  while (P < End) {
+    char32_t C = 0;
+    const std::size_t Length =
+        DecodeUtf8Char(reinterpret_cast<const unsigned char*>(P), static_cast<std::size_t>(End - P), C);
+    if (Length == 0) {  // one byte passes through undecoded; the next byte starts afresh
+      Visit(Context, TNarrowChar{{P, 1}, {}});
+      ++P;
+    } else {
+      Visit(Context, TNarrowChar{{P, Length}, {Units, PutUtf16(C, Units)}});
+      P += Length;
+    }
+  }
+}

@@ -44,6 +44,7 @@ std::string ShowAmount(Currency Value) {
 }
 
 std::string Show(std::int64_t Value) { return std::to_string(Value); }
+std::string Show(const std::string& Decimal) { return Decimal; }
 std::string Show(Currency Value) { return ShowAmount(Value); }
 std::string Show(const TCnDate& Date) {
   char Out[16];
@@ -76,6 +77,10 @@ TOutcome ReadAs(const std::string& Kind, const std::string& Text, bool Narrow) {
     return Outcome(Narrow ? TCnReader::CnUpperToCurrency(Text) : TCnReader::CnUpperToCurrencyUtf8(Text));
   if (Kind == "date") return Outcome(Narrow ? TCnReader::CnUpperToDate(Text) : TCnReader::CnUpperToDateUtf8(Text));
   if (Kind == "time") return Outcome(Narrow ? TCnReader::CnUpperToTime(Text) : TCnReader::CnUpperToTimeUtf8(Text));
+  if (Kind == "decimal") {
+    return Outcome(Narrow ? TCnReader::CnToDecimal(TCnScript::Simplified, Text)
+                          : TCnReader::CnToDecimalUtf8(TCnScript::Simplified, Text));
+  }
   ADD_FAILURE() << "unknown kind " << Kind;
   return {};
 }
