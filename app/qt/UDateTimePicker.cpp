@@ -1,5 +1,6 @@
 #include "UDateTimePicker.h"
 
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,7 +87,18 @@ bool TPicker<TBase>::Type(char16_t Key) {
 }
 
 template <class TBase>
+void TPicker<TBase>::WatchCalendar() {
+  if (FCalendarWatched || !this->calendarPopup() || this->calendarWidget() == nullptr) return;
+  // F4 and Alt+Down reach the open calendar, not the picker: its widgets are watched.
+  QWidget* Calendar = this->calendarWidget();
+  Calendar->installEventFilter(this);
+  for (QWidget* Part : Calendar->findChildren<QWidget*>()) Part->installEventFilter(this);
+  FCalendarWatched = true;
+}
+
+template <class TBase>
 void TPicker<TBase>::DropDown() {
+  WatchCalendar();
   if (!this->calendarPopup() || this->isReadOnly()) return;
   // Qt opens the calendar on a press on the arrow of the picker's combo-box
   // look and offers no call for it; the press is given where that arrow is.
@@ -152,6 +164,7 @@ template <class TBase>
 void TPicker<TBase>::mousePressEvent(QMouseEvent* Event) {
   Typing().Forget();  // the up-down arrows, the calendar's button
   TBase::mousePressEvent(Event);
+  WatchCalendar();
 }
 
 template <class TBase>
@@ -166,6 +179,17 @@ void TPicker<TBase>::wheelEvent(QWheelEvent* Event) {
 
 template <class TBase>
 bool TPicker<TBase>::eventFilter(QObject* Watched, QEvent* Event) {
+  // F4 or Alt+Down on the open calendar closes it again, as on Windows; the
+  // value stays as it was.
+  if (FCalendarWatched && Event->type() == QEvent::KeyPress && Watched != this->lineEdit()) {
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const Qt::KeyboardModifiers Modifiers = Key->modifiers() & ~Qt::KeypadModifier;
+    if ((Key->key() == Qt::Key_F4 && Modifiers == Qt::NoModifier) ||
+        (Key->key() == Qt::Key_Down && Modifiers == Qt::AltModifier)) {
+      static_cast<QWidget*>(this->calendarWidget())->window()->close();
+      return true;
+    }
+  }
   // The press has put the cursor into a part; on the release that part is
   // selected whole (the line edit's own release handling keeps a selection).
   if (Watched == this->lineEdit() && Event->type() == QEvent::MouseButtonRelease &&

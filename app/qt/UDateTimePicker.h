@@ -15,7 +15,7 @@
 // - the mouse wheel steps a part only while the picker has the keyboard
 //   focus, and does not give it the focus;
 // - F4 and Alt+Down open the date picker's drop-down calendar (Alt+Down
-//   does not lower the day);
+//   does not lower the day), and close it again when it is open;
 // - the arrows wrap within a part (day 31 -> 1, second 59 -> 0);
 // - the value is a plain wall-clock date and time, as TDateTime is: the editor
 //   keeps it in UTC terms, so no daylight-saving gap or zone shifts it.
@@ -71,6 +71,9 @@ class TPicker : public TBase {
   TPickerTyping& Typing();
   /// A digit or a separator typed: true when the picker took it.
   bool Type(char16_t Key);
+  /// The drop-down calendar's widgets, watched for F4 and Alt+Down once it exists.
+  void WatchCalendar();
+  bool FCalendarWatched = false;
 
   std::optional<TPickerTyping> FTyping;
   std::u16string FTypingFormat;

@@ -437,12 +437,36 @@ bool TFrmMain::PreTranslateMessage(MSG& Msg) {
     ToggleCalendar();
     return true;
   }
+  const bool IsPicker =
+      Layout != nullptr && (Layout->Kind == TControlKind::DatePicker || Layout->Kind == TControlKind::TimePicker);
+  if (IsPicker && (Msg.message == WM_LBUTTONDOWN ||
+                   (Msg.message == WM_KEYDOWN && (Msg.wParam == VK_LEFT || Msg.wParam == VK_RIGHT)))) {
+    const auto Free = std::find(FPartChosen.begin(), FPartChosen.end(), nullptr);
+    if (std::find(FPartChosen.begin(), FPartChosen.end(), Msg.hwnd) == FPartChosen.end() && Free != FPartChosen.end())
+      *Free = Msg.hwnd;
+  }
+  if (IsPicker && Msg.message == WM_CHAR) ChooseFirstPartOnce(Msg.hwnd);
   // Enter on a focused copy button clicks it, as Space does.
   if (Msg.message == WM_KEYDOWN && Msg.wParam == VK_RETURN && Layout != nullptr && Layout->EnterClicks) {
     SendMessageW(Msg.hwnd, BM_CLICK, 0, 0);
     return true;
   }
   return IsDialogMessageW(FHandle, &Msg) != FALSE;
+}
+
+void TFrmMain::ChooseFirstPartOnce(HWND Picker) {
+  if (std::find(FPartChosen.begin(), FPartChosen.end(), Picker) != FPartChosen.end()) return;
+  const auto Free = std::find(FPartChosen.begin(), FPartChosen.end(), nullptr);
+  if (Free == FPartChosen.end()) return;
+  *Free = Picker;
+  // A click into the first part, a few pixels in from the left edge, where
+  // every picker shows it: Windows' selects the first part as it does by
+  // itself, Wine's too, which at first selects none.
+  RECT Client{};
+  GetClientRect(Picker, &Client);
+  const LPARAM At = MAKELPARAM(Scale(4), (Client.bottom - Client.top) / 2);
+  SendMessageW(Picker, WM_LBUTTONDOWN, MK_LBUTTON, At);
+  SendMessageW(Picker, WM_LBUTTONUP, 0, At);
 }
 
 void TFrmMain::ToggleCalendar() {

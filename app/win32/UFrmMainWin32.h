@@ -68,6 +68,10 @@ class TFrmMain : private TFrmMainView {
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void ToggleCalendar();
   const TControlLayout* LayoutOf(HWND Window) const;
+  // A picker whose part the user has not chosen yet (by a click, Left or
+  // Right) is given its first part before the first key typed into it: a
+  // picker that opens with no part selected (Wine's) would drop the digits.
+  void ChooseFirstPartOnce(HWND Picker);
 
   // The view the window's logic works through.
   TDateTime PickerValue(const TControlLayout& Picker) const override;
@@ -85,6 +89,7 @@ class TFrmMain : private TFrmMainView {
   int FDpi = 96;
   bool FSettingPickers = false;                              // values set from code raise no change handler
   HWND FFocus = nullptr;                                     // the control that had the focus when the window was left
+  std::array<HWND, 2> FPartChosen{};                         // the pickers with a part chosen
   std::array<HWND, std::size(FrmMainControls)> FControls{};  // in the order of the layout
   std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight
   HBITMAP FHouse = nullptr, FBanner = nullptr;

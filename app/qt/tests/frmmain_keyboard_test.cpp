@@ -126,6 +126,15 @@ void FrmMainKeyboardTest::datePicker_f4AndAltDownOpenTheCalendar() {
   // The calendar has the keyboard: the next day, chosen with Return.
   QWidget* Days = QApplication::focusWidget();
   QVERIFY(Days != nullptr && Calendar->isAncestorOf(Days));
+  // The same key on the open calendar closes it again, the value unchanged.
+  QTest::keyClick(Days, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+  QTRY_VERIFY(!Calendar->isVisible());
+  QCOMPARE(Picker->date(), QDate(2012, 10, 28));
+  QCOMPARE(Changes.count(), 0);
+  QTest::keyClick(Picker, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+  QTRY_VERIFY(Calendar->isVisible());
+  Days = QApplication::focusWidget();
+  QVERIFY(Days != nullptr && Calendar->isAncestorOf(Days));
   QTest::keyClick(Days, Qt::Key_Right);
   QTest::keyClick(Days, Qt::Key_Return);
   QTRY_VERIFY(!Calendar->isVisible());

@@ -123,6 +123,7 @@ class FrmMainTextFitTest : public QObject {
   void initTestCase();
   void everyText_showsWhole_data();
   void everyText_showsWhole();
+  void floor_aTextTooWideEvenThereStaysAtTheSmallestSize();
   void longestDate_throughThePicker();
   void fits_agreesWithTheFieldsOwnScrolling();
 };
@@ -234,6 +235,23 @@ void FrmMainTextFitTest::everyText_showsWhole() {
   QVERIFY(ShowsWhole(Field));
   qInfo("%s: smallest font %d px", qPrintable(Name), Smallest);
   QCOMPARE(Field->geometry(), Place);  // the field keeps its place and size
+}
+
+void FrmMainTextFitTest::floor_aTextTooWideEvenThereStaysAtTheSmallestSize() {
+  // No field text is this long; one that were would be shown at the smallest
+  // size, cut at its end, never smaller and never left at the layout's size.
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Window));
+  auto* Field = Window.findChild<TNumeralEdit*>(QStringLiteral("TxtDate1"));
+  QVERIFY(Field != nullptr);
+  for (const int Length : {40, 200}) {
+    Field->SetWholeText(QString(Length, QChar(u'壹')));
+    QCOMPARE(Field->font().pixelSize(), TNumeralEdit::SmallestPixelSize);
+    QCOMPARE(Field->cursorPosition(), 0);
+    QVERIFY(!ShowsWhole(Field));
+  }
+  QCOMPARE(TNumeralEdit::SmallestPixelSize, 8);
 }
 
 void FrmMainTextFitTest::longestDate_throughThePicker() {

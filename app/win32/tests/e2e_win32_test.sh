@@ -177,7 +177,7 @@ for _ in $(seq 200); do grep -q held "$work/probe.out" 2>/dev/null && break; sle
 grep -q held "$work/probe.out" || fail "the probe could not take the clipboard"
 click BtnCopy1
 error=$(timeout 15 xdotool search --sync --onlyvisible --name '^桐岫大写转换器$' | head -n 1) || true
-[ -n "$error" ] || fail "no error box while the clipboard is held"
+[ -n "$error" ] || fail "no error box while the clipboard is held; on the desktop: $(wine "$probe" boxes 2>/dev/null | tr '\n' ' ')"
 boxes=$(wine "$probe" boxes 2>/dev/null)
 echo "e2e: boxes on the desktop: $boxes"
 grep -qE '^桐岫大写转换器(\|.*)?\|Cannot open clipboard\.(\|.*)?$' <<<"$boxes" ||

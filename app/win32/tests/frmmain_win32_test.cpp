@@ -305,7 +305,31 @@ TEST_F(FrmMainWin32, TheFieldsShowEveryTextWhole) {
     GetTextExtentPoint32W(Dc, Shown.c_str() + Shown.size() - 1, 1, &Last);
     SelectObject(Dc, Unselected);
     ReleaseDC(Field, Dc);
-    EXPECT_LE(Extent.cx, Area.right - Area.left) << Utf8(Text(Field));
+    // Whole, with a pixel left for the caret after it.
+    EXPECT_LE(Extent.cx + 1, Area.right - Area.left) << Utf8(Text(Field));
+    // And the largest such size: a layout pixel larger (its own margins read
+    // again), the text would leave the caret no pixel. A 16-character date
+    // exactly as wide as the field at 12 px is shown at 11.
+    int LayoutHeight = 13;
+    while (LayoutHeight > 8 && MulDiv(LayoutHeight, Dpi, 96) > -Described.lfHeight) --LayoutHeight;
+    if (LayoutHeight < 13) {
+      LOGFONTW Larger = Described;
+      Larger.lfHeight = -MulDiv(LayoutHeight + 1, Dpi, 96);
+      const HFONT Up = CreateFontIndirectW(&Larger);
+      SendMessageW(Field, WM_SETFONT, reinterpret_cast<WPARAM>(Up), FALSE);
+      RECT UpArea{};
+      SendMessageW(Field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&UpArea));
+      const HDC UpDc = GetDC(Field);
+      const HGDIOBJ Before = SelectObject(UpDc, Up);
+      SIZE UpExtent{};
+      GetTextExtentPoint32W(UpDc, Shown.c_str(), static_cast<int>(Shown.size()), &UpExtent);
+      SelectObject(UpDc, Before);
+      ReleaseDC(Field, UpDc);
+      SendMessageW(Field, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+      DeleteObject(Up);
+      EXPECT_GT(UpExtent.cx + 1, UpArea.right - UpArea.left)
+          << Utf8(Text(Field)) << " would fit at " << -Larger.lfHeight << " px";
+    }
     // The first character at the rectangle's left edge, the last one ending inside it.
     EXPECT_EQ(SendMessageW(Field, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     const LRESULT AtLeft =
@@ -496,6 +520,25 @@ TEST_F(FrmMainWin32, AKeyInAPickerRespellsOnlyItsOwnFields) {
   EXPECT_TRUE(Text(C("TxtTime2")) == u"十二点三十分四十五秒") << Utf8(Text(C("TxtTime2")));
   EXPECT_TRUE(Text(C("TxtDate1")) == u"两仟零壹拾贰年壹拾月贰拾捌日");
   EXPECT_TRUE(Text(C("TxtDate1")) != Date1);
+}
+
+// When the window opens, the date picker has the keyboard, and digits typed
+// at once go into its year: the message loop's way, through PreTranslateMessage.
+TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
+  const HWND Picker = C("DateTimePicker1");
+  // Active (other programs' windows on the same X server may have been, in a
+  // parallel test run), the window gives the keyboard to its first control.
+  SetForegroundWindow(Form.Handle());
+  SetActiveWindow(Form.Handle());
+  Pump();
+  ASSERT_EQ(GetFocus(), Picker);
+  for (const wchar_t Digit : std::wstring_view(L"1999")) {
+    MSG Char{Picker, WM_CHAR, Digit, 1, 0, {}};
+    if (!Form.PreTranslateMessage(Char)) DispatchMessageW(&Char);
+    Pump();
+  }
+  EXPECT_EQ(PickerTime(Picker).wYear, 1999);
+  EXPECT_TRUE(Text(C("TxtDate2")).starts_with(u"壹玖玖玖年")) << Utf8(Text(C("TxtDate2")));
 }
 
 // F4 and Alt+Down on the date picker drop its calendar down; again, they close it.
