@@ -28,19 +28,26 @@ constexpr std::string_view kUsage =
     "financial numerals, and reads such texts back.\n"
     "\n"
     "Commands:\n"
-    "  number [--liang] [--short-tens] N   whole number: 2012 -> 贰仟零壹拾贰\n"
+    "  number [--liang] [--short-tens] N   whole number: 2012 -> 贰仟零壹拾贰;\n"
+    "                                     a decimal, every digit kept: 13.50 -> 壹拾叁点伍零\n"
     "  digits D                           one numeral per digit: 2012 -> 贰零壹贰\n"
     "  date [--style normal|bank] [--year whole|digits] DATE\n"
     "  time [--style 1|2] TIME\n"
     "  amount [--guarded] A               money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分;\n"
     "                                     --guarded writes every 零 the rules allow\n"
     "                                     (107000 -> 壹拾万零柒仟元整)\n"
-    "  read [--as amount|number|date|time] TEXT\n"
+    "  read [--as amount|number|decimal|date|time] TEXT\n"
     "                                     the value of a written text, as the\n"
     "                                     commands above take it\n"
     "  check AMOUNT TEXT                  exit 0 when TEXT is AMOUNT to the fen, 1\n"
     "                                     when it is another amount, 2 when it does\n"
     "                                     not read, 4 when it is AMOUNT with a caution\n"
+    "\n"
+    "  --script simplified|traditional   characters (all commands): traditional\n"
+    "              writes 貳參陸萬億負兩點時, 10^12 as 兆 and 10^16 as 京; read and\n"
+    "              check take a text with neither script's own characters as it says\n"
+    "  --case upper|lower   financial (壹贰叁) or everyday (一二三) numerals, for\n"
+    "              number, digits, date and time: 一千零一十, 二〇二六年十二月二十一日\n"
     "\n"
     "Values as they are written:\n"
     "  amounts  1234.56  1,234.56  ¥1234.56  ￥1,234.56  人民币1234.56  RMB1234.56\n"
@@ -76,7 +83,7 @@ constexpr std::string_view kUsage =
     "See cndigits(1).\n";
 
 enum class TCommand { Number, Digits, Date, Time, Amount, Read, Check };
-enum class TReadAs { Auto, Amount, Number, Date, Time };
+enum class TReadAs { Auto, Amount, Number, Decimal, Date, Time };
 
 struct TOptions {
   TCommand Command = TCommand::Number;
@@ -88,6 +95,7 @@ struct TOptions {
   std::optional<bool> DigitByDigitYear;
   bool TimeStyle2 = false;
   TReadAs As = TReadAs::Auto;
+  TCnOptions Forms;  // --script, --case
   std::vector<std::string_view> Values;
   std::optional<std::string_view> CsvColumn;  // --csv: a 1-based number, or a name with --header
   bool Header = false;
@@ -324,7 +332,7 @@ class TConverter {
   /// Caution: set when the value converted but may be meant otherwise.
   std::optional<TValueError> Convert(std::string_view Given, TOutBuffer& Out, std::optional<TValueError>& Caution) {
     Caution.reset();
-    if (FOptions.Command == TCommand::Amount && Utf8()) {
+    if (FOptions.Command == TCommand::Amount && Utf8() && FOptions.Forms.Script == TCnScript::Simplified) {
       // The usual batch, an amount in the strict form, straight to its text.
       Currency C;
       if (!TCnFigures::ReadAmount(Given, C)) {
@@ -434,9 +442,28 @@ class TConverter {
   }
 
   std::optional<TValueError> Number(std::string_view Value, TOutBuffer& Out) {
+    constexpr const char* kRefused = "out of range: numerals are written up to 8000000000000000000 in magnitude";
+    if (Value.find('.') != std::string_view::npos || Value.find("．") != std::string_view::npos) {
+      // A decimal: its digits as written, the sign in front.
+      const bool Negative = !Value.empty() && Value.front() == '-';
+      std::string Plain;
+      if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value.substr(Negative ? 1 : 0), Plain)) {
+        Bad->Offset += Negative ? 1 : 0;
+        return FromFigure(Value, *Bad);
+      }
+      const std::string Decimal = (Negative ? "-" : "") + Plain;
+      const std::string Text = Utf8() ? TCnDigits::DecimalToCnUtf8(FOptions.Forms, Decimal)
+                                      : TCnDigits::DecimalToCn(FOptions.Forms, Decimal);
+      return PutText(Text, Out, "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
+    }
     std::int64_t N = 0;
     if (auto Bad = TCnFigures::ReadNumberAsWritten(Value, N)) return FromFigure(Value, *Bad);
-    constexpr const char* kRefused = "out of range: numerals are written up to 8000000000000000000 in magnitude";
+    if (FOptions.Forms != TCnOptions{}) {
+      const std::string Text = Utf8()
+                                   ? TCnDigits::NumberToCnUtf8(FOptions.Forms, FOptions.UseLiang, FOptions.ShortTens, N)
+                                   : TCnDigits::NumberToCn(FOptions.Forms, FOptions.UseLiang, FOptions.ShortTens, N);
+      return PutText(Text, Out, kRefused);
+    }
     if (!Utf8()) return PutText(TCnDigits::NumberToCnUpper(FOptions.UseLiang, FOptions.ShortTens, N), Out, kRefused);
     char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
     const std::size_t Length =
@@ -449,8 +476,9 @@ class TConverter {
   std::optional<TValueError> Digits(std::string_view Value, TOutBuffer& Out) {
     std::string Plain;
     if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value, Plain)) return FromFigure(Value, *Bad);
-    return PutText(Utf8() ? TCnDigits::DigitsToCnUpperUtf8(Plain) : TCnDigits::DigitsToCnUpper(Plain), Out,
-                   "the digits could not be written");
+    return PutText(
+        Utf8() ? TCnDigits::DigitsToCnUtf8(FOptions.Forms, Plain) : TCnDigits::DigitsToCn(FOptions.Forms, Plain), Out,
+        "the digits could not be written");
   }
 
   std::optional<TValueError> Date(std::string_view Value, TOutBuffer& Out) {
@@ -459,10 +487,12 @@ class TConverter {
     const TDateTime When = TCnFigures::DateToDateTime(D);
     const bool Digit = FOptions.DigitByDigitYear.value_or(FOptions.Bank);
     std::string Text;
+    const TCnScript Script = FOptions.Forms.Script;
     if (FOptions.Bank)
-      Text = Utf8() ? TCnDigits::DateToCnBankUtf8(Digit, When) : TCnDigits::DateToCnBank(Digit, When);
+      Text = Utf8() ? TCnDigits::DateToCnBankUtf8(Script, Digit, When) : TCnDigits::DateToCnBank(Script, Digit, When);
     else
-      Text = Utf8() ? TCnDigits::DateToCnUpperUtf8(Digit, When) : TCnDigits::DateToCnUpper(Digit, When);
+      Text = Utf8() ? TCnDigits::DateToCnUtf8(FOptions.Forms, Digit, When)
+                    : TCnDigits::DateToCn(FOptions.Forms, Digit, When);
     return PutText(Text, Out, "the date could not be written");
   }
 
@@ -475,7 +505,8 @@ class TConverter {
       Text = FStyle2->ApplyAlias(TCnDigits::TimeToCnUpper(T.WithSeconds, When));
       if (Utf8() && !NarrowIsUtf8()) Text = WideToUtf8(NarrowToWide(Text));
     } else {
-      Text = Utf8() ? TCnDigits::TimeToCnUpperUtf8(T.WithSeconds, When) : TCnDigits::TimeToCnUpper(T.WithSeconds, When);
+      Text = Utf8() ? TCnDigits::TimeToCnUtf8(FOptions.Forms, T.WithSeconds, When)
+                    : TCnDigits::TimeToCn(FOptions.Forms, T.WithSeconds, When);
     }
     return PutText(Text, Out, "the time could not be written");
   }
@@ -486,6 +517,11 @@ class TConverter {
     if (auto Bad = TCnFigures::ReadAmountAsWritten(Value, C, Rounding)) return FromFigure(Value, *Bad);
     if (Rounding) Caution = FromFigure(Value, *Rounding);
     constexpr const char* kRefused = "the amount could not be written";
+    if (FOptions.Forms.Script == TCnScript::Traditional) {
+      const TCnScript Script = FOptions.Forms.Script;
+      return PutText(Utf8() ? TCnDigits::CurrencyToCnUtf8(Script, C) : TCnDigits::CurrencyToCn(Script, C), Out,
+                     kRefused);
+    }
     if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(FOptions.Guarded, C), Out, kRefused);
     char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
     const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.Guarded, C);
@@ -498,6 +534,10 @@ class TConverter {
   static TReadAs Detect(std::string_view Text) {
     switch (TCnReader::KindOfUtf8(Text)) {
       case TCnTextKind::Time:
+        // 点 (點) with no 分 or 秒 after it is a decimal point: 十三点五.
+        if ((Text.find("点") != std::string_view::npos || Text.find("點") != std::string_view::npos) &&
+            Text.find("分") == std::string_view::npos && Text.find("秒") == std::string_view::npos)
+          return TReadAs::Decimal;
         return TReadAs::Time;
       case TCnTextKind::Date:
         return TReadAs::Date;
@@ -518,7 +558,7 @@ class TConverter {
     if (Value.empty()) return TValueError{1, "empty value"};
     switch (FOptions.As == TReadAs::Auto ? Detect(Value) : FOptions.As) {
       case TReadAs::Amount: {
-        const auto R = TCnReader::CnUpperToCurrencyUtf8(Value);
+        const auto R = TCnReader::CnToCurrencyUtf8(FOptions.Forms.Script, Value);
         if (!R) return Fail(R);
         Out.Put(TCnFigures::AmountText(R.Value()));
         Caution = CautionOf(R);
@@ -538,9 +578,16 @@ class TConverter {
         Caution = CautionOf(R);
         break;
       }
+      case TReadAs::Decimal: {
+        const auto R = TCnReader::CnToDecimalUtf8(FOptions.Forms.Script, Value);
+        if (!R) return Fail(R);
+        Out.Put(R.Value());
+        Caution = CautionOf(R);
+        break;
+      }
       case TReadAs::Number:
       case TReadAs::Auto: {
-        const auto R = TCnReader::CnUpperToNumberUtf8(Value);
+        const auto R = TCnReader::CnToNumberUtf8(FOptions.Forms.Script, Value);
         if (!R) return Fail(R);
         Out.Put(std::to_string(R.Value()));
         Caution = CautionOf(R);
@@ -662,12 +709,21 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
         Options.As = TReadAs::Amount;
       else if (Value == "number")
         Options.As = TReadAs::Number;
+      else if (Value == "decimal")
+        Options.As = TReadAs::Decimal;
       else if (Value == "date")
         Options.As = TReadAs::Date;
       else if (Value == "time")
         Options.As = TReadAs::Time;
       else
-        return "option --as takes amount, number, date or time";
+        return "option --as takes amount, number, decimal, date or time";
+    } else if (Name == "--script") {
+      if (!TakeValue() || (Value != "simplified" && Value != "traditional"))
+        return "option --script takes simplified or traditional";
+      Options.Forms.Script = Value == "traditional" ? TCnScript::Traditional : TCnScript::Simplified;
+    } else if (Name == "--case" && Allowed({TCommand::Number, TCommand::Digits, TCommand::Date, TCommand::Time})) {
+      if (!TakeValue() || (Value != "upper" && Value != "lower")) return "option --case takes upper or lower";
+      Options.Forms.Case = Value == "lower" ? TCnCase::Lower : TCnCase::Upper;
     } else {
       return "unknown option '" + std::string(Name) + "'" + (Command ? " for this command" : "");
     }
@@ -677,6 +733,13 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> Args
   if (!Command) return std::string("no command given");
   Options.Command = *Command;
   if (*Command == TCommand::Check && Options.Values.size() != 2) return std::string("check takes AMOUNT and TEXT");
+  // The bank style is a cheque's, and the second time style the window's alias list.
+  if (Options.Bank && Options.Forms.Case == TCnCase::Lower)
+    return std::string("the bank style is written in financial numerals only (no --case lower)");
+  if (Options.TimeStyle2 && Options.Forms != TCnOptions{})
+    return std::string("time style 2 is the window's: it takes neither --script nor --case");
+  if (Options.Guarded && Options.Forms.Script == TCnScript::Traditional)
+    return std::string("--guarded is written in simplified characters only");
   if ((Options.Header || Options.Delimiter != ',') && !Options.CsvColumn)
     return std::string("--header and --delimiter go with --csv COLUMN");
   if (Options.CsvColumn) {
@@ -707,7 +770,7 @@ int RunCheck(const TOptions& Options, TCnToolStreams& Streams) {
   }
   const std::string_view Text = Trim(TextUtf8, Lead);
   const std::size_t Blanks = TCharacters::Count(std::string_view(TextUtf8).substr(0, Lead));
-  const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
+  const auto Read = TCnReader::CnToCurrencyUtf8(Options.Forms.Script, Text);
   if (!Read) {
     const std::size_t Position = std::max<std::size_t>(Read.Error().Position, 1);
     Report(Streams, "TEXT", 0, {Position + Blanks, Read.Error().Message});
