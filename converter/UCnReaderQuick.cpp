@@ -385,14 +385,15 @@ bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang,
                std::uint64_t& Value) {
   const unsigned char* const From = P;
   const TGroups Groups = ScanGroups(P, End);
-  Value = Groups.Value();
-  if (P == From || !At(P, End, Mark) || Value > 9999) return false;
-  // With the options the converter writes this part with, and no others: 两
-  // exactly in 2000 to 2999 where UseLiang, a bare 拾 exactly where ShortTens
-  // spells one.
-  const bool WantLiang = UseLiang && Value / 1000 == 2;
-  const bool WantBareTen = ShortTens && Written().Group[1][Value].Length != Written().Group[0][Value].Length;
-  if (Groups.Liang != WantLiang || Groups.BareTen != WantBareTen || !IsWrittenNumber(From, P, Groups)) return false;
+  Value = Groups.G[0];
+  if (P == From || !At(P, End, Mark) || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
+    return false;
+  // One group: the converter spells it in one table step, quicker to spell
+  // again and compare than to look up piece by piece.
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
   P += Mark.size();
   return true;
 }
