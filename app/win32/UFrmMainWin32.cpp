@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cwchar>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,77 @@ void RegisterClasses(HINSTANCE Instance, HICON Icon, HICON SmallIcon) {
   RegisterClassExW(&Panel);
 }
 
+// Every character the converter writes into the four fields: the numerals of
+// the financial and the plain styles and the date and time words.
+constexpr std::wstring_view kFieldCharacters = L"零壹贰叁肆伍陆柒捌玖拾佰仟两一二三四五六七八九十点年月日时分秒";
+// Chinese faces in the order the window prefers them, where the layout's face
+// lacks characters of its texts: Windows' own, then those of other systems
+// (Wine finds these through fontconfig).
+constexpr const wchar_t* kChineseFaces[] = {
+    L"Microsoft YaHei",    L"Microsoft YaHei UI",  L"SimSun",           L"NSimSun", L"SimHei", L"Noto Sans CJK SC",
+    L"Source Han Sans SC", L"WenQuanYi Micro Hei", L"Noto Serif CJK SC"};
+
+// Whether Face, as the system gives it, has a glyph for every character of Text.
+bool FaceHas(HDC Dc, std::wstring_view Face, const std::wstring& Text) {
+  LOGFONTW Wanted{};
+  Wanted.lfHeight = -16;
+  Wanted.lfCharSet = DEFAULT_CHARSET;
+  std::copy_n(Face.begin(), std::min<std::size_t>(Face.size(), LF_FACESIZE - 1), Wanted.lfFaceName);
+  const HFONT Font = CreateFontIndirectW(&Wanted);
+  if (Font == nullptr) return false;
+  const HGDIOBJ Unselected = SelectObject(Dc, Font);
+  std::vector<WORD> Glyphs(Text.size());
+  const DWORD Done =
+      GetGlyphIndicesW(Dc, Text.c_str(), static_cast<int>(Text.size()), Glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(Dc, Unselected);
+  DeleteObject(Font);
+  return Done != GDI_ERROR && std::find(Glyphs.begin(), Glyphs.end(), WORD{0xFFFF}) == Glyphs.end();
+}
+
+// The families of Chinese faces (GB2312) on the system, or only those called
+// Face when one is given; the vertical faces ("@...") are left out.
+std::vector<std::wstring> ChineseFamilies(HDC Dc, const wchar_t* Face) {
+  LOGFONTW Wanted{};
+  Wanted.lfCharSet = GB2312_CHARSET;
+  if (Face != nullptr) std::wcsncpy(Wanted.lfFaceName, Face, LF_FACESIZE - 1);
+  std::vector<std::wstring> Families;
+  EnumFontFamiliesExW(
+      Dc, &Wanted,
+      [](const LOGFONTW* Found, const TEXTMETRICW*, DWORD, LPARAM Into) -> int {
+        auto& List = *reinterpret_cast<std::vector<std::wstring>*>(Into);
+        const std::wstring Name = Found->lfFaceName;
+        if (!Name.empty() && Name[0] != L'@' && std::find(List.begin(), List.end(), Name) == List.end())
+          List.push_back(Name);
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&Families), 0);
+  return Families;
+}
+
+// The face the window draws its texts in: the layout's where it has every
+// character of them, else the first Chinese face of the system that has them
+// (the preferred ones first); the layout's when none has.
+std::wstring TextFace() {
+  std::wstring Texts(kFieldCharacters);
+  for (const TControlLayout& Layout : FrmMainControls)
+    if (Layout.Kind != TControlKind::Panel && Layout.Kind != TControlKind::Picture)
+      Texts.append(Layout.Caption.begin(), Layout.Caption.end());
+  const std::wstring LayoutFace(FrmMainFontName.begin(), FrmMainFontName.end());
+  const HDC Dc = CreateCompatibleDC(nullptr);
+  std::wstring Face = LayoutFace;
+  if (!FaceHas(Dc, LayoutFace, Texts)) {
+    std::vector<std::wstring> Candidates;
+    for (const wchar_t* Preferred : kChineseFaces)
+      for (std::wstring& Present : ChineseFamilies(Dc, Preferred)) Candidates.push_back(std::move(Present));
+    for (std::wstring& Present : ChineseFamilies(Dc, nullptr)) Candidates.push_back(std::move(Present));
+    const auto Found = std::find_if(Candidates.begin(), Candidates.end(),
+                                    [&](const std::wstring& Candidate) { return FaceHas(Dc, Candidate, Texts); });
+    if (Found != Candidates.end()) Face = *Found;
+  }
+  DeleteDC(Dc);
+  return Face;
+}
+
 }  // namespace
 
 TDateTime Now() {
@@ -164,6 +237,7 @@ TFrmMain::TFrmMain() {
   RegisterClasses(Instance, FIcon, FSmallIcon);
   FWhite = CreateSolidBrush(RGB(255, 255, 255));
   FWindow = GetSysColorBrush(COLOR_WINDOW);
+  FFace = TextFace();
 
   std::wstring Caption;
   // Fixed single border, system menu, minimise and close; no maximise, no resizing.
@@ -316,7 +390,7 @@ HFONT TFrmMain::LayoutFont(int PixelHeight, bool Bold) {
   Font.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
   Font.lfCharSet = DEFAULT_CHARSET;
   Font.lfQuality = DEFAULT_QUALITY;
-  std::copy_n(FrmMainFontName.begin(), std::min<std::size_t>(FrmMainFontName.size(), LF_FACESIZE - 1), Font.lfFaceName);
+  std::copy_n(FFace.begin(), std::min<std::size_t>(FFace.size(), LF_FACESIZE - 1), Font.lfFaceName);
   const HFONT Made = CreateFontIndirectW(&Font);
   FFonts.emplace(Key, Made);
   return Made;

@@ -9,6 +9,11 @@
 // bitmaps, and nothing else: between events all it knows is the two picker
 // values and the four field texts.
 //
+// The texts are drawn in the layout's face where it has every character of
+// them (as on a Chinese-language Windows), else in a Chinese face of the
+// system that has them, at the same sizes and weights: on a Western Windows
+// the layout's face has no Chinese glyphs.
+//
 // A field keeps its place and size whatever it shows: a text too wide for it
 // at the layout's font is shown in the same face a pixel smaller, and smaller
 // again, until it fits (the fonts shared with the other controls, by height).
@@ -91,6 +96,7 @@ class TFrmMain : private TFrmMainView {
   HWND FFocus = nullptr;                                     // the control that had the focus when the window was left
   std::array<HWND, 2> FPartChosen{};                         // the pickers with a part chosen
   std::array<HWND, std::size(FrmMainControls)> FControls{};  // in the order of the layout
+  std::wstring FFace;                                        // the face of every font of the window
   std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight
   HBITMAP FHouse = nullptr, FBanner = nullptr;
   HBRUSH FWhite = nullptr, FWindow = nullptr;

@@ -124,6 +124,11 @@ class FrmMainWin32 : public testing::Test {
     return Window;
   }
   int Scale(int Pixels) const { return MulDiv(Pixels, static_cast<int>(GetDpiForWindow(Form.Handle())), 96); }
+  std::wstring WindowFace() const {  // as a copy button has it
+    LOGFONTW Font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(C("BtnCopy1"), WM_GETFONT, 0, 0)), sizeof(Font), &Font);
+    return Font.lfFaceName;
+  }
 
   // A key as the keyboard delivers it to the focused control.
   void Key(HWND Window, WPARAM Key) {
@@ -293,7 +298,7 @@ TEST_F(FrmMainWin32, TheFieldsShowEveryTextWhole) {
     const auto Font = reinterpret_cast<HFONT>(SendMessageW(Field, WM_GETFONT, 0, 0));
     LOGFONTW Described{};
     EXPECT_TRUE(GetObjectW(Font, sizeof(Described), &Described));
-    EXPECT_TRUE(std::u16string_view(reinterpret_cast<const char16_t*>(Described.lfFaceName)) == FrmMainFontName);
+    EXPECT_EQ(std::wstring_view(Described.lfFaceName), WindowFace());  // the face of every text of the window
     EXPECT_LE(-Described.lfHeight, MulDiv(13, Dpi, 96));
     EXPECT_GE(-Described.lfHeight, MulDiv(8, Dpi, 96));
     RECT Area{};
@@ -397,6 +402,60 @@ TEST_F(FrmMainWin32, TheFieldsShowEveryTextWhole) {
   Pump();
   EXPECT_EQ(ExpectWhole("TxtDate1", Moved) < MulDiv(13, Moved, 96), !FitsAtLayout("TxtDate1", Moved));
   EXPECT_EQ(ExpectWhole("TxtDate2", Moved), MulDiv(13, Moved, 96));
+}
+
+// Every text is drawn in a font that has its characters, on a Western
+// Windows too, where the layout's face has no Chinese glyphs: the font of each
+// control, asked on the control's own device context, knows every character
+// the control shows (no missing glyph), at dates and times that bring every
+// numeral into the fields.
+TEST_F(FrmMainWin32, EveryControlsFontHasEveryCharacterOfItsText) {
+  const auto Missing = [](HWND Control) {
+    const std::u16string Seen = Text(Control);
+    const std::wstring Shown(Seen.begin(), Seen.end());
+    std::vector<WORD> Glyphs(Shown.size());
+    const HDC Dc = GetDC(Control);
+    const HGDIOBJ Unselected = SelectObject(Dc, reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)));
+    const DWORD Done =
+        GetGlyphIndicesW(Dc, Shown.c_str(), static_cast<int>(Shown.size()), Glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(Dc, Unselected);
+    ReleaseDC(Control, Dc);
+    std::u16string Lacking;
+    if (Done == GDI_ERROR) return u"(no glyphs)" + Seen;
+    for (std::size_t I = 0; I < Shown.size(); ++I)
+      if (Glyphs[I] == 0xFFFF) Lacking += Seen[I];
+    return Lacking;
+  };
+  struct TCase {
+    SYSTEMTIME Date, Time;
+  };
+  const TCase Cases[] = {
+      {{1987, 3, 0, 16, 0, 0, 0, 0}, {2000, 1, 0, 1, 12, 34, 56, 0}},  // 壹 … 玖 and 佰 仟 in one pair or other
+      {{2046, 5, 0, 29, 0, 0, 0, 0}, {2000, 1, 0, 1, 7, 8, 9, 0}},     // 两 零 and the small 一 … 十 点
+  };
+  // Where the layout's face has them (code page 936 under Wine), it is the window's.
+  const std::wstring Face = WindowFace();
+  if (GetACP() == 936) {
+    EXPECT_TRUE(std::u16string(Face.begin(), Face.end()) == FrmMainFontName);
+  }
+  for (const TCase& Case : Cases) {
+    for (const auto& [Name, Value] :
+         {std::pair{"DateTimePicker1", Case.Date}, std::pair{"DateTimePicker2", Case.Time}}) {
+      const HWND Picker = C(Name);
+      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+      NMDATETIMECHANGE Changed{};
+      Changed.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
+      Changed.dwFlags = GDT_VALID;
+      Changed.st = Value;
+      SendMessageW(GetParent(Picker), WM_NOTIFY, Changed.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Changed));
+    }
+    Pump();
+    for (const TControlLayout& L : FrmMainControls) {
+      if (L.Kind == TControlKind::Panel || L.Kind == TControlKind::Picture) continue;
+      const std::u16string Lacking = Missing(C(L.Name));
+      EXPECT_TRUE(Lacking.empty()) << L.Name << " '" << Utf8(Text(C(L.Name))) << "' lacks '" << Utf8(Lacking) << "'";
+    }
+  }
 }
 
 TEST_F(FrmMainWin32, PicturesAreDecodedAtTheirSize) {
