@@ -1,5 +1,6 @@
 #include "UCnReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -839,14 +840,16 @@ TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader, TCnScript
 
 /// The kind of a decoded text, by its marks: a time before a date before an amount.
 TCnTextKind KindOfText(const TCodePoints& Points) {
-  bool Date = false, Amount = false;
+  bool Date = false, Amount = false, Dot = false;
   const TText Text{Points.View(), Points.ClassData()};
   for (std::size_t I = 0; I < Text.size(); ++I) {
     switch (Text.KindAt(I)) {
       case TKind::Hour:
-      case TKind::HourDot:
       case TKind::Second:
         return TCnTextKind::Time;
+      case TKind::HourDot:  // the hour of a time (十二点三十分), or a decimal point (十三点五)
+        Dot = true;
+        break;
       case TKind::Year:
         Date = true;
         break;
@@ -860,6 +863,10 @@ TCnTextKind KindOfText(const TCodePoints& Points) {
         break;
     }
   }
+  // 点 with a minute after it (分) is a time's; without one, a decimal's.
+  const bool Minute =
+      Amount && std::any_of(Text.Chars.begin(), Text.Chars.end(), [](char32_t C) { return C == U'分'; });
+  if (Dot) return Minute ? TCnTextKind::Time : TCnTextKind::Decimal;
   return Date ? TCnTextKind::Date : Amount ? TCnTextKind::Amount : TCnTextKind::Number;
 }
 

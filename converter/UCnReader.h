@@ -100,16 +100,17 @@ struct TCnTimeOfDay {
 };
 
 /// What a written text holds, as TCnReader::KindOf tells it.
-enum class TCnTextKind { Number, Amount, Date, Time };
+enum class TCnTextKind { Number, Amount, Date, Time, Decimal };
 
 class TCnReader {
  public:
   TCnReader() = delete;
 
   /// The kind of Text, told by its marks alone (nothing else is checked, so
-  /// the reader of that kind may still refuse it): a text with 时, 点 or 秒 is a
-  /// time; otherwise one with 年 a date; otherwise one with 元 (圆 圓), 角, 分, 整
-  /// or 正 an amount; anything else a whole number. Narrow text in the thread's
+  /// the reader of that kind may still refuse it): a text with 时 (時) or 秒, or
+  /// with 点 (點) and 分, is a time; one with 点 (點) and no 分 a decimal;
+  /// otherwise one with 年 a date; otherwise one with 元 (圆 圓), 角, 分, 整 or 正
+  /// an amount; anything else a whole number. Narrow text in the thread's
   /// encoding, or UTF-8 for KindOfUtf8.
   static TCnTextKind KindOf(std::string_view Text);
   static TCnTextKind KindOfUtf8(std::string_view Text);

@@ -332,8 +332,9 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
   const TGroups YuanGroups = ScanGroups(P, End);  // if there are any
+  // No amount reaches 兆: such yuan are never multiplied out.
+  if (YuanGroups.Liang || YuanGroups.BareTen || YuanGroups.G[4] != 0 || End - P < 3) return std::nullopt;
   const std::uint64_t Yuan = YuanGroups.Value();
-  if (YuanGroups.Liang || YuanGroups.BareTen || End - P < 3) return std::nullopt;
   const unsigned char* const YuanEnd = P;
   const bool HasYuan = At(P, End, "元");
   if (HasYuan) {

@@ -201,6 +201,9 @@ TEST(CnReader, KindOfTellsTheKindByTheMarks) {
   const TCase kCases[] = {
       {"拾贰时叁拾分", TCnTextKind::Time},
       {"十二点三十分", TCnTextKind::Time},
+      {"十二時三十分", TCnTextKind::Time},
+      {"十三点五", TCnTextKind::Decimal},  // 点 without 分 is a decimal point
+      {"壹拾參點伍", TCnTextKind::Decimal},
       {"伍秒", TCnTextKind::Time},
       {"贰零壹贰年零壹拾月贰拾捌日", TCnTextKind::Date},
       {"年元", TCnTextKind::Date},  // a date before an amount

@@ -534,11 +534,9 @@ class TConverter {
   static TReadAs Detect(std::string_view Text) {
     switch (TCnReader::KindOfUtf8(Text)) {
       case TCnTextKind::Time:
-        // 点 (點) with no 分 or 秒 after it is a decimal point: 十三点五.
-        if ((Text.find("点") != std::string_view::npos || Text.find("點") != std::string_view::npos) &&
-            Text.find("分") == std::string_view::npos && Text.find("秒") == std::string_view::npos)
-          return TReadAs::Decimal;
         return TReadAs::Time;
+      case TCnTextKind::Decimal:
+        return TReadAs::Decimal;
       case TCnTextKind::Date:
         return TReadAs::Date;
       case TCnTextKind::Amount:
