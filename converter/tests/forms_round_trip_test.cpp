@@ -142,7 +142,8 @@ TEST(FormsReadBack, DecimalsKeepEveryDigit) {
   for (int I = 0; I < 20000; ++I) {
     const auto Whole =
         cnsamples::RandomMagnitude(Random, 1 + static_cast<int>(Random() % 19)) % 8'000'000'000'000'000'001;
-    std::string Text = (I % 3 == 0 ? "-" : "") + std::to_string(Whole);
+    std::string Text = std::to_string(Whole);
+    if (I % 3 == 0) Text.insert(0, 1, '-');  // (a "-" + string here draws a false -Wrestrict from mingw's gcc)
     if (I % 5 != 0) {
       Text += '.';
       for (int K = 0; K <= static_cast<int>(Random() % 6); ++K) Text += static_cast<char>('0' + Random() % 10);
