@@ -83,13 +83,6 @@ TCnReadResult<TCnReading> Failed(const TCnReadResult<T>& Result) {
   return TCnReadResult<TCnReading>::Failure(std::move(Error));
 }
 
-bool Contains(std::string_view Text, std::u16string_view Marks) {
-  for (const char16_t Mark : Marks) {
-    if (Text.find(WideToUtf8(std::u16string_view(&Mark, 1))) != std::string_view::npos) return true;
-  }
-  return false;
-}
-
 /// Whole fen, halves away from zero, as the amount speller rounds.
 std::int64_t Fen(Currency Value) {
   const std::int64_t C = Value.Scaled();
@@ -162,14 +155,26 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
   if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
   TCnKind Kind = TCnKind::Number;
-  if (As)
+  if (As) {
     Kind = *As;
-  else if (Contains(Text, u"时点秒"))
-    Kind = TCnKind::Time;
-  else if (Contains(Text, u"年"))
-    Kind = TCnKind::Date;
-  else if (Contains(Text, u"元圆角分整正"))
-    Kind = TCnKind::Amount;
+  } else {
+    switch (TCnReader::KindOfUtf8(Text)) {  // by the text's marks, as the command line tells them
+      case TCnTextKind::Amount:
+        Kind = TCnKind::Amount;
+        break;
+      case TCnTextKind::Date:
+        Kind = TCnKind::Date;
+        break;
+      case TCnTextKind::Time:
+        Kind = TCnKind::Time;
+        break;
+      case TCnTextKind::Decimal:
+        Kind = TCnKind::Decimal;
+        break;
+      case TCnTextKind::Number:
+        break;
+    }
+  }
   switch (Kind) {
     case TCnKind::Amount: {
       const auto R = TCnReader::CnUpperToCurrencyUtf8(Text);
@@ -182,6 +187,10 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
     case TCnKind::Time: {
       const auto R = TCnReader::CnUpperToTimeUtf8(Text);
       return R ? Reading(R, Kind, TCnFigures::TimeText(R.Value())) : Failed(R);
+    }
+    case TCnKind::Decimal: {
+      const auto R = TCnReader::CnToDecimalUtf8(TCnScript::Simplified, Text);
+      return R ? Reading(R, Kind, R.Value()) : Failed(R);
     }
     case TCnKind::Number:
       break;
@@ -223,6 +232,8 @@ const char* TCnBindings::KindName(TCnKind Kind) {
       return "date";
     case TCnKind::Time:
       return "time";
+    case TCnKind::Decimal:
+      return "decimal";
     case TCnKind::Number:
       break;
   }
@@ -230,7 +241,7 @@ const char* TCnBindings::KindName(TCnKind Kind) {
 }
 
 std::optional<TCnKind> TCnBindings::KindOfName(std::string_view Name) {
-  for (const TCnKind Kind : {TCnKind::Number, TCnKind::Amount, TCnKind::Date, TCnKind::Time}) {
+  for (const TCnKind Kind : {TCnKind::Number, TCnKind::Amount, TCnKind::Date, TCnKind::Time, TCnKind::Decimal}) {
     if (Name == KindName(Kind)) return Kind;
   }
   return std::nullopt;

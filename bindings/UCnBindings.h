@@ -17,10 +17,10 @@
 #include "UCnReader.h"
 
 /// What a text read as, or what it is to be read as.
-enum class TCnKind { Number, Amount, Date, Time };
+enum class TCnKind { Number, Amount, Date, Time, Decimal };
 
 /// A reading: its kind and its value in the figure form the calls take
-/// (-10, 10.00, 2012-10-28, 12:30:45 or 12:30), so it can be fed back.
+/// (-10, 10.00, 2012-10-28, 12:30:45 or 12:30, 13.5), so it can be fed back.
 struct TCnReading {
   TCnKind Kind = TCnKind::Number;
   std::string Value;

@@ -180,12 +180,13 @@ def amount(value, *, guarded=False, script="simplified"):
     return _answer(_cndigits.amount(_amount_figure(value), guarded, forms))
 
 
-_KINDS = ("number", "amount", "date", "time")
+_KINDS = ("number", "amount", "date", "time", "decimal")
 
 
 def read(text, as_=None):
     """Reads a text back: an int, a Decimal, a datetime.date or a datetime.time, by
-    as_ ('number', 'amount', 'date', 'time') or by the text's marks. A caution is
+    as_ ('number', 'amount', 'date', 'time', 'decimal': a Decimal with every digit
+    as written) or by the text's marks. A caution is
     a warning of class Caution."""
     if not isinstance(text, str):
         raise TypeError(f"read() takes a str, not {type(text).__name__}")
@@ -197,7 +198,7 @@ def read(text, as_=None):
     kind, value = got[0], got[1]
     if kind == "number":
         result = int(value)
-    elif kind == "amount":
+    elif kind in ("amount", "decimal"):
         result = _decimal.Decimal(value)
     elif kind == "date":
         if value == "0000-00-00":

@@ -187,12 +187,19 @@ def test_options_outside_their_values_are_refused():
     ("贰零壹贰年零壹拾月贰拾捌日", None, datetime.date(2012, 10, 28)),
     ("十二点三十分四十五秒", None, datetime.time(12, 30, 45)),
     ("拾贰时叁拾分", None, datetime.time(12, 30)),
+    # A decimal keeps every digit as written; 点 with 分 stays a time.
+    ("壹仟点零壹零", None, Decimal("1000.010")),
+    ("十三點五", None, Decimal("13.5")),
+    ("壹拾", "decimal", Decimal("10")),
+    ("十二点三十分", None, datetime.time(12, 30)),
 ])
 def test_read_gives_python_values(text, as_, value):
     with warnings.catch_warnings():
         warnings.simplefilter("error")  # no caution on any of these
         got = cndigits.read(text, as_=as_)
     assert got == value and type(got) is type(value)
+    if type(value) is Decimal:
+        assert str(got) == str(value)  # every digit as written, 1000.010 not 1000.01
 
 
 def test_read_refuses_with_the_position_and_cautions_with_a_warning():

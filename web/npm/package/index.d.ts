@@ -53,7 +53,7 @@ export interface Caution {
 
 export type Reading =
   | { kind: 'number'; value: bigint; caution: Caution | null }
-  | { kind: 'amount' | 'date' | 'time'; value: string; caution: Caution | null };
+  | { kind: 'amount' | 'date' | 'time' | 'decimal'; value: string; caution: Caution | null };
 
 export interface CnDigits {
   number(value: Figure, options?: NumberOptions): string;

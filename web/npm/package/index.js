@@ -73,7 +73,7 @@ function text(value, what) {
   return value;
 }
 
-const kinds = ['number', 'amount', 'date', 'time'];
+const kinds = ['number', 'amount', 'date', 'time', 'decimal'];
 
 /** The characters: script 'simplified' (default) or 'traditional', case 'upper' (default) or 'lower'. */
 function forms(o, what, lowerAllowed = true) {

@@ -75,6 +75,10 @@ function translate(row) {
     } else if (command === 'date' && name === '--year') opts.year = take(arg) === 'whole' ? 'whole' : 'digits';
     else if (command === 'read' && name === '--as') opts.as = take(arg);
     else if (command === 'amount' && name === '--guarded') opts.guarded = true;
+    else if (['read', 'check'].includes(command) && name === '--script') {
+      return { skip: 'reading with a script named is the command line\'s' };
+    } else if (name === '--script') opts.script = take(arg);
+    else if (name === '--case') opts.case = take(arg);
     else if (['--help', '--version'].includes(name)) return { skip: 'no call prints help or a version' };
     else usage = { option: name, opts: { ...opts, [name.slice(2)]: true } };
   }
@@ -91,6 +95,9 @@ function translate(row) {
       leads.push(line.length - line.replace(/^[ \t\u00a0\u3000]+/, '').length);
       values.push(line.replace(BLANKS, ''));
     }
+  }
+  if (command === 'number' && values.some((v) => v.includes('.'))) {
+    return { skip: 'decimals are the command line\'s (the package writes whole numbers)' };
   }
   return { command, opts: usage ? usage.opts : opts, values, leads, usage };
 }
