@@ -29,23 +29,8 @@ std::size_t CharCount(std::string_view Text) {
 /// A character that cannot be shown between quotes, named as the command line
 /// names it: U+001A (Ctrl-Z), U+00A0 (no-break space); nullopt for any other.
 std::optional<std::string> CodePointName(char32_t C) {
-  const char* Name = C == 0        ? "NUL"
-                     : C == 0x09   ? "tab"
-                     : C == 0x0A   ? "line feed"
-                     : C == 0x0D   ? "carriage return"
-                     : C == 0x1A   ? "Ctrl-Z"
-                     : C == 0x1B   ? "escape"
-                     : C == 0xA0   ? "no-break space"
-                     : C == 0x3000 ? "ideographic space"
-                     : C == 0xFEFF ? "byte-order mark"
-                     : C == 0x200B ? "zero-width space"
-                                   : nullptr;
-  if (Name == nullptr && C >= 0x20 && C != 0x7F) return std::nullopt;
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string Out = "U+";
-  for (int Shift = C > 0xFFFF ? 20 : 12; Shift >= 0; Shift -= 4) Out += kHex[(C >> Shift) & 15];
-  if (Name) Out = Out + " (" + Name + ")";
-  return Out;
+  if (TCnFigures::CharName(C) == nullptr && C >= 0x20 && C != 0x7F) return std::nullopt;
+  return TCnFigures::CodePointName(C);
 }
 
 /// A figure's error as a caller sees it: the 1-based character, and the

@@ -15,6 +15,7 @@
 
 #include "CnSamples.h"
 #include "CnTextChecks.h"
+#include "TestFailures.h"
 #include "UCnDigits.h"
 #include "UCnReader.h"
 
@@ -24,18 +25,6 @@ constexpr TCnOptions kTraditional{TCnScript::Traditional, TCnCase::Upper};
 constexpr TCnOptions kLower{TCnScript::Simplified, TCnCase::Lower};
 constexpr TCnOptions kTraditionalLower{TCnScript::Traditional, TCnCase::Lower};
 constexpr TCnOptions kForms[] = {kTraditional, kLower, kTraditionalLower};
-
-class TFailures {
- public:
-  void Add(const std::string& What) {
-    if (Count++ < 8) Examples += What + "\n";
-  }
-  ~TFailures() { EXPECT_EQ(Count, 0u) << Examples; }
-
- private:
-  std::uint64_t Count = 0;
-  std::string Examples;
-};
 
 template <class T>
 std::string Outcome(const TCnReadResult<T>& R) {

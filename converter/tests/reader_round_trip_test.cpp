@@ -20,6 +20,7 @@
 #include "CnNumeralReader.h"
 #include "CnSamples.h"
 #include "CnTextChecks.h"
+#include "TestFailures.h"
 #include "TextEncoding.h"
 #include "ThreadLocale.h"
 #include "UCnDigits.h"
@@ -31,19 +32,6 @@ namespace {
 
 using cnsamples::kFirstDay;
 using cnsamples::kLastDay;
-
-/// Collects the first few failures of a loop over millions of cases.
-class TFailures {
- public:
-  void Add(const std::string& What) {
-    if (Count++ < 8) Examples += What + "\n";
-  }
-  ~TFailures() { EXPECT_EQ(Count, 0u) << Examples; }
-
- private:
-  std::uint64_t Count = 0;
-  std::string Examples;
-};
 
 std::string Show(const TCnReadError& Error) {
   return "refused at " + std::to_string(Error.Position) + ": " + Error.Message;

@@ -11,6 +11,7 @@
 
 #include "CnSamples.h"
 #include "CnTextChecks.h"
+#include "TestFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,6 @@
 namespace {
 
 constexpr bool kExhaustive = DAXIE_EXHAUSTIVE != 0;
-
-/// Collects the first few failures of a loop over millions of cases, so that a
-/// broken rule reports a handful of examples and the count, not a flood.
-class TFailures {
- public:
-  void Add(const std::string& What) {
-    if (Count++ < 8) Examples += What + "\n";
-  }
-  ~TFailures() { EXPECT_EQ(Count, 0u) << Examples; }
-  std::uint64_t Count = 0;
-
- private:
-  std::string Examples;
-};
 
 // ---------------------------------------------------------------------------
 // Dates and times: every day in every build; the exhaustive build does not

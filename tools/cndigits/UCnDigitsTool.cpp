@@ -214,24 +214,6 @@ std::string Hex(unsigned Value, int Digits) {
   return Out;
 }
 
-/// U+00A0 (no-break space): a character named by its code point.
-std::string CodePointName(char32_t C) {
-  std::string Out = "U+" + Hex(C, C > 0xFFFF ? 6 : 4);
-  const char* Name = C == 0        ? "NUL"
-                     : C == 0x09   ? "tab"
-                     : C == 0x0A   ? "line feed"
-                     : C == 0x0D   ? "carriage return"
-                     : C == 0x1A   ? "Ctrl-Z"
-                     : C == 0x1B   ? "escape"
-                     : C == 0xA0   ? "no-break space"
-                     : C == 0x3000 ? "ideographic space"
-                     : C == 0xFEFF ? "byte-order mark"
-                     : C == 0x200B ? "zero-width space"
-                                   : nullptr;
-  if (Name) Out = Out + " (" + Name + ")";
-  return Out;
-}
-
 /// The bytes of Text from At on that are not UTF-8, as "ED A0 80" (at most eight).
 std::string BadBytes(std::string_view Text, std::size_t At) {
   std::string Out;
@@ -260,7 +242,7 @@ std::string Visible(std::string_view Text) {
     } else if (Invisible(C)) {
       const bool Quoted = !Out.empty() && Out.back() == '\'' && I + N < Text.size() && Text[I + N] == '\'';
       if (Quoted) Out.pop_back();
-      Out += CodePointName(C);
+      Out += TCnFigures::CodePointName(C);
       I += N + (Quoted ? 1 : 0);
     } else {
       Out.append(Text.substr(I, N));

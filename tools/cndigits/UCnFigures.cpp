@@ -512,3 +512,25 @@ TDateTime TCnFigures::DateToDateTime(const TCnDate& Value) {
 TDateTime TCnFigures::TimeToDateTime(const TCnTimeOfDay& Value) {
   return (Value.Hour * 3600 + Value.Minute * 60 + Value.Second) / 86400.0;
 }
+
+const char* TCnFigures::CharName(char32_t C) {
+  return C == 0        ? "NUL"
+         : C == 0x09   ? "tab"
+         : C == 0x0A   ? "line feed"
+         : C == 0x0D   ? "carriage return"
+         : C == 0x1A   ? "Ctrl-Z"
+         : C == 0x1B   ? "escape"
+         : C == 0xA0   ? "no-break space"
+         : C == 0x3000 ? "ideographic space"
+         : C == 0xFEFF ? "byte-order mark"
+         : C == 0x200B ? "zero-width space"
+                       : nullptr;
+}
+
+std::string TCnFigures::CodePointName(char32_t C) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string Out = "U+";
+  for (int Shift = C > 0xFFFF ? 20 : 12; Shift >= 0; Shift -= 4) Out += kHex[(C >> Shift) & 15];
+  if (const char* Name = CharName(C)) Out = Out + " (" + Name + ")";
+  return Out;
+}

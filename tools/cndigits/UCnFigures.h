@@ -66,6 +66,12 @@ class TCnFigures {
   /// 12:30:45, or 12:30 without seconds.
   static std::string TimeText(const TCnTimeOfDay& Value);
 
+  /// A character shown by its code point in a message, never raw: "U+00A0 (no-break
+  /// space)", "U+001B (escape)"; the name in brackets only for the characters it knows.
+  static std::string CodePointName(char32_t C);
+  /// The short name CodePointName gives C ("tab", "byte-order mark"); null for any other.
+  static const char* CharName(char32_t C);
+
   /// The day as the converter takes it (0000-00-00: a day before 0001-01-01).
   static TDateTime DateToDateTime(const TCnDate& Value);
   /// The time of day on 1899-12-30, day 0.
