@@ -123,6 +123,17 @@ class FrmMainWin32 : public testing::Test {
     EXPECT_NE(Window, nullptr) << Name;
     return Window;
   }
+  // Value reaches Picker as a user's change does: the picker holds it, then
+  // its window hears DTN_DATETIMECHANGE.
+  void ChangeAsUser(const char* Name, const SYSTEMTIME& Value) const {
+    const HWND Picker = C(Name);
+    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
+    NMDATETIMECHANGE Changed{};
+    Changed.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
+    Changed.dwFlags = GDT_VALID;
+    Changed.st = Value;
+    SendMessageW(GetParent(Picker), WM_NOTIFY, Changed.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Changed));
+  }
   int Scale(int Pixels) const { return MulDiv(Pixels, static_cast<int>(GetDpiForWindow(Form.Handle())), 96); }
   std::wstring WindowFace() const {  // as a copy button has it
     LOGFONTW Font{};
@@ -280,13 +291,7 @@ TEST_F(FrmMainWin32, ANewDpiLaysTheWindowOutAgain) {
 // keeps the layout's font. Values reach the window as a user's change does.
 TEST_F(FrmMainWin32, TheFieldsShowEveryTextWhole) {
   const auto Change = [&](const char* Name, const SYSTEMTIME& Value) {
-    const HWND Picker = C(Name);
-    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
-    NMDATETIMECHANGE Changed{};
-    Changed.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
-    Changed.dwFlags = GDT_VALID;
-    Changed.st = Value;
-    SendMessageW(GetParent(Picker), WM_NOTIFY, Changed.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Changed));
+    ChangeAsUser(Name, Value);
     Pump();
   };
   // The field's font, and whether its text lies whole inside its formatting rectangle.
@@ -441,13 +446,7 @@ TEST_F(FrmMainWin32, EveryControlsFontHasEveryCharacterOfItsText) {
   for (const TCase& Case : Cases) {
     for (const auto& [Name, Value] :
          {std::pair{"DateTimePicker1", Case.Date}, std::pair{"DateTimePicker2", Case.Time}}) {
-      const HWND Picker = C(Name);
-      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Value));
-      NMDATETIMECHANGE Changed{};
-      Changed.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
-      Changed.dwFlags = GDT_VALID;
-      Changed.st = Value;
-      SendMessageW(GetParent(Picker), WM_NOTIFY, Changed.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Changed));
+      ChangeAsUser(Name, Value);
     }
     Pump();
     for (const TControlLayout& L : FrmMainControls) {
