@@ -6,6 +6,7 @@
 #include "TextEncoding.h"
 #include "UCnDigits.h"
 #include "UCnFigures.h"
+#include "UCnRules.h"
 #include "UFrmMainLayout.h"
 #include "Utf8Char.h"
 
@@ -69,12 +70,7 @@ TCnReadResult<TCnReading> Failed(const TCnReadResult<T>& Result) {
 }
 
 /// Whole fen, halves away from zero, as the amount speller rounds.
-std::int64_t Fen(Currency Value) {
-  const std::int64_t C = Value.Scaled();
-  const std::uint64_t Magnitude = C < 0 ? 0 - static_cast<std::uint64_t>(C) : static_cast<std::uint64_t>(C);
-  const auto F = static_cast<std::int64_t>((Magnitude + 50) / 100);
-  return C < 0 ? -F : F;
-}
+std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); }
 
 }  // namespace
 

@@ -57,4 +57,10 @@ constexpr std::uint64_t FenOf(std::int64_t Scaled) {
   return (M + 50) / 100;
 }
 
+/// The amount of Scaled ten-thousandths in whole fen with its sign, rounded as FenOf rounds.
+constexpr std::int64_t SignedFenOf(std::int64_t Scaled) {
+  const auto F = static_cast<std::int64_t>(FenOf(Scaled));
+  return Scaled < 0 ? -F : F;
+}
+
 }  // namespace cnrules

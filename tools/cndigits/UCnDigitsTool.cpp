@@ -286,10 +286,7 @@ std::string_view Trim(std::string_view Text, std::size_t& Lead) {
 }
 
 /// Rounds to whole fen as the amount speller does: halves away from zero.
-std::int64_t Fen(Currency Value) {
-  const auto F = static_cast<std::int64_t>(cnrules::FenOf(Value.Scaled()));
-  return Value.Scaled() < 0 ? -F : F;
-}
+std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); }
 
 /// The caution a text read with, if any, as the tool reports it.
 template <class T>
