@@ -220,7 +220,9 @@ int TStringList::Add(std::string_view S) {
     if (FDuplicates == TDuplicates::dupIgnore) return static_cast<int>(At - FEntries.begin());
     if (FDuplicates == TDuplicates::dupError) throw std::invalid_argument("string list does not allow duplicates");
   }
-  return static_cast<int>(FEntries.insert(At, std::move(Entry)) - FEntries.begin());
+  // Inserted first, then measured: the insertion may move the entries.
+  const auto Placed = FEntries.insert(At, std::move(Entry));
+  return static_cast<int>(Placed - FEntries.begin());
 }
 
 int TStringList::IndexOf(std::string_view S) const {

@@ -62,6 +62,22 @@ TEST(StringList, SortedAddsByBinarySearchAndIgnoresDuplicates) {
   EXPECT_EQ(Entries(List), (TEntries{"A", "a", "b", "c", "k", "m", "x"}));
 }
 
+// The index Add returns is where the entry stands, also when the insertion
+// moves the entries to a larger place (the list grows from empty here).
+TEST(StringList, AddReturnsWhereTheEntryStands) {
+  for (const TDuplicates Duplicates : {TDuplicates::dupIgnore, TDuplicates::dupAccept}) {
+    TStringList List;
+    List.SetSorted(true);
+    List.SetDuplicates(Duplicates);
+    for (int I = 0; I < 100; ++I) {
+      const std::string S = std::to_string(I * 37 % 100);
+      const int At = List.Add(S);
+      ASSERT_TRUE(At >= 0 && At < List.Count()) << S;
+      EXPECT_EQ(List.Strings(At), S);
+    }
+  }
+}
+
 TEST(StringList, UnsortedAppendsAndSortingKeepsEqualEntriesInOrder) {
   TStringList List;
   for (const char* S : {"b", "a", "B", "a"}) List.Add(S);
