@@ -27,6 +27,7 @@ constexpr wchar_t kFormClass[] = L"TFrmMain";
 constexpr wchar_t kPanelClass[] = L"TPanel";
 constexpr int kFirstControlId = 100;        // clear of IDOK and IDCANCEL, which the dialog keys send
 constexpr UINT kLoadPictures = WM_APP + 1;  // the window posts it to itself to decode its pictures
+constexpr UINT kShowPart = WM_APP + 2;      // a picker that has taken the focus posts it to itself
 constexpr int kSmallestFieldFont = 8;       // a field steps its font down to this height at most
 
 const wchar_t* W(std::u16string_view Text, std::wstring& Buffer) {
@@ -581,8 +582,10 @@ LRESULT TFrmMain::PickerMessage(TPickerKeys& Picker, UINT Message, WPARAM WParam
           return Result;
         }
         default:
-          // A key that types a character: its WM_CHAR follows, and only that counts.
-          if (MapVirtualKeyW(static_cast<UINT>(WParam), MAPVK_VK_TO_CHAR) != 0 ||
+          // A key that types a character: its WM_CHAR follows, and only that
+          // counts. (The top bit marks a dead key; Tab, Enter, Esc and
+          // Backspace are characters below the space.)
+          if ((MapVirtualKeyW(static_cast<UINT>(WParam), MAPVK_VK_TO_CHAR) & 0x7FFFFFFF) >= u' ' ||
               (WParam >= VK_NUMPAD0 && WParam <= VK_DIVIDE))
             return 0;
           break;
@@ -613,11 +616,15 @@ LRESULT TFrmMain::PickerMessage(TPickerKeys& Picker, UINT Message, WPARAM WParam
       ShowPart(Picker);
       return 0;
     }
-    case WM_SETFOCUS: {
-      const LRESULT Result = DefSubclassProc(Window, Message, WParam, LParam);
-      ShowPart(Picker);  // the part the rules have, also where the picker shows none at first (Wine's)
-      return Result;
-    }
+    case WM_SETFOCUS:
+      // The part the rules have, also where the picker at first shows none
+      // (Wine's); once the focus has come, so that a click that brought it
+      // (on the calendar's button) is done first.
+      PostMessageW(Window, kShowPart, 0, 0);
+      break;
+    case kShowPart:
+      if (GetFocus() == Window) ShowPart(Picker);
+      return 0;
     case WM_KILLFOCUS:
       Typing.Forget();
       break;
@@ -665,7 +672,8 @@ void TFrmMain::ShowPart(const TPickerKeys& Picker) {
   // none), and Right, which passes over the texts between the parts, moves
   // on to the rules' part. Ours, so the rules do not take them as the user's.
   const std::vector<std::pair<int, int>> Spans = PartSpans(Picker);
-  if (Spans.empty()) return;
+  const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Picker.Window, DTM_GETMONTHCAL, 0, 0));
+  if (Spans.empty() || (Calendar != nullptr && IsWindowVisible(Calendar))) return;  // a click would close it
   RECT Client{};
   GetClientRect(Picker.Window, &Client);
   const LPARAM At = MAKELPARAM((Spans[0].first + Spans[0].second) / 2, (Client.top + Client.bottom) / 2);
