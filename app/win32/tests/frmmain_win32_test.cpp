@@ -606,7 +606,7 @@ TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
 // and taken by the program's own message loop (PreTranslateMessage, then
 // translation and dispatch). A key of the keyboard comes as its WM_KEYDOWN
 // and WM_KEYUP, with Shift held where the character needs it, and the loop's
-// translation makes its WM_CHAR; a character no key has (年, from an input
+// translation makes its WM_CHAR; a character beyond ASCII (年, from an input
 // method) comes as its WM_CHAR. <Left>, <Right>, <Up> and <Down> are those keys.
 class FrmMainWin32Keys : public FrmMainWin32 {
  protected:
@@ -646,8 +646,10 @@ class FrmMainWin32Keys : public FrmMainWin32 {
         I += Name->first.size() - 1;
         continue;
       }
-      const SHORT Key = VkKeyScanW(static_cast<wchar_t>(Keys[I]));
-      if (Key != -1 && (Key & 0x600) == 0) {  // a key of the keyboard, without Ctrl or Alt
+      // A key of the keyboard, without Ctrl or Alt: the ASCII ones (Wine
+      // answers any character its code page lacks with the key of '?').
+      const SHORT Key = Keys[I] < 0x80 ? VkKeyScanW(static_cast<wchar_t>(Keys[I])) : SHORT{-1};
+      if (Key != -1 && (Key & 0x600) == 0) {
         Press(Picker, LOBYTE(Key), (Key & 0x100) != 0);
       } else {
         PostMessageW(Picker, WM_CHAR, Keys[I], 1);
