@@ -39,8 +39,8 @@ TEST(IcuCollation, EveryLocaleTellsEveryTwoUnifiedIdeographsApart) {
       }
     }
     std::sort(Keys.begin(), Keys.end());
-    const auto Equal = std::adjacent_find(Keys.begin(), Keys.end(),
-                                          [](const auto& A, const auto& B) { return A.first == B.first; });
+    const auto Equal =
+        std::adjacent_find(Keys.begin(), Keys.end(), [](const auto& A, const auto& B) { return A.first == B.first; });
     EXPECT_TRUE(Equal == Keys.end()) << Locale << ": U+" << std::hex << int{Equal->second} << " and U+"
                                      << int{std::next(Equal)->second} << " compare equal";
   }
