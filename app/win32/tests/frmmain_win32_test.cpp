@@ -765,7 +765,8 @@ TEST_F(FrmMainWin32Keys, EveryRowOfTheKeyTableGivesTheSameValue) {
 }
 
 // The part the keys have selected is the one the picker shows selected: Up
-// steps it, and only it, on either picker, at either end and between.
+// steps it, and only it, on either picker, at either end and between; after
+// a step the next digit begins the part anew.
 TEST_F(FrmMainWin32Keys, UpStepsThePartTheKeysSelected) {
   struct TCase {
     bool Date;
@@ -783,6 +784,8 @@ TEST_F(FrmMainWin32Keys, UpStepsThePartTheKeysSelected) {
       {false, u"<Left><Left><Up>", {2020, 6, 0, 15, 13, 30, 45, 0}},
       {false, u"<Left><Right><Right><Right><Up>", {2020, 6, 0, 15, 12, 30, 46, 0}},
       {false, u"<Left><Left>:<Down>", {2020, 6, 0, 15, 12, 29, 45, 0}},
+      // A part stepped by Up begins anew with the next digit: 1, Up, 2 is hour 2, not 12.
+      {false, u"<Left><Left>1<Up>2", {2020, 6, 0, 15, 2, 30, 45, 0}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Utf8(std::u16string(Case.Keys)));
