@@ -1,7 +1,8 @@
 // daxie: the application object, its title and top-level error handler, the
 // command line (--help and --version, which end the program before any
 // window, with or without a display), the main window (whose creation event
-// fills all four fields), the event loop.
+// fills all four fields), the event loop; SIGTERM ends that loop as closing
+// the window does, so a copied text still goes to the clipboard manager.
 #include <QIcon>
 #include <QPixmap>
 #include <QtGlobal>
@@ -10,8 +11,11 @@
 #include "UCommandLine.h"
 #include "UFrmMainQt.h"
 #include "UPngImage.h"
+#include "UTerminateSignal.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int Run(int argc, char* argv[], bool& Terminated) {
   // With no display at hand Qt's offscreen platform serves the command line:
   // --help and --version print and end the program, a wrong option is
   // refused; only the window cannot open.
@@ -25,7 +29,19 @@ int main(int argc, char* argv[]) {
     Icon.addPixmap(QPixmap::fromImage(ReadPng(Path)));
   Application.setWindowIcon(Icon);
 
+  const TTerminateSignal Terminate;
   TFrmMain FrmMain;
   FrmMain.show();
-  return Application.exec();  // ends when the main window is closed
+  const int Status = Application.exec();  // ends when the main window is closed
+  Terminated = Terminate.Received();
+  return Status;
+}  // the application object goes last: Qt hands a copied text to the clipboard manager here
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  bool Terminated = false;
+  const int Status = Run(argc, argv, Terminated);
+  if (Terminated) EndByTerminateSignal();  // whoever sent SIGTERM sees the program ended by it
+  return Status;
 }

@@ -7,7 +7,12 @@
 // control's row names, and the logic reaches the controls through the view's
 // operations below. It owns its window, its controls and their fonts and
 // bitmaps, and nothing else: between events all it knows is the two picker
-// values and the four field texts.
+// values, the parts its pickers have selected and the four field texts.
+//
+// The pickers take typed keys by the typing rules every front end shares
+// (TPickerTyping), not by the system picker's own: their procedure is
+// subclassed, and digits, separators, Left, Right and clicks into the parts
+// go to the rules; the picker's value and selected part follow them.
 //
 // The texts are drawn in the layout's face where it has every character of
 // them (as on a Chinese-language Windows), else in a Chinese face of the
@@ -24,6 +29,7 @@
 #include "SysTypes.h"
 #include "UFrmMainLayout.h"
 #include "UFrmMainLogic.h"
+#include "UPickerTyping.h"
 
 #include <windows.h>
 
@@ -32,6 +38,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TFrmMain : private TFrmMainView {
  public:
@@ -72,11 +79,27 @@ class TFrmMain : private TFrmMainView {
   int Scale(int Pixels) const { return MulDiv(Pixels, FDpi, 96); }
   HFONT LayoutFont(int PixelHeight, bool Bold);
   void ToggleCalendar();
+  RECT CalendarButton(HWND Picker) const;  // the date picker's drop-down button, in its client area
   const TControlLayout* LayoutOf(HWND Window) const;
-  // A picker whose part the user has not chosen yet (by a click, Left or
-  // Right) is given its first part before the first key typed into it: a
-  // picker that opens with no part selected (Wine's) would drop the digits.
-  void ChooseFirstPartOnce(HWND Picker);
+
+  // The pickers take typed keys by the typing rules every front end shares
+  // (TPickerTyping), not by the system picker's own: digits, separators,
+  // Left, Right and clicks into the parts go to the rules, the picker's value
+  // and selected part then follow them; the arrows Up and Down, the calendar
+  // and the rest stay the system picker's.
+  struct TPickerKeys {
+    HWND Window = nullptr;
+    TPickerTyping Typing;
+  };
+  static LRESULT CALLBACK PickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Picker,
+                                     DWORD_PTR Form);
+  LRESULT PickerMessage(TPickerKeys& Picker, UINT Message, WPARAM WParam, LPARAM LParam);
+  void TypeDigit(TPickerKeys& Picker, char16_t Digit);
+  // The system picker shows the part the rules have selected.
+  void ShowPart(const TPickerKeys& Picker);
+  // Where each part of a picker is shown, left to right ends in its client area.
+  std::vector<std::pair<int, int>> PartSpans(const TPickerKeys& Picker) const;
+  TPickerKeys* PickerKeys(HWND Window);
 
   // The view the window's logic works through.
   TDateTime PickerValue(const TControlLayout& Picker) const override;
@@ -94,7 +117,9 @@ class TFrmMain : private TFrmMainView {
   int FDpi = 96;
   bool FSettingPickers = false;                              // values set from code raise no change handler
   HWND FFocus = nullptr;                                     // the control that had the focus when the window was left
-  std::array<HWND, 2> FPartChosen{};                         // the pickers with a part chosen
+  std::vector<TPickerKeys> FPickers;                         // the date's, the time's
+  bool FDriving = false;                                     // keys and clicks of our own to a system picker
+  HWND FTypedInto = nullptr;                                 // the picker that tells of a value typed
   std::array<HWND, std::size(FrmMainControls)> FControls{};  // in the order of the layout
   std::wstring FFace;                                        // the face of every font of the window
   std::map<std::pair<int, bool>, HFONT> FFonts;              // by pixel height and weight

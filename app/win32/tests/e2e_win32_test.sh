@@ -146,10 +146,10 @@ one_of "$got3"$'\t'"$got4" "${times[@]}" || fail "the time fields hold '$got3' /
 
 # --- the keyboard: the year up one, then the second -------------------------------
 # After a box, the focus is back on its button: from BtnCopy4 (place 10) Tab
-# goes round to the date picker (1); Right selects its year, Up steps it.
+# goes round to the date picker (1), which shows its year selected; Up steps it.
 for _ in $(seq 50); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
 year_now=$(date -d "@$start" +%Y)
-xdotool key --delay 60 Tab Right Up
+xdotool key --delay 60 Tab Up
 new1=$(copy BtnCopy1); new2=$(copy BtnCopy2)
 next=()
 for s in $(seq "$start" "$((shown + 1))"); do
@@ -157,7 +157,8 @@ for s in $(seq "$start" "$((shown + 1))"); do
 done
 one_of "$new1"$'\t'"$new2" "${next[@]}" || fail "after the year's Up the date fields hold '$new1' / '$new2'"
 
-# From BtnCopy2 (8) six Tabs reach the time picker (4); Right three times is its second.
+# From BtnCopy2 (8) six Tabs reach the time picker (4); Right three times is
+# its second (the last part: Right stays on it).
 xdotool key --delay 60 Tab Tab Tab Tab Tab Tab Right Right Right Up
 new3=$(copy BtnCopy3); new4=$(copy BtnCopy4)
 stepped=()
@@ -167,6 +168,14 @@ for s in $(seq "$start" "$((shown + 1))"); do
 done
 one_of "$new3"$'\t'"$new4" "${stepped[@]}" || fail "after the second's Up the time fields hold '$new3' / '$new4'"
 echo "e2e: after the keys '$new1' '$new2' '$new3' '$new4'"
+
+# A date typed from the keyboard, as the key table types it: from BtnCopy4
+# Tab goes round to the date picker, still on its year.
+xdotool key --delay 60 Tab 2 0 1 2 slash 1 slash 5
+typed1=$(copy BtnCopy1); typed2=$(copy BtnCopy2)
+[ "$typed1"$'\t'"$typed2" = "$(date_styles 2012 01 05)" ] ||
+  fail "after typing 2012/1/5 the date fields hold '$typed1' / '$typed2'"
+echo "e2e: typed 2012/1/5: '$typed1' '$typed2'"
 
 # --- a busy clipboard -------------------------------------------------------------
 held=$(xclip -o -selection clipboard)

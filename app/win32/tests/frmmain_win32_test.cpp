@@ -5,10 +5,12 @@
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
 #include "TextEncoding.h"
+#include "TsvTable.h"
 #include "UApplicationWin32.h"
 #include "UCnDigits.h"
 #include "UFrmMainLayout.h"
 #include "UFrmMainWin32.h"
+#include "UPickerTyping.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cwctype>
 #include <string>
@@ -597,6 +600,272 @@ TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
   }
   EXPECT_EQ(PickerTime(Picker).wYear, 1999);
   EXPECT_TRUE(Text(C("TxtDate2")).starts_with(u"壹玖玖玖年")) << Utf8(Text(C("TxtDate2")));
+}
+
+// Keys as a user's arrive at the focused picker: posted to the thread's queue
+// and taken by the program's own message loop (PreTranslateMessage, then
+// translation and dispatch). A key of the keyboard comes as its WM_KEYDOWN
+// and WM_KEYUP, with Shift held where the character needs it, and the loop's
+// translation makes its WM_CHAR; a character beyond ASCII (年, from an input
+// method) comes as its WM_CHAR. <Left>, <Right>, <Up> and <Down> are those keys.
+class FrmMainWin32Keys : public FrmMainWin32 {
+ protected:
+  void Loop() {
+    MSG Msg;
+    while (PeekMessageW(&Msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (Msg.message == WM_QUIT || Form.PreTranslateMessage(Msg)) continue;
+      TranslateMessage(&Msg);
+      DispatchMessageW(&Msg);
+    }
+  }
+  void Press(HWND Window, UINT Vk, bool Shift) {
+    BYTE State[256] = {};
+    GetKeyboardState(State);
+    const BYTE Was = State[VK_SHIFT];
+    State[VK_SHIFT] = Shift ? 0x80 : 0;
+    SetKeyboardState(State);
+    const LPARAM Scan = static_cast<LPARAM>(MapVirtualKeyW(Vk, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(Window, WM_KEYDOWN, Vk, Scan | 1);
+    Loop();
+    PostMessageW(Window, WM_KEYUP, Vk, Scan | 0xC0000001);
+    Loop();
+    State[VK_SHIFT] = Was;
+    SetKeyboardState(State);
+  }
+  void Type(HWND Picker, std::u16string_view Keys) {
+    static constexpr std::pair<std::u16string_view, UINT> Named[] = {
+        {u"<Left>", VK_LEFT}, {u"<Right>", VK_RIGHT}, {u"<Up>", VK_UP}, {u"<Down>", VK_DOWN}};
+    SetFocus(Picker);
+    Loop();
+    ASSERT_EQ(GetFocus(), Picker);
+    for (std::size_t I = 0; I < Keys.size(); ++I) {
+      const auto Name = std::find_if(std::begin(Named), std::end(Named),
+                                     [&](const auto& N) { return Keys.substr(I).starts_with(N.first); });
+      if (Name != std::end(Named)) {
+        Press(Picker, Name->second, false);
+        I += Name->first.size() - 1;
+        continue;
+      }
+      // A key of the keyboard, without Ctrl or Alt: the ASCII ones (Wine
+      // answers any character its code page lacks with the key of '?').
+      const SHORT Key = Keys[I] < 0x80 ? VkKeyScanW(static_cast<wchar_t>(Keys[I])) : SHORT{-1};
+      if (Key != -1 && (Key & 0x600) == 0) {
+        Press(Picker, LOBYTE(Key), (Key & 0x100) != 0);
+      } else {
+        PostMessageW(Picker, WM_CHAR, Keys[I], 1);
+        Loop();
+      }
+    }
+  }
+};
+
+// Every value the pickers tell their window (the change notification), read
+// from the picker as the window hears it.
+std::vector<SYSTEMTIME> Told;
+HWND Watched = nullptr;
+LRESULT CALLBACK WatchChanges(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR) {
+  if (Message == WM_NOTIFY) {
+    const auto* Header = reinterpret_cast<const NMHDR*>(LParam);
+    if (Header->hwndFrom == Watched && Header->code == DTN_DATETIMECHANGE) {
+      SYSTEMTIME Now{};
+      SendMessageW(Watched, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Now));
+      Told.push_back(Now);
+    }
+  }
+  return DefSubclassProc(Window, Message, WParam, LParam);
+}
+
+bool SameFields(const SYSTEMTIME& A, const SYSTEMTIME& B) {
+  return A.wYear == B.wYear && A.wMonth == B.wMonth && A.wDay == B.wDay && A.wHour == B.wHour &&
+         A.wMinute == B.wMinute && A.wSecond == B.wSecond;
+}
+
+std::string Show(bool Date, const SYSTEMTIME& V) {
+  char Out[32];
+  if (Date)
+    std::snprintf(Out, sizeof Out, "%04d-%02d-%02d", V.wYear, V.wMonth, V.wDay);
+  else
+    std::snprintf(Out, sizeof Out, "%02d:%02d:%02d", V.wHour, V.wMinute, V.wSecond);
+  return Out;
+}
+
+// Every row of the key table the other windows' pickers are typed with too,
+// typed into this window's real pickers: the same value after the keys; the
+// window told once for every change the keys made, with the value then
+// shown, and never without one; the picker's two fields spelling the value.
+TEST_F(FrmMainWin32Keys, EveryRowOfTheKeyTableGivesTheSameValue) {
+  const std::string Table = DAXIE_PICKER_KEYS;
+  ASSERT_TRUE(SetWindowSubclass(Form.Handle(), WatchChanges, 1, 0));
+  for (const TTsvRow& Row : LoadTsv(Table, 5)) {
+    SCOPED_TRACE(Row.Where(Table) + " " + Row[3]);
+    const bool Date = Row[0] == "date";
+    const HWND Picker = C(Date ? "DateTimePicker1" : "DateTimePicker2");
+    SYSTEMTIME Before{2020, 6, 0, 15, 12, 30, 45, 0};
+    if (Date)
+      std::sscanf(Row[1].c_str(), "%hu-%hu-%hu", &Before.wYear, &Before.wMonth, &Before.wDay);
+    else
+      std::sscanf(Row[1].c_str(), "%hu:%hu:%hu", &Before.wHour, &Before.wMinute, &Before.wSecond);
+    Before = DateTimeToSystemTime(SystemTimeToDateTime(Before));  // with its day of the week
+    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Before));
+    // The part the row begins on, chosen as a user would: Left to the first, then Right.
+    std::u16string Keys = u"<Left><Left><Left>";
+    for (int Part = std::stoi(Row[2]); Part > 0; --Part) Keys += u"<Right>";
+    Type(Picker, Keys);
+    ASSERT_TRUE(SameFields(PickerTime(Picker), Before)) << "moving to the part changed the value";
+
+    Watched = Picker;
+    Told.clear();
+    Type(Picker, Utf8ToWide(Row[3]));
+    Watched = nullptr;
+    const SYSTEMTIME After = PickerTime(Picker);
+    EXPECT_EQ(Show(Date, After), Row[4]);
+    if (!Date) {
+      EXPECT_EQ(Show(true, After), Show(true, Before)) << "a time picker's date stays";
+    }
+
+    // The changes the shared rules make, key by key, each told once.
+    TPickerTyping Rules(FrmMainFind(Date ? "DateTimePicker1" : "DateTimePicker2")->Caption);
+    Rules.Select(std::stoi(Row[2]));
+    TPickerFields Value{Before.wYear, Before.wMonth, Before.wDay, Before.wHour, Before.wMinute, Before.wSecond};
+    std::size_t Changes = 0;
+    const std::u16string Typed = Utf8ToWide(Row[3]);
+    for (std::size_t I = 0; I < Typed.size(); ++I) {
+      if (Typed.compare(I, 7, u"<Right>") == 0) {
+        Rules.Next();
+        I += 6;
+      } else if (Typed.compare(I, 6, u"<Left>") == 0) {
+        Rules.Previous();
+        I += 5;
+      } else if (Rules.IsSeparator(Typed[I])) {
+        Rules.Next();
+      } else if (Rules.Digit(Typed[I], Value)) {
+        ++Changes;
+      }
+    }
+    EXPECT_EQ(Told.size(), Changes);
+    SYSTEMTIME Last = Before;
+    for (const SYSTEMTIME& T : Told) {
+      EXPECT_FALSE(SameFields(T, Last)) << "told of no change: " << Show(Date, T);
+      Last = T;
+    }
+    EXPECT_TRUE(SameFields(Last, After));
+    const TDateTime Shown = SystemTimeToDateTime(After);
+    if (Date) {
+      EXPECT_TRUE(Text(C("TxtDate1")) == NarrowToWide(TCnDigits::DateToCnUpper(false, Shown)))
+          << Utf8(Text(C("TxtDate1")));
+      EXPECT_TRUE(Text(C("TxtDate2")) == NarrowToWide(TCnDigits::DateToCnBank(true, Shown)))
+          << Utf8(Text(C("TxtDate2")));
+    } else {
+      EXPECT_TRUE(Text(C("TxtTime1")) == NarrowToWide(TCnDigits::TimeToCnUpper(true, Shown)))
+          << Utf8(Text(C("TxtTime1")));
+    }
+  }
+  RemoveWindowSubclass(Form.Handle(), WatchChanges, 1);
+  EXPECT_TRUE(Boxes.empty());
+}
+
+// The part the keys have selected is the one the picker shows selected: Up
+// steps it, and only it, on either picker, at either end and between; after
+// a step the next digit begins the part anew.
+TEST_F(FrmMainWin32Keys, UpStepsThePartTheKeysSelected) {
+  struct TCase {
+    bool Date;
+    std::u16string_view Keys;
+    SYSTEMTIME After;
+  };
+  const SYSTEMTIME Date{2020, 6, 0, 15, 12, 30, 45, 0};
+  const TCase Cases[] = {
+      {true, u"<Left><Left><Up>", {2021, 6, 0, 15, 12, 30, 45, 0}},
+      {true, u"<Left><Left><Right><Up>", {2020, 7, 0, 15, 12, 30, 45, 0}},
+      {true, u"<Right><Right><Right><Up>", {2020, 6, 0, 16, 12, 30, 45, 0}},
+      {true, u"<Right><Right><Right><Left><Down>", {2020, 5, 0, 15, 12, 30, 45, 0}},
+      {true, u"<Left><Left>2<Up>", {2021, 6, 0, 15, 12, 30, 45, 0}},  // no year 2: the year as it was, stepped
+      {true, u"<Left><Left>/<Up>", {2020, 7, 0, 15, 12, 30, 45, 0}},
+      {false, u"<Left><Left><Up>", {2020, 6, 0, 15, 13, 30, 45, 0}},
+      {false, u"<Left><Right><Right><Right><Up>", {2020, 6, 0, 15, 12, 30, 46, 0}},
+      {false, u"<Left><Left>:<Down>", {2020, 6, 0, 15, 12, 29, 45, 0}},
+      // A part stepped by Up begins anew with the next digit: 1, Up, 2 is hour 2, not 12.
+      {false, u"<Left><Left>1<Up>2", {2020, 6, 0, 15, 2, 30, 45, 0}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Utf8(std::u16string(Case.Keys)));
+    const HWND Picker = C(Case.Date ? "DateTimePicker1" : "DateTimePicker2");
+    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Date));
+    Type(Picker, Case.Keys);
+    EXPECT_EQ(Show(Case.Date, PickerTime(Picker)), Show(Case.Date, Case.After));
+  }
+}
+
+// The columns the picker paints in the selection colour: the part it shows
+// selected, as the picker itself draws it.
+std::pair<int, int> SelectedColumns(HWND Picker) {
+  RECT Client{};
+  GetClientRect(Picker, &Client);
+  const HDC Dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO Info{};
+  Info.bmiHeader = {sizeof(BITMAPINFOHEADER), Client.right, -Client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* Bits = nullptr;
+  const HBITMAP Bitmap = CreateDIBSection(Dc, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  const HGDIOBJ Unselected = SelectObject(Dc, Bitmap);
+  SendMessageW(Picker, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Dc), PRF_CLIENT | PRF_ERASEBKGND);
+  const COLORREF Selection = GetSysColor(COLOR_HIGHLIGHT);
+  const auto Near = [](int A, int B) { return std::abs(A - B) <= 8; };
+  const auto IsSelection = [&](COLORREF C) {
+    return Near(GetRValue(C), GetRValue(Selection)) && Near(GetGValue(C), GetGValue(Selection)) &&
+           Near(GetBValue(C), GetBValue(Selection));
+  };
+  std::pair<int, int> Columns{-1, -1};
+  for (int X = 0; X < Client.right; ++X)
+    for (int Y = 0; Y < Client.bottom; ++Y)
+      if (IsSelection(GetPixel(Dc, X, Y))) {
+        if (Columns.first < 0) Columns.first = X;
+        Columns.second = X;
+        break;
+      }
+  SelectObject(Dc, Unselected);
+  DeleteObject(Bitmap);
+  DeleteDC(Dc);
+  return Columns;
+}
+
+// A click into a part selects it: clicked where the picker itself paints
+// each part selected, from another part, the picker shows that part
+// selected, and Up steps it.
+TEST_F(FrmMainWin32Keys, AClickIntoAPartSelectsIt) {
+  const SYSTEMTIME Start{2020, 6, 0, 15, 12, 30, 45, 0};
+  for (const bool Date : {true, false}) {
+    const HWND Picker = C(Date ? "DateTimePicker1" : "DateTimePicker2");
+    std::vector<std::pair<int, int>> Parts;
+    for (std::size_t Part = 0; Part < 3; ++Part) {
+      std::u16string Keys = u"<Left><Left><Left>";
+      for (std::size_t I = 0; I < Part; ++I) Keys += u"<Right>";
+      Type(Picker, Keys);
+      Parts.push_back(SelectedColumns(Picker));
+      ASSERT_GE(Parts.back().first, 0) << "no part shown selected: " << Part;
+      if (Part > 0) {
+        ASSERT_GT(Parts[Part].first, Parts[Part - 1].second) << Part;
+      }
+    }
+    for (std::size_t Part = 0; Part < 3; ++Part) {
+      SCOPED_TRACE(std::to_string(Part) + (Date ? " of the date" : " of the time"));
+      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Start));
+      Type(Picker, Part == 0 ? u"<Right><Right><Right>" : u"<Left><Left><Left>");
+      RECT Client{};
+      GetClientRect(Picker, &Client);
+      const LPARAM At = MAKELPARAM((Parts[Part].first + Parts[Part].second) / 2, Client.bottom / 2);
+      PostMessageW(Picker, WM_LBUTTONDOWN, MK_LBUTTON, At);
+      PostMessageW(Picker, WM_LBUTTONUP, 0, At);
+      Loop();
+      EXPECT_EQ(SelectedColumns(Picker), Parts[Part]);
+      Type(Picker, u"<Up>");
+      const SYSTEMTIME After = PickerTime(Picker);
+      const WORD Stepped[3][2] = {
+          {After.wYear, After.wHour}, {After.wMonth, After.wMinute}, {After.wDay, After.wSecond}};
+      const WORD Was[3][2] = {{Start.wYear, Start.wHour}, {Start.wMonth, Start.wMinute}, {Start.wDay, Start.wSecond}};
+      for (std::size_t Other = 0; Other < 3; ++Other)
+        EXPECT_EQ(Stepped[Other][Date ? 0 : 1], Was[Other][Date ? 0 : 1] + (Other == Part ? 1 : 0)) << Other;
+    }
+  }
 }
 
 // F4 and Alt+Down on the date picker drop its calendar down; again, they close it.
