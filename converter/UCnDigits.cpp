@@ -163,26 +163,27 @@ constexpr TCnSpelling<8> SpellGroup(std::u16string_view Digits, std::u16string_v
   return Out;
 }
 
-/// Where the group Value is found: Index in the ShortTens part when Short.
-/// ShortTens changes a group only where it silences a 1 in the tens place
-/// after a 0 hundreds digit (X01Y: 拾 for 壹拾), so those hundred groups are
-/// kept apart and the rest serve both.
-struct TCnGroupIndex {
-  bool Short;
-  std::size_t Index;
-};
+/// Where the ShortTens spellings begin in a table of group spellings
+/// (TCnGroupRuns): ShortTens changes a group only where it silences a 1 in the
+/// tens place after a 0 hundreds digit (X01Y: 拾 for 壹拾), so those hundred
+/// groups are kept apart, X01Y at kShortTensAt + X * 10 + Y, and the rest serve both.
+constexpr std::size_t kShortTensAt = 10000;
 
-constexpr TCnGroupIndex GroupIndex(bool ShortTens, unsigned Value) {
-  if (ShortTens) {
-    const unsigned Low = Value % 1000;  // X01Y: Low is 10..19
-    if (Low - 10 < 10) return {true, (Value - Low) / 100 + (Low - 10)};
-  }
-  return {false, Value};
+/// Where the group Value is found. ShortTens is an option, the same for a
+/// whole spelling; whether a group is X01Y hangs on its digits, which no
+/// branch predictor can guess on values it has not seen, so both places are
+/// computed and one is picked with a mask, not a jump.
+constexpr std::size_t GroupIndex(bool ShortTens, unsigned Value) {
+  if (!ShortTens) return Value;
+  const unsigned Low = Value % 1000;  // X01Y: Low is 10..19
+  const std::size_t Mask = 0 - static_cast<std::size_t>(Low - 10 < 10);
+  return (Mask & (kShortTensAt + Value / 1000 * 10 + (Low - 10))) | (~Mask & Value);
 }
 
 // Groups on either side of the line (the tests try every group with every option).
-static_assert(GroupIndex(true, 1010).Short && GroupIndex(true, 17).Short && !GroupIndex(true, 110).Short &&
-              !GroupIndex(true, 1000).Short && !GroupIndex(false, 10).Short);
+static_assert(GroupIndex(true, 1010) == kShortTensAt + 10 && GroupIndex(true, 17) == kShortTensAt + 7 &&
+              GroupIndex(true, 9019) == kShortTensAt + 99 && GroupIndex(true, 110) == 110 &&
+              GroupIndex(true, 1000) == 1000 && GroupIndex(false, 10) == 10 && GroupIndex(true, 0) == 0);
 
 /// What follows the whole yuan of an amount: its jiao and fen digits, at
 /// Jiao * 10 + Fen, spelled X角整, X角Y分, Y分 or 整, each after the place of a
@@ -194,8 +195,9 @@ enum class TCnZeroAfterYuan : std::uint8_t { Never, YuanEndInZero, AnyYuan };
 /// The spellings of every group of four places in one set of digits and
 /// place units (拾佰仟 or 十百千).
 struct TCnGroupRuns {
-  TCnUtf8Run<8> Group[10000];     // [value of the group], without ShortTens
-  TCnUtf8Run<8> ShortGroup[100];  // with ShortTens, the groups X01Y at X * 10 + Y
+  /// [value of the group] without ShortTens, then with ShortTens the groups
+  /// X01Y at kShortTensAt + X * 10 + Y: one table, so GroupIndex alone finds either.
+  TCnUtf8Run<8> Run[kShortTensAt + 100];
 };
 
 /// The three UTF-8 bytes of C, the first in the lowest byte.
@@ -229,7 +231,7 @@ constexpr void MakeWholeGroups(TCnGroupRuns& N, std::u16string_view Digits, std:
         if (R < Place / 10) Put(Utf8Bits(Digits[0]));
         // R's characters after its 零 place: its three words moved down by
         // that place and up by Length characters, as one 192-bit number.
-        const std::uint64_t* From = N.Group[R].W;
+        const std::uint64_t* From = N.Run[R].W;
         const std::uint64_t Rest[3] = {From[0] >> 24 | From[1] << 40, From[1] >> 24 | From[2] << 40, From[2] >> 24};
         const std::size_t Shift = 24 * Length, Words = Shift / 64, Bits = Shift % 64;
         for (std::size_t I = 0; I + Words < 3; ++I) {
@@ -240,10 +242,10 @@ constexpr void MakeWholeGroups(TCnGroupRuns& N, std::u16string_view Digits, std:
       }
     }
     W[3] = std::uint64_t{Length} << 48 | std::uint64_t{cnrules::ZeroBeforeGroup(V, true)} << 56;  // the last two bytes
-    for (std::size_t I = 0; I < 4; ++I) N.Group[V].W[I] = W[I];
+    for (std::size_t I = 0; I < 4; ++I) N.Run[V].W[I] = W[I];
   }
   if constexpr (std::endian::native != std::endian::little) {
-    for (TCnUtf8Run<8>& Run : N.Group) static_cast<TCnPacked<4>&>(Run) = InMemoryOrder(Run.W);
+    for (std::size_t V = 0; V < 10000; ++V) static_cast<TCnPacked<4>&>(N.Run[V]) = InMemoryOrder(N.Run[V].W);
   }
 }
 
@@ -253,7 +255,7 @@ constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_vie
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
       const std::size_t I = static_cast<std::size_t>(X * 10 + Y);
-      N.ShortGroup[I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
+      N.Run[kShortTensAt + I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
     }
   }
   return N;
@@ -350,23 +352,51 @@ constexpr const TCnNumerals& NumeralsFor(TCnScript Script) {
 
 // --- Texts under construction --------------------------------------------
 
-// A spelled text is composed on the stack in UTF-8 (TCnText8), whatever the
-// encoding it is handed out in. Every append is a fixed-size copy of which
-// only the text's own characters count; none checks for room, since no
-// spelling comes near the capacity (the longest, a 19-digit number with its
-// units and zero words, has 38 characters; an amount at most 40: 负, 15 digits
-// of yuan with their units and zero words, 元, 零 and four more) and the
-// capacity keeps the slack of the widest copy beyond it.
+// A spelled text is composed in UTF-8 (TCnText8), whatever the encoding it is
+// handed out in: straight into the returned string's own buffer, or on the
+// stack for the buffer forms. Every append is a fixed-size copy of which only
+// the text's own characters count; none checks for room. Each kind of text
+// instead has its longest spelling, in characters, fixed here, and the room it
+// is composed in holds that and the slack of the widest copy beyond it:
+//  - a whole number: 38 (a 19-digit number led by 负, every group with its
+//    places and unit);
+//  - an amount: 40 (负, 15 digits of yuan with their units and the guarded
+//    style's zero words, 元, 零 and four more);
+//  - a date: 16 (a year of four places and 年, a month and a day of three
+//    characters each with their bank-style 零 and 月 日);
+//  - a time of day: 12 (three parts of at most three characters and 时 分 秒).
 
-constexpr std::size_t kMaxSpelledChars = 40;
+constexpr std::size_t kMaxNumberChars = 38;
+constexpr std::size_t kMaxAmountChars = 40;
+constexpr std::size_t kMaxDateChars = 16;
+constexpr std::size_t kMaxTimeChars = 12;
+constexpr std::size_t kMaxSpelledChars = std::max({kMaxNumberChars, kMaxAmountChars, kMaxDateChars, kMaxTimeChars});
 
-/// Whether a group that follows others takes the 零 before it: a group below
-/// 1000 always; Guarded, also a group whose thousands digit follows a zero
-/// place, the group above ending in 0 (壹拾万零柒仟). Never a zero group.
-template <bool Guarded, class TRun>
-constexpr bool ZeroBeforeGroup(const TRun& Run, unsigned Above) {
-  return Run.Zero() || (Guarded && Run.Length() > 1 && Above % 10 == 0);
+/// The widest fixed-size copy, a group's run (TCnUtf8Run<8>), reaches this far past the text.
+constexpr std::size_t kCopySlack = 3 * 8;
+
+/// The bytes a text of at most MaxChars characters is composed in.
+constexpr std::size_t RoomFor(std::size_t MaxChars) { return 3 * MaxChars + kCopySlack; }
+
+/// Whether the group Value, following others, takes the 零 before it: a group
+/// below 1000 always (cnrules::ZeroBeforeGroup); Guarded, also a group whose
+/// thousands digit follows a zero place, the group above ending in 0
+/// (壹拾万零柒仟). Never a zero group. Reckoned from the values in hand, not
+/// from the run's own flag: the copy then starts at a place known before the
+/// run is loaded. Written with & and | rather than && and ||: whether a group
+/// follows others hangs on the number's magnitude, which no branch predictor
+/// can guess on values it has not seen, so the test is data, not a jump.
+template <bool Guarded>
+constexpr bool ZeroBeforeGroup(unsigned Value, unsigned Above) {
+  return (Value - 1 < 999) | (Guarded & (Value != 0) & (Above % 10 == 0));
 }
+
+constexpr bool ZeroRuleAgrees() {
+  for (unsigned V = 0; V < 10000; ++V)
+    if (ZeroBeforeGroup<false>(V, 0) != cnrules::ZeroBeforeGroup(V, true)) return false;
+  return true;
+}
+static_assert(ZeroRuleAgrees());
 
 class TCnText8 {
  public:
@@ -392,14 +422,14 @@ class TCnText8 {
   /// writes its ten 十 where the numerals say so: its ShortTens spelling.
   template <bool Guarded>
   void AppendGroup(const TCnNumerals& N, unsigned Value, bool ShortTens, bool After, unsigned Above) {
-    const bool TenAtFront = N.TenAtFront && !After && Value - 10 < 10;  // 10..19: 十, 十一 …
-    const TCnGroupIndex At = GroupIndex(ShortTens || TenAtFront, Value);
-    const TCnUtf8Run<8>* const Runs = At.Short ? N.Groups->ShortGroup : N.Groups->Group;
-    const TCnUtf8Run<8>& Run = Runs[At.Index];
-    AppendRun(Run, After && ZeroBeforeGroup<Guarded>(Run, Above));
+    const bool TenAtFront = N.TenAtFront & !After & (Value - 10 < 10);  // 10..19: 十, 十一 …
+    const TCnUtf8Run<8>& Run = N.Groups->Run[GroupIndex(ShortTens | TenAtFront, Value)];
+    AppendRun(Run, After & ZeroBeforeGroup<Guarded>(Value, Above));
   }
   /// The jiao and fen Fraction (0..99), with the 零 before them when Zero and the run allows one.
   void AppendFraction(const TCnNumerals& N, unsigned Fraction, bool Zero) { AppendRun(N.Fraction[Fraction], Zero); }
+  /// Drops what was appended after At, a Size() taken before, when If.
+  void CutBackIf(std::size_t At, bool If) { Length -= (Length - At) & (0 - std::size_t{If}); }
   /// Puts C in place of the character that begins at At, a Size() taken before it was appended.
   void Replace(std::size_t At, const TCnChar& C) { std::memcpy(Bytes + At, C.Utf8, 3); }
   std::size_t Size() const { return Length; }
@@ -411,21 +441,11 @@ class TCnText8 {
     asm("" : "+r"(Count));
     return std::string(Bytes, Count);
   }
-  /// The text in UTF-16: one unit for each three bytes, all of which are the tables' characters.
-  std::size_t Widen(char16_t* Out) const {
-    for (std::size_t I = 0; I < Length; I += 3) {
-      const auto B = [this, I](std::size_t K) {
-        return static_cast<unsigned>(static_cast<unsigned char>(Bytes[I + K]));
-      };
-      Out[I / 3] = static_cast<char16_t>((B(0) & 0x0F) << 12 | (B(1) & 0x3F) << 6 | (B(2) & 0x3F));
-    }
-    return Length / 3;
-  }
 
  private:
   template <std::size_t N>
   void AppendRun(const TCnUtf8Run<N>& Run, bool WithZero) {
-    const std::size_t Skip = WithZero ? 0 : 3;
+    const std::size_t Skip = 3 - 3 * std::size_t{WithZero};
     // Through a local copy: a copy straight out of the table costs the compiler dearly.
     char Run3N[3 * N];
     std::memcpy(Run3N, reinterpret_cast<const char*>(Run.W) + Skip, sizeof Run3N);
@@ -436,31 +456,52 @@ class TCnText8 {
   std::size_t Length = 0;
 };
 
-// The longest text and the slack of the widest copy (a group's) fit the size
-// the buffer forms promise, and the UTF-16 capacity.
-static_assert(kMaxSpelledChars * 3 + 3 * 8 <= TCnDigits::CnMaxUtf8Bytes);
-static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 24);
-
-/// Compose(Text) composes a spelling into Text and says whether there was one.
-/// The narrow text of the calling thread's locale: handed out as composed
-/// under a UTF-8 locale, otherwise turned into UTF-16 and converted once; the
-/// locale is looked up once. Empty text when there is no spelling.
-template <class TCompose>
-std::string SpellNarrow(TCompose&& Compose) {
-  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
-  char Buffer[TCnText8::kCapacity];
-  TCnText8 Text(Buffer);
-  if (!Compose(Text)) return {};
-  if (Encoding.Utf8) return Text.String();
-  char16_t Wide[TCnText8::kCapacity / 3];  // as many as the bytes can hold
-  return WideToNarrow({Wide, Text.Widen(Wide)}, Encoding);
+/// A composed text in UTF-16: one unit for each three bytes, all of which are the tables' characters.
+std::size_t WidenComposed(std::string_view Utf8, char16_t* Out) {
+  for (std::size_t I = 0; I < Utf8.size(); I += 3) {
+    const auto B = [Utf8, I](std::size_t K) { return static_cast<unsigned>(static_cast<unsigned char>(Utf8[I + K])); };
+    Out[I / 3] = static_cast<char16_t>((B(0) & 0x0F) << 12 | (B(1) & 0x3F) << 6 | (B(2) & 0x3F));
+  }
+  return Utf8.size() / 3;
 }
 
-template <class TCompose>
+// The longest text and the slack of the widest copy (a group's) fit the size
+// the buffer forms promise, and the UTF-16 capacity.
+static_assert(RoomFor(kMaxSpelledChars) <= TCnDigits::CnMaxUtf8Bytes);
+static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 24);
+
+/// Compose(Text) composes a spelling of at most MaxChars characters into Text
+/// and says whether there was one. The UTF-8 text in a string of its own,
+/// composed in place where the library lets a string's bytes be written
+/// before they count (one allocation, of the room for the longest such text,
+/// and no copy); elsewhere on the stack and copied. Empty text when there is
+/// no spelling.
+template <std::size_t MaxChars, class TCompose>
 std::string SpellUtf8(TCompose&& Compose) {
-  char Buffer[TCnText8::kCapacity];
+  std::string Out;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  Out.resize_and_overwrite(RoomFor(MaxChars), [&Compose](char* Bytes, std::size_t) {
+    TCnText8 Text(Bytes);
+    return Compose(Text) ? Text.Size() : 0;
+  });
+#else
+  char Buffer[RoomFor(MaxChars)];
   TCnText8 Text(Buffer);
-  return Compose(Text) ? Text.String() : std::string();
+  if (Compose(Text)) Out = Text.String();
+#endif
+  return Out;
+}
+
+/// The narrow text of the calling thread's locale: handed out as composed
+/// under a UTF-8 locale, otherwise turned into UTF-16 and converted once; the
+/// locale is looked up once, before the spelling.
+template <std::size_t MaxChars, class TCompose>
+std::string SpellNarrow(TCompose&& Compose) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();
+  std::string Utf8 = SpellUtf8<MaxChars>(Compose);
+  if (Encoding.Utf8 || Utf8.empty()) return Utf8;
+  char16_t Wide[MaxChars];
+  return WideToNarrow({Wide, WidenComposed(Utf8, Wide)}, Encoding);
 }
 
 /// The UTF-8 spelling written into Out: its length, or 0. A buffer that holds
@@ -526,7 +567,7 @@ template <bool Guarded = false, class TText>
   Out.template AppendGroup<Guarded>(N, G[4], ShortTens, false, 0);
   Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
   Out.template AppendGroup<Guarded>(N, G[3], ShortTens, M >= 10'000'000'000'000'000ULL, G[4]);
-  Out.AppendTwo(N.Unit[12], N.Unit[8], G[3] != 0 ? 1 + (G[2] == 0 && !N.OwnTenTo12) : 0);  // 万, 万亿 or 兆
+  Out.AppendTwo(N.Unit[12], N.Unit[8], (G[3] != 0) * (1u + ((G[2] == 0) & !N.OwnTenTo12)));  // 万, 万亿 or 兆
   Out.template AppendGroup<Guarded>(N, G[2], ShortTens, M >= 1'000'000'000'000ULL, G[3]);
   Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
   Out.template AppendGroup<Guarded>(N, G[1], ShortTens, M >= 100'000'000, G[2]);
@@ -695,14 +736,16 @@ template <bool Guarded = false, class TText>
   Out.AppendIf(N.Digit[11], C < 0);  // 负, also when the amount comes to 0 fen
   // An amount below one yuan begins with its jiao or fen; otherwise the yuan
   // come first, then what follows them (TCnZeroAfterYuan says where a 零 goes).
-  if (Yuan > 0 || Fraction == 0) {
-    AppendMagnitude<Guarded>(Out, N, false, false, false, Yuan);
-    Out.Append(N.Money[0]);  // 元
-  }
+  // The yuan are always composed and taken back when they are not written:
+  // whether an amount reaches a yuan is no more predictable than its size.
+  const std::size_t Start = Out.Size();
+  AppendMagnitude<Guarded>(Out, N, false, false, false, Yuan);
+  Out.Append(N.Money[0]);  // 元
+  Out.CutBackIf(Start, (Yuan == 0) & (Fraction != 0));
   const TCnZeroAfterYuan Rule = N.FractionZero[Fraction];
-  Out.AppendFraction(
-      N, Fraction,
-      Yuan > 0 && (Rule == TCnZeroAfterYuan::AnyYuan || (Rule == TCnZeroAfterYuan::YuanEndInZero && Yuan % 10 == 0)));
+  Out.AppendFraction(N, Fraction,
+                     (Yuan > 0) & ((Rule == TCnZeroAfterYuan::AnyYuan) |
+                                   ((Rule == TCnZeroAfterYuan::YuanEndInZero) & (Yuan % 10 == 0))));
   Text = Out;
   return true;
 }
@@ -712,7 +755,8 @@ template <bool Guarded = false, class TText>
 // --- The spelling operations ---------------------------------------------
 
 std::string TCnDigits::NumberToCnUpper(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
+  return SpellNarrow<kMaxNumberChars>(
+      [&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
@@ -725,28 +769,31 @@ std::string TCnDigits::DigitsToCnUpper(std::string_view Text) {
 }
 
 std::string TCnDigits::DateToCnUpper(bool DigitByDigitYear, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
+  return SpellNarrow<kMaxDateChars>(
+      [&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBank(bool DigitByDigitYear, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
+  return SpellNarrow<kMaxDateChars>(
+      [&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCnUpper(bool WithSeconds, TDateTime Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
+  return SpellNarrow<kMaxTimeChars>([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpper(Currency Value) {
-  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
+  return SpellNarrow<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpper(bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpper(Value);
-  return SpellNarrow([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
+  return SpellNarrow<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::NumberToCnUpperUtf8(bool UseLiang, bool ShortTens, std::int64_t Value) {
-  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
+  return SpellUtf8<kMaxNumberChars>(
+      [&](auto& Out) { return AppendNumber(Out, kFinancial, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
@@ -761,24 +808,26 @@ std::string TCnDigits::DigitsToCnUpperUtf8(std::string_view Text) {
 }
 
 std::string TCnDigits::DateToCnUpperUtf8(bool DigitByDigitYear, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
+  return SpellUtf8<kMaxDateChars>(
+      [&](auto& Out) { return ComposeDate(Out, kFinancial, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBankUtf8(bool DigitByDigitYear, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
+  return SpellUtf8<kMaxDateChars>(
+      [&](auto& Out) { return ComposeDate(Out, kFinancial, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
+  return SpellUtf8<kMaxTimeChars>([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
-  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
+  return SpellUtf8<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUpperUtf8(bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperUtf8(Value);
-  return SpellUtf8([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
+  return SpellUtf8<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency<true>(Out, kFinancial, Value); });
 }
 
 std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
@@ -869,7 +918,7 @@ std::string Utf8ToNarrow(std::string Utf8) {
 
 std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellNarrow([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+  return SpellNarrow<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
@@ -882,27 +931,27 @@ std::string TCnDigits::DigitsToCn(TCnOptions Options, std::string_view Text) {
 
 std::string TCnDigits::DateToCn(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+  return SpellNarrow<kMaxDateChars>([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBank(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Script);
-  return SpellNarrow([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+  return SpellNarrow<kMaxDateChars>([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCn(TCnOptions Options, bool WithSeconds, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellNarrow([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+  return SpellNarrow<kMaxTimeChars>([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCn(TCnScript Script, Currency Value) {
   const TCnNumerals& N = NumeralsFor(Script);
-  return SpellNarrow([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
+  return SpellNarrow<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
 }
 
 std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool ShortTens, std::int64_t Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellUtf8([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
+  return SpellUtf8<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
 std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
@@ -916,22 +965,22 @@ std::string TCnDigits::DigitsToCnUtf8(TCnOptions Options, std::string_view Text)
 
 std::string TCnDigits::DateToCnUtf8(TCnOptions Options, bool DigitByDigitYear, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
+  return SpellUtf8<kMaxDateChars>([&](auto& Out) { return ComposeDate(Out, N, false, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::DateToCnBankUtf8(TCnScript Script, bool DigitByDigitYear, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Script);
-  return SpellUtf8([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
+  return SpellUtf8<kMaxDateChars>([&](auto& Out) { return ComposeDate(Out, N, true, DigitByDigitYear, Value); });
 }
 
 std::string TCnDigits::TimeToCnUtf8(TCnOptions Options, bool WithSeconds, TDateTime Value) {
   const TCnNumerals& N = NumeralsFor(Options);
-  return SpellUtf8([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
+  return SpellUtf8<kMaxTimeChars>([&](auto& Out) { return ComposeTime(Out, N, WithSeconds, Value); });
 }
 
 std::string TCnDigits::CurrencyToCnUtf8(TCnScript Script, Currency Value) {
   const TCnNumerals& N = NumeralsFor(Script);
-  return SpellUtf8([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
+  return SpellUtf8<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency(Out, N, Value); });
 }
 
 // --- The component -------------------------------------------------------
