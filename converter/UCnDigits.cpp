@@ -1014,18 +1014,17 @@ TCnDigits::TCnDigits(TComponent* Owner) : TComponent(Owner), FAlias(std::make_un
 TCnDigits::~TCnDigits() = default;
 
 std::string TCnDigits::ApplyAlias(std::string_view Text) const {
-  if (FAlias->Count() == 0) return std::string(Text);
+  if (FAlias->Empty()) return std::string(Text);
   std::string Out;
   Out.reserve(Text.size() + Text.size() / 2);
   ForEachNarrowChar(Text, [this, &Out](const TNarrowChar& Char) {
     // Looked up by the character in UTF-16, which is its narrow form decoded.
-    const int Found = Char.Decoded() ? FAlias->IndexOfName(Char.Wide) : -1;
-    if (Found < 0) {
+    const std::string* Entry = Char.Decoded() ? FAlias->EntryOfName(Char.Wide) : nullptr;
+    if (Entry == nullptr) {
       Out += Char.Bytes;
       return;
     }
-    const std::string& Entry = FAlias->Strings(Found);
-    Out.append(Entry, Entry.find('=') + 1);
+    Out.append(*Entry, Entry->find('=') + 1);
   });
   return Out;
 }

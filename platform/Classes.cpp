@@ -15,6 +15,11 @@ bool IsBlank(char C) {
   return B >= 1 && B <= 32;
 }
 
+/// A unified ideograph of the block or its Extension A as Unicode 3.0 has
+/// them, which every system's collation knows; an older collation (Wine's) may
+/// not know the later additions (U+4DB6, U+9FA6 on) and weigh them all alike.
+bool IsUnifiedIdeograph(char16_t C) { return (C >= 0x4E00 && C <= 0x9FA5) || (C >= 0x3400 && C <= 0x4DB5); }
+
 bool IsIdentStart(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
 bool IsIdentChar(char C) { return IsIdentStart(C) || (C >= '0' && C <= '9'); }
 
@@ -179,7 +184,7 @@ void TStrings::SetCommaText(std::string_view Text) {
 // --- TStringList --------------------------------------------------------
 
 TStringList::TEntry TStringList::MakeEntry(std::string_view S, bool Keyed) {
-  TEntry Entry{std::string(S), {}, {}, S.find('=') != std::string_view::npos};
+  TEntry Entry{std::string(S), {}, {}, S.find('=') != std::string_view::npos, {}, {}, 0};
   if (Keyed) MakeKeys(Entry);
   return Entry;
 }
@@ -188,6 +193,49 @@ void TStringList::MakeKeys(TEntry& Entry) {
   const std::string_view S = Entry.Text;
   Entry.Key = CollationSortKey(NarrowToWide(S));
   if (Entry.HasName) Entry.NameKey = CollationSortKey(NarrowToWide(S.substr(0, S.find('='))));
+}
+
+void TStringList::AddStrings(const TStrings& Source) {
+  if (!FSorted || FDuplicates != TDuplicates::dupIgnore || &Source == this || (FOrdered && !FEntries.empty())) {
+    TStrings::AddStrings(Source);
+    return;
+  }
+  // Held as they come; Order() places them and drops the duplicates.
+  const int Count = Source.Count();
+  FEntries.reserve(FEntries.size() + static_cast<std::size_t>(Count));
+  for (int I = 0; I < Count; ++I) {
+    TEntry Entry = MakeEntry(Source.Strings(I), false);
+    Entry.Wide = NarrowToWide(Entry.Text);
+    if (Entry.HasName) {
+      Entry.WideName = NarrowToWide(std::string_view(Entry.Text).substr(0, Entry.Text.find('=')));
+      if (Entry.WideName.size() == 1 && IsUnifiedIdeograph(Entry.WideName[0])) Entry.Ideograph = Entry.WideName[0];
+    }
+    FEntries.push_back(std::move(Entry));
+  }
+  FOrdered = FEntries.empty();
+}
+
+void TStringList::Order() const {
+  if (FOrdered) return;
+  for (TEntry& Entry : FEntries) {
+    Entry.Key = CollationSortKey(Entry.Wide);
+    if (Entry.HasName) Entry.NameKey = CollationSortKey(Entry.WideName);
+    Entry.Wide = {};
+    Entry.WideName = {};
+    Entry.Ideograph = 0;
+  }
+  // Stable, so of equal entries the first to come in leads, and only it stays:
+  // adding them one by one would have kept just that one.
+  std::stable_sort(FEntries.begin(), FEntries.end(), [](const TEntry& A, const TEntry& B) { return A.Key < B.Key; });
+  FEntries.erase(
+      std::unique(FEntries.begin(), FEntries.end(), [](const TEntry& A, const TEntry& B) { return A.Key == B.Key; }),
+      FEntries.end());
+  FOrdered = true;
+}
+
+int TStringList::Count() const {
+  Order();
+  return static_cast<int>(FEntries.size());
 }
 
 std::size_t TStringList::Checked(int Index) const {
@@ -201,6 +249,7 @@ const std::string& TStringList::Strings(int Index) const { return FEntries[Check
 void TStringList::Delete(int Index) { FEntries.erase(FEntries.begin() + static_cast<std::ptrdiff_t>(Checked(Index))); }
 
 bool TStringList::Find(std::string_view S, int& Index) const {
+  Order();
   const std::string Key = CollationSortKey(NarrowToWide(S));
   const auto At = std::lower_bound(FEntries.begin(), FEntries.end(), Key,
                                    [](const TEntry& E, const std::string& K) { return E.Key < K; });
@@ -213,6 +262,7 @@ int TStringList::Add(std::string_view S) {
     FEntries.push_back(MakeEntry(S, false));
     return Count() - 1;
   }
+  Order();
   TEntry Entry = MakeEntry(S, true);
   const auto At = std::lower_bound(FEntries.begin(), FEntries.end(), Entry.Key,
                                    [](const TEntry& E, const std::string& K) { return E.Key < K; });
@@ -220,7 +270,9 @@ int TStringList::Add(std::string_view S) {
     if (FDuplicates == TDuplicates::dupIgnore) return static_cast<int>(At - FEntries.begin());
     if (FDuplicates == TDuplicates::dupError) throw std::invalid_argument("string list does not allow duplicates");
   }
-  return static_cast<int>(FEntries.insert(At, std::move(Entry)) - FEntries.begin());
+  // Inserted first, then measured: the insertion may move the entries.
+  const auto Placed = FEntries.insert(At, std::move(Entry));
+  return static_cast<int>(Placed - FEntries.begin());
 }
 
 int TStringList::IndexOf(std::string_view S) const {
@@ -240,6 +292,7 @@ int TStringList::IndexOfName(std::string_view Name) const {
 }
 
 int TStringList::IndexOfName(std::u16string_view Name) const {
+  Order();
   if (FEntries.empty()) return -1;
   if (!FSorted) {
     for (std::size_t I = 0; I < FEntries.size(); ++I) {
@@ -256,7 +309,34 @@ int TStringList::IndexOfName(std::u16string_view Name) const {
   return -1;
 }
 
+const std::string* TStringList::EntryOfName(std::u16string_view Name) const {
+  if (!FOrdered && Name.size() == 1 && IsUnifiedIdeograph(Name[0])) {
+    const TEntry* Found = nullptr;
+    bool Decided = true;
+    for (const TEntry& Entry : FEntries) {
+      if (Entry.Ideograph == 0) {
+        Decided = false;  // a name of another kind, or none: only the collator can tell
+        break;
+      }
+      if (Entry.Ideograph == Name[0]) {
+        Decided = Found == nullptr;  // two of that name: the order decides which is found
+        if (!Decided) break;
+        Found = &Entry;
+      }
+    }
+    if (Decided) return Found ? &Found->Text : nullptr;
+  }
+  const int Index = IndexOfName(Name);
+  return Index < 0 ? nullptr : &FEntries[static_cast<std::size_t>(Index)].Text;
+}
+
+void TStringList::SetDuplicates(TDuplicates Value) {
+  if (Value != FDuplicates) Order();  // held entries go by the rule they came under
+  FDuplicates = Value;
+}
+
 void TStringList::SetSorted(bool Value) {
+  if (!Value) Order();  // held entries take their places before the list stops sorting
   if (Value && !FSorted) {
     for (TEntry& Entry : FEntries) MakeKeys(Entry);
     std::stable_sort(FEntries.begin(), FEntries.end(), [](const TEntry& A, const TEntry& B) { return A.Key < B.Key; });

@@ -87,7 +87,7 @@ class TStrings {
   std::string Values(std::string_view Name) const;
 
   /// Adds each entry of Source, in Source's order, under this list's adding rule.
-  void AddStrings(const TStrings& Source);
+  virtual void AddStrings(const TStrings& Source);
   /// Clears this list, then adds each entry of Source; assigning a list to itself changes nothing.
   void Assign(const TStrings& Source);
   /// Clears the list and fills it from comma text: items part at commas and
@@ -105,29 +105,47 @@ enum class TDuplicates { dupIgnore, dupAccept, dupError };
 /// entry equal to one already there is not added under dupIgnore (the default;
 /// the existing entry's index is returned), is inserted before it under
 /// dupAccept, and is refused with std::invalid_argument under dupError.
-/// A sorted list keeps the collation's sort keys with its entries, made as
-/// each entry comes in, so its comparisons cost no call into the collator. An
-/// unsorted list makes none: filling one asks nothing of the collator, and its
-/// look-ups (IndexOf, IndexOfName) compare entry by entry through it, with
-/// the same answers as the keys would give.
+/// A sorted list keeps the collation's sort keys with its entries, so its
+/// comparisons cost no call into the collator. An entry added on its own is
+/// keyed and placed as it comes in. Entries copied in (AddStrings, Assign) into
+/// an empty or still unordered sorted list that ignores duplicates are only
+/// held, and put in order, with their duplicates dropped, when an order is
+/// first needed: by any call that counts, reads by position, finds or adds,
+/// with the same result as adding them one by one. Until then EntryOfName
+/// answers a name of one unified ideograph from the entries as they came, when
+/// every entry is named by one such ideograph: the collation tells every two
+/// of them apart, so equal means the same character and the collator is not
+/// asked at all. Being put in order changes the list, so an unordered list is
+/// not to be read from two threads at once.
+/// An unsorted list makes no keys: filling one asks nothing of the collator,
+/// and its look-ups (IndexOf, IndexOfName) compare entry by entry through it,
+/// with the same answers as the keys would give.
 class TStringList final : public TStrings {
  public:
   TStringList() = default;
 
-  int Count() const override { return static_cast<int>(FEntries.size()); }
+  int Count() const override;
+  /// True when the list holds no entry (it need not be in order to tell).
+  bool Empty() const { return FEntries.empty(); }
   const std::string& Strings(int Index) const override;
   int Add(std::string_view S) override;
   void Delete(int Index) override;
-  void Clear() override { FEntries.clear(); }
+  void Clear() override {
+    FEntries.clear();
+    FOrdered = true;
+  }
   int IndexOf(std::string_view S) const override;
   int IndexOfName(std::string_view Name) const override;
   int IndexOfName(std::u16string_view Name) const override;
+  /// The entry IndexOfName finds for Name, or null when there is none.
+  const std::string* EntryOfName(std::u16string_view Name) const;
+  void AddStrings(const TStrings& Source) override;
 
   bool Sorted() const { return FSorted; }
   /// Switched on, the entries are sorted at once (equal entries stay, in their order).
   void SetSorted(bool Value);
   TDuplicates Duplicates() const { return FDuplicates; }
-  void SetDuplicates(TDuplicates Value) { FDuplicates = Value; }
+  void SetDuplicates(TDuplicates Value);
   /// Binary search of a sorted list: true when an entry equal to S is there.
   /// Index is then its position, otherwise the position S would take.
   bool Find(std::string_view S, int& Index) const;
@@ -138,12 +156,21 @@ class TStringList final : public TStrings {
     std::string Key;      // sort key of the whole text, in a sorted list
     std::string NameKey;  // sort key of the name, in a sorted list when HasName
     bool HasName;
+    // While the list is unordered: the text and its name decoded as they came
+    // in, and the name when it is one unified ideograph (else 0).
+    std::u16string Wide, WideName;
+    char32_t Ideograph = 0;
   };
   static TEntry MakeEntry(std::string_view S, bool Keyed);
   static void MakeKeys(TEntry& Entry);
   std::size_t Checked(int Index) const;
+  /// Puts copied-in entries in order: keys them, sorts them and drops each
+  /// entry equal to one that came in before it.
+  void Order() const;
 
-  std::vector<TEntry> FEntries;
+  // Mutable: a list copied into is put in order by the first call that needs it.
+  mutable std::vector<TEntry> FEntries;
+  mutable bool FOrdered = true;
   bool FSorted = false;
   TDuplicates FDuplicates = TDuplicates::dupIgnore;
 };

@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -126,11 +125,28 @@ TPickerType* MakePicker(QWidget* Parent, const TControlLayout& Layout) {
   return Picker;
 }
 
+// X to the power 2.4, for X in [0, 1]: X squared times the fifth root of X
+// squared, the root by Newton's steps, which fall from 1 straight to it. The
+// window colours its links at start, and the maths library's pow would bring
+// its tables into the window's memory for this alone; this agrees with it to
+// the last bit or two.
+double PowerTwoPointFour(double X) {
+  const double Square = X * X;
+  if (Square <= 0) return 0;
+  double Root = 1;
+  for (int Step = 0; Step < 100; ++Step) {
+    const double Next = (4 * Root + Square / (Root * Root * Root * Root)) / 5;
+    if (Next >= Root) break;  // no step down is left: the root, to the last bit
+    Root = Next;
+  }
+  return Square * Root;
+}
+
 // Relative luminance and contrast ratio as the web's accessibility rules
 // (WCAG 2) define them; 4.5 : 1 is what they ask of ordinary text.
 double Luminance(const QColor& Colour) {
   const auto Linear = [](double Channel) {
-    return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    return Channel <= 0.04045 ? Channel / 12.92 : PowerTwoPointFour((Channel + 0.055) / 1.055);
   };
   return 0.2126 * Linear(Colour.redF()) + 0.7152 * Linear(Colour.greenF()) + 0.0722 * Linear(Colour.blueF());
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,24 @@ TEST(Collation, IgnoresCaseAndTellsChineseCharactersApart) {
   }
 }
 
+// A look-up in a list not yet put in order takes "equal" for "the same
+// character" among unified ideographs: the collation must tell every two of
+// them apart (the block and its Extension A, as Unicode 3.0 has them).
+TEST(Collation, TellsEveryTwoUnifiedIdeographsApart) {
+  std::vector<std::pair<std::string, char16_t>> Keys;
+  for (const auto& [First, Last] : {std::pair<char16_t, char16_t>{0x3400, 0x4DB5}, {0x4E00, 0x9FA5}})
+    for (char32_t C = First; C <= Last; ++C) {
+      const char16_t Unit = static_cast<char16_t>(C);
+      Keys.emplace_back(CollationSortKey({&Unit, 1}), Unit);
+    }
+  std::sort(Keys.begin(), Keys.end());
+  int Failures = 0;
+  for (std::size_t I = 1; I < Keys.size() && Failures < 10; ++I)
+    if (Keys[I - 1].first == Keys[I].first)
+      ADD_FAILURE() << "U+" << std::hex << int{Keys[I - 1].second} << " and U+" << int{Keys[I].second}
+                    << " compare equal" << (++Failures, "");
+}
+
 TEST(StringList, SortedAddsByBinarySearchAndIgnoresDuplicates) {
   TStringList List;
   List.SetSorted(true);
@@ -60,6 +80,22 @@ TEST(StringList, SortedAddsByBinarySearchAndIgnoresDuplicates) {
   List.SetDuplicates(TDuplicates::dupAccept);
   EXPECT_EQ(List.Add("A"), 0);  // before its equal
   EXPECT_EQ(Entries(List), (TEntries{"A", "a", "b", "c", "k", "m", "x"}));
+}
+
+// The index Add returns is where the entry stands, also when the insertion
+// moves the entries to a larger place (the list grows from empty here).
+TEST(StringList, AddReturnsWhereTheEntryStands) {
+  for (const TDuplicates Duplicates : {TDuplicates::dupIgnore, TDuplicates::dupAccept}) {
+    TStringList List;
+    List.SetSorted(true);
+    List.SetDuplicates(Duplicates);
+    for (int I = 0; I < 100; ++I) {
+      const std::string S = std::to_string(I * 37 % 100);
+      const int At = List.Add(S);
+      ASSERT_TRUE(At >= 0 && At < List.Count()) << S;
+      EXPECT_EQ(List.Strings(At), S);
+    }
+  }
 }
 
 TEST(StringList, UnsortedAppendsAndSortingKeepsEqualEntriesInOrder) {
@@ -141,6 +177,62 @@ TEST(StringList, AssignClearsThenAddsUnderTheAddingRule) {
   Plain.AddStrings(Plain);  // each entry once more, and no further
   EXPECT_EQ(Plain.Count(), 8);
   EXPECT_EQ(Plain.Strings(7), "c");
+}
+
+// A sorted list that ignores duplicates holds entries copied into it as they
+// come and puts them in order only when an order is first needed; until then
+// a look-up of a one-ideograph name answers from the entries as they came.
+// Whatever call comes first, every answer and the final list must be those
+// of the same entries added one by one.
+TEST(StringList, CopiedEntriesAnswerAsEntriesAddedOneByOne) {
+  const std::vector<std::vector<std::u16string>> kSources = {
+      {u"壹=一", u"贰=二", u"叁=三", u"肆=四", u"伍=五", u"陆=六", u"柒=七", u"捌=八", u"玖=九", u"拾=十", u"时=点"},
+      {u"时=点", u"壹=一", u"时=点", u"壹=壹"},                // an entry twice, a name twice
+      {u"壹=一", u"a=1", u"A=2", u"b"},                        // names only the collator compares
+      {u"\uF900=compatibility", u"\u8C48=unified", u"贰=二"},  // U+F900 is U+8C48 in another form
+      {u"壹一", u"壹=一", u"时=点"},                           // an entry without a name
+      {u"", u"=x", u"壹=", u"\u3400=extension A", u"\U00020000=extension B"},
+      {},
+  };
+  const std::u16string kProbes[] = {u"壹",     u"时",     u"零",     u"一",         u"a", u"A",
+                                    u"\uF900", u"\u8C48", u"\u3400", u"\U00020000", u"",  u"壹一"};
+  using TFirstCall = std::function<std::string(TStringList&)>;
+  const std::vector<std::pair<const char*, TFirstCall>> kFirstCalls = {
+      {"Count", [](TStringList& L) { return std::to_string(L.Count()); }},
+      {"Strings", [](TStringList& L) { return L.Empty() ? "" : L.Strings(0); }},
+      {"IndexOf", [](TStringList& L) { return std::to_string(L.IndexOf(WideToNarrow(u"时=点"))); }},
+      {"Add", [](TStringList& L) { return std::to_string(L.Add(WideToNarrow(u"伍=五"))); }},
+      {"Delete", [](TStringList& L) { return L.Empty() ? "" : (L.Delete(0), ""); }},
+      {"dupAccept",
+       [](TStringList& L) {
+         return (L.SetDuplicates(TDuplicates::dupAccept), std::to_string(L.Add(WideToNarrow(u"时=点"))));
+       }},
+      {"unsorted", [](TStringList& L) { return (L.SetSorted(false), std::to_string(L.Add(WideToNarrow(u"贰=二")))); }},
+  };
+  for (const auto& Source : kSources) {
+    TStringList From;
+    for (const std::u16string& S : Source) From.Add(WideToNarrow(S));
+    const auto Fresh = [&From](bool Copied) {
+      auto List = std::make_unique<TStringList>();
+      List->SetSorted(true);
+      if (Copied) List->Assign(From);
+      for (int I = 0; !Copied && I < From.Count(); ++I) List->Add(From.Strings(I));
+      return List;
+    };
+    SCOPED_TRACE(WideToUtf8(Source.empty() ? u"(no entries)" : Source.front()));
+    for (const std::u16string& Probe : kProbes) {
+      const auto Copied = Fresh(true), OneByOne = Fresh(false);
+      const std::string* Found = Copied->EntryOfName(Probe);
+      const int Expected = OneByOne->IndexOfName(Probe);
+      EXPECT_EQ(Found ? *Found : "(none)", Expected < 0 ? "(none)" : OneByOne->Strings(Expected)) << WideToUtf8(Probe);
+      EXPECT_EQ(Entries(*Copied), Entries(*OneByOne));
+    }
+    for (const auto& [Name, Call] : kFirstCalls) {
+      const auto Copied = Fresh(true), OneByOne = Fresh(false);
+      EXPECT_EQ(Call(*Copied), Call(*OneByOne)) << Name;
+      EXPECT_EQ(Entries(*Copied), Entries(*OneByOne)) << Name;
+    }
+  }
 }
 
 TEST(StringList, CommaText) {
