@@ -249,8 +249,8 @@ constexpr void MakeWholeGroups(TCnGroupRuns& N, std::u16string_view Digits, std:
   }
 }
 
-constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_view Units) {
-  TCnGroupRuns N{};
+/// Fills N in place (a table is 323 KB, too much for a stack when it is made at run time).
+constexpr void MakeGroups(TCnGroupRuns& N, std::u16string_view Digits, std::u16string_view Units) {
   MakeWholeGroups(N, Digits, Units);
   for (int X = 0; X < 10; ++X) {
     for (int Y = 0; Y < 10; ++Y) {
@@ -258,16 +258,33 @@ constexpr TCnGroupRuns MakeGroups(std::u16string_view Digits, std::u16string_vie
       N.Run[kShortTensAt + I] = MakeRun(SpellGroup(Digits, Units, X * 1000 + 10 + Y, true), Digits[0]);
     }
   }
-  return N;
 }
 
 // The group spellings of the three sets of digits and place units: the
 // financial numerals in simplified and traditional characters (貳參陸), and
-// the everyday numerals, which both scripts write alike.
-constexpr TCnGroupRuns kFinancialGroups = MakeGroups(CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
-constexpr TCnGroupRuns kTraditionalFinancialGroups =
-    MakeGroups(CnTraditionalUpperChars.Digits, CnTraditionalUpperChars.Units);
-constexpr TCnGroupRuns kEverydayGroups = MakeGroups(CnSimplifiedLowerChars.Digits, CnSimplifiedLowerChars.Units);
+// the everyday numerals, which both scripts write alike. The simplified
+// financial ones, today's operations, are fixed at build time. The other two
+// are made at run time, once, by the first spelling that needs them
+// (OtherGroupsMade, about a millisecond): made by the compiler, each would
+// add as much to the converter's build as all the rest of its tables.
+constexpr TCnGroupRuns kFinancialGroups = [] {
+  TCnGroupRuns N{};
+  MakeGroups(N, CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
+  return N;
+}();
+TCnGroupRuns TraditionalFinancialGroups;  // filled by OtherGroupsMade, before any read
+TCnGroupRuns EverydayGroups;              // likewise
+
+/// Makes the run-time group tables, once and on whichever thread comes first;
+/// every other caller waits until they are made, and reads them after.
+void OtherGroupsMade() {
+  static const bool Made = [] {
+    MakeGroups(TraditionalFinancialGroups, CnTraditionalUpperChars.Digits, CnTraditionalUpperChars.Units);
+    MakeGroups(EverydayGroups, CnSimplifiedLowerChars.Digits, CnSimplifiedLowerChars.Units);
+    return true;
+  }();
+  static_cast<void>(Made);
+}
 
 /// Everything a spelling is made of: the four tables in both forms, the
 /// UTF-8 runs derived from them and the two rules in which the sets differ.
@@ -336,19 +353,21 @@ static_assert(CnSimplifiedLowerChars.Digits.substr(0, 10) == CnTraditionalLowerC
 
 /// The financial numerals of today's operations, and the other sets.
 constexpr TCnNumerals kFinancial = MakeNumerals(CnSimplifiedUpperChars, kFinancialGroups);
-constexpr TCnNumerals kTraditionalFinancial = MakeNumerals(CnTraditionalUpperChars, kTraditionalFinancialGroups);
-constexpr TCnNumerals kEveryday = MakeNumerals(CnSimplifiedLowerChars, kEverydayGroups);
-constexpr TCnNumerals kTraditionalEveryday = MakeNumerals(CnTraditionalLowerChars, kEverydayGroups);
+constexpr TCnNumerals kTraditionalFinancial = MakeNumerals(CnTraditionalUpperChars, TraditionalFinancialGroups);
+constexpr TCnNumerals kEveryday = MakeNumerals(CnSimplifiedLowerChars, EverydayGroups);
+constexpr TCnNumerals kTraditionalEveryday = MakeNumerals(CnTraditionalLowerChars, EverydayGroups);
 
-constexpr const TCnNumerals& NumeralsFor(TCnOptions Options) {
+/// The numerals Options writes with; the one way to the sets other than
+/// kFinancial, so their group tables are made before they are read.
+const TCnNumerals& NumeralsFor(TCnOptions Options) {
+  if (Options == TCnOptions{}) return kFinancial;
+  OtherGroupsMade();
   if (Options.Script == TCnScript::Traditional)
     return Options.Case == TCnCase::Lower ? kTraditionalEveryday : kTraditionalFinancial;
-  return Options.Case == TCnCase::Lower ? kEveryday : kFinancial;
+  return kEveryday;
 }
 
-constexpr const TCnNumerals& NumeralsFor(TCnScript Script) {
-  return Script == TCnScript::Traditional ? kTraditionalFinancial : kFinancial;
-}
+const TCnNumerals& NumeralsFor(TCnScript Script) { return NumeralsFor(TCnOptions{Script, TCnCase::Upper}); }
 
 // --- Texts under construction --------------------------------------------
 
@@ -498,10 +517,12 @@ std::string SpellUtf8(TCompose&& Compose) {
 template <std::size_t MaxChars, class TCompose>
 std::string SpellNarrow(TCompose&& Compose) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();
-  std::string Utf8 = SpellUtf8<MaxChars>(Compose);
-  if (Encoding.Utf8 || Utf8.empty()) return Utf8;
-  char16_t Wide[MaxChars];
-  return WideToNarrow({Wide, WidenComposed(Utf8, Wide)}, Encoding);
+  std::string Out = SpellUtf8<MaxChars>(Compose);
+  if (!Encoding.Utf8 && !Out.empty()) {
+    char16_t Wide[MaxChars];
+    Out = WideToNarrow({Wide, WidenComposed(Out, Wide)}, Encoding);
+  }
+  return Out;  // one string throughout, handed out without a move
 }
 
 /// The UTF-8 spelling written into Out: its length, or 0. A buffer that holds
@@ -675,10 +696,10 @@ template <class TText>
   AppendYear(Out, N, DigitByDigitYear, Date->Year);
   // The bank style guards the months and days that could be lengthened by
   // hand: 零 before months 1, 2 and 10, and before days 1-9, 10, 20 and 30.
-  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksMonth(Date->Month));
+  Out.AppendIf(N.Digit[0], Bank & cnrules::BankMarksMonth(Date->Month));
   AppendOneGroup(Out, N, false, false, Date->Month);
   Out.Append(N.DateTime[1]);  // 月
-  Out.AppendIf(N.Digit[0], Bank && cnrules::BankMarksDay(Date->Day));
+  Out.AppendIf(N.Digit[0], Bank & cnrules::BankMarksDay(Date->Day));
   AppendOneGroup(Out, N, false, false, Date->Day);
   Out.Append(N.DateTime[2]);  // 日
   return true;

@@ -12,10 +12,11 @@
 namespace cnrules {
 
 /// The bank style puts 零 before months 1, 2 and 10 ...
-constexpr bool BankMarksMonth(unsigned Month) { return Month <= 2 || Month == 10; }
+constexpr bool BankMarksMonth(unsigned Month) { return (Month <= 2) | (Month == 10); }
 /// ... and before days 1 to 9, 10, 20 and 30: the months and days that could
-/// be lengthened by hand (壹月 into 壹拾壹月).
-constexpr bool BankMarksDay(unsigned Day) { return Day < 10 || Day % 10 == 0; }
+/// be lengthened by hand (壹月 into 壹拾壹月). (| rather than ||: a test
+/// without a jump, since the writer meets these on dates it cannot foresee.)
+constexpr bool BankMarksDay(unsigned Day) { return (Day < 10) | (Day % 10 == 0); }
 
 /// In the proleptic Gregorian calendar.
 constexpr bool IsLeapYear(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }

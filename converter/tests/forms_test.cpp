@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,32 @@ TEST(CnForms, DigitStringsDatesTimesAndAmounts) {
 
 /// Every text of the simplified upper case is today's, over a wide sample of
 /// every operation: the default options change nothing.
+// The traditional and everyday group spellings are made by the first
+// spelling that needs them (each test runs in a process of its own, so here
+// that is one of these threads): threads that all begin with one at the same
+// moment must each find the tables whole.
+TEST(CnForms, TheFirstSpellingsOnManyThreadsAtOnceAgree) {
+  constexpr std::int64_t kValue = 1'234'567'890'123'456'789;
+  constexpr std::size_t kThreads = 8;
+  std::vector<std::string> Traditional(kThreads), Lower(kThreads);
+  std::atomic<bool> Go{false};
+  std::vector<std::thread> Threads;
+  for (std::size_t I = 0; I < kThreads; ++I) {
+    Threads.emplace_back([&, I] {
+      while (!Go.load()) std::this_thread::yield();
+      Traditional[I] = TCnDigits::NumberToCnUtf8(kTraditional, false, false, kValue);
+      Lower[I] = TCnDigits::NumberToCnUtf8(kLower, false, false, kValue);
+    });
+  }
+  Go = true;
+  for (std::thread& T : Threads) T.join();
+  for (std::size_t I = 0; I < kThreads; ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Traditional[I], "壹佰貳拾參京肆仟伍佰陸拾柒兆捌仟玖佰零壹億貳仟參佰肆拾伍萬陸仟柒佰捌拾玖");
+    EXPECT_EQ(Lower[I], "一百二十三兆四千五百六十七万八千九百零一亿二千三百四十五万六千七百八十九");
+  }
+}
+
 TEST(CnForms, TheDefaultOptionsGiveTodaysTexts) {
   std::mt19937_64 Random(19);
   for (int Digits = 1; Digits <= 19; ++Digits) {
