@@ -440,7 +440,8 @@ class TCnText8 {
   /// Above is the group above it. A group that begins the number (not After)
   /// writes its ten 十 where the numerals say so: its ShortTens spelling.
   template <bool Guarded>
-  void AppendGroup(const TCnNumerals& N, unsigned Value, bool ShortTens, bool After, unsigned Above) {
+  [[gnu::always_inline]] void AppendGroup(const TCnNumerals& N, unsigned Value, bool ShortTens, bool After,
+                                          unsigned Above) {
     const bool TenAtFront = N.TenAtFront & !After & (Value - 10 < 10);  // 10..19: 十, 十一 …
     const TCnUtf8Run<8>& Run = N.Groups->Run[GroupIndex(ShortTens | TenAtFront, Value)];
     AppendRun(Run, After & ZeroBeforeGroup<Guarded>(Value, Above));
@@ -463,7 +464,7 @@ class TCnText8 {
 
  private:
   template <std::size_t N>
-  void AppendRun(const TCnUtf8Run<N>& Run, bool WithZero) {
+  [[gnu::always_inline]] void AppendRun(const TCnUtf8Run<N>& Run, bool WithZero) {
     const std::size_t Skip = 3 - 3 * std::size_t{WithZero};
     // Through a local copy: a copy straight out of the table costs the compiler dearly.
     char Run3N[3 * N];
@@ -496,7 +497,7 @@ static_assert(sizeof(TCnUtf8Run<8>) == 32 && sizeof(TCnUtf8Run<5>) == 24);
 /// and no copy); elsewhere on the stack and copied. Empty text when there is
 /// no spelling.
 template <std::size_t MaxChars, class TCompose>
-std::string SpellUtf8(TCompose&& Compose) {
+[[gnu::flatten]] std::string SpellUtf8(TCompose&& Compose) {
   std::string Out;
 #if defined(__cpp_lib_string_resize_and_overwrite)
   Out.resize_and_overwrite(RoomFor(MaxChars), [&Compose](char* Bytes, std::size_t) {
@@ -856,12 +857,14 @@ std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, boo
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, Currency Value) {
-  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency(Text, kFinancial, Value); });
+  return SpellUtf8To(
+      Out, [&](auto& Text) __attribute__((always_inline)) { return ComposeCurrency(Text, kFinancial, Value); });
 }
 
 std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Currency Value) {
   if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
-  return SpellUtf8To(Out, [&](auto& Text) { return ComposeCurrency<true>(Text, kFinancial, Value); });
+  return SpellUtf8To(
+      Out, [&](auto& Text) __attribute__((always_inline)) { return ComposeCurrency<true>(Text, kFinancial, Value); });
 }
 
 // --- The same in traditional characters or lower case ---------------------
