@@ -147,11 +147,11 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
     return;
   }
-  Typing().Forget();  // the arrows, Home, End: the next digit begins the part anew
   if (Text.size() == 1 && Text.at(0).isPrint() && (Modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-    Event->accept();  // no other character types into a picker
+    Event->accept();  // no other character types into a picker, nor stops the digits typed so far
     return;
   }
+  Typing().Forget();  // the arrows, Home, End: the next digit begins the part anew
   TBase::keyPressEvent(Event);
 }
 
@@ -171,8 +171,7 @@ void TPicker<TBase>::inputMethodEvent(QInputMethodEvent* Event) {
   // An input method hands its text over committed, not as keys: a full-width
   // ２０１２／１／５, or 年 chosen from its list. Each character types as its
   // key would; the editor's own text never sees it.
-  for (const QChar C : Event->commitString())
-    if (!Type(C.unicode())) Typing().Forget();
+  for (const QChar C : Event->commitString()) Type(C.unicode());  // any other character does nothing
   Event->accept();
 }
 
