@@ -85,14 +85,21 @@ TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
 }
 
 bool TPickerTyping::IsSeparator(char16_t Key) const {
-  if (Key == u' ') return true;  // also in FLiterals, but a format without spaces has it too
-  return std::u16string_view(u"/-.:").find(Key) != std::u16string_view::npos ||
-         FLiterals.find(Key) != std::u16string::npos;
+  // The space is also in the format's literals, but a format without spaces
+  // takes it too. The full-width forms are what a Chinese input method types
+  // in full-width mode; 。 and 、 what it types for . and / with Chinese
+  // punctuation.
+  static constexpr std::u16string_view Separators = u"/-.: \uFF0F\uFF0D\uFF0E\uFF1A\u3000\u3002\u3001";
+  return Separators.find(Key) != std::u16string_view::npos || FLiterals.find(Key) != std::u16string::npos;
+}
+
+bool TPickerTyping::IsDigit(char16_t Key) {
+  return (Key >= u'0' && Key <= u'9') || (Key >= u'\uFF10' && Key <= u'\uFF19');
 }
 
 bool TPickerTyping::Digit(char16_t Key, TPickerFields& Value) {
-  if (Key < u'0' || Key > u'9' || FParts.empty()) return false;
-  const int D = Key - u'0';
+  if (!IsDigit(Key) || FParts.empty()) return false;
+  const int D = Key >= u'\uFF10' ? Key - u'\uFF10' : Key - u'0';
   const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
   if (FTyped == 0) {  // a new number for the part
     FBefore = Value;

@@ -9,6 +9,9 @@
 // - Right, a separator (/ - . : space, or one of the format's own 年 月 日
 //   时 分 秒) or a click moves to another part; Right on the last part and
 //   Left on the first stay there;
+// - a Chinese input method in full-width mode types ０-９, ／ － ． ： and the
+//   ideographic space (and 。 、 with Chinese punctuation): these are the same
+//   digits and separators, so ２０１２／１／５ gives what 2012/1/5 gives;
 // - the part shows at once what has been typed, where that is a value the
 //   part can hold; a year outside 1752..9999, a month outside 1..12, an hour
 //   past 23 or a minute or second past 59 leaves the part as it was before
@@ -39,8 +42,11 @@ class TPickerTyping {
   /// The part selected now, from 0.
   int Selected() const { return FSelected; }
 
-  /// A digit typed ('0'..'9'); Value is the picker's value, changed in place.
-  /// True when Value changed.
+  /// True for a digit, ASCII ('0'..'9') or full-width ('０'..'９'): the only
+  /// test of a digit the front ends make.
+  static bool IsDigit(char16_t Key);
+  /// A digit typed (as IsDigit takes it); Value is the picker's value,
+  /// changed in place. True when Value changed; false for any other key.
   bool Digit(char16_t Key, TPickerFields& Value);
   /// Right, or a separator: the next part (the last stays).
   void Next();
@@ -52,8 +58,9 @@ class TPickerTyping {
   /// digits typed so far are forgotten, the next one begins the part anew.
   void Forget() { FTyped = 0; }
 
-  /// True for a key that moves to the next part: / - . : space, and the
-  /// characters of Format that stand between its parts.
+  /// True for a key that moves to the next part: / - . : space, their
+  /// full-width forms ／ － ． ： and the ideographic space, 。 and 、, and the
+  /// characters of the display format that stand between its parts.
   bool IsSeparator(char16_t Key) const;
 
  private:

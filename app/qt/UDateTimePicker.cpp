@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -70,7 +71,7 @@ bool TPicker<TBase>::Type(char16_t Key) {
   // A click or the arrows may have moved to another part since the last key.
   if (this->currentSectionIndex() >= 0 && this->currentSectionIndex() != Parts.Selected())
     Parts.Select(this->currentSectionIndex());
-  if (Key >= u'0' && Key <= u'9') {
+  if (TPickerTyping::IsDigit(Key)) {
     const QDateTime Old = this->dateTime();
     TPickerFields Value{Old.date().year(), Old.date().month(),  Old.date().day(),
                         Old.time().hour(), Old.time().minute(), Old.time().second()};
@@ -152,6 +153,27 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   TBase::keyPressEvent(Event);
+}
+
+template <class TBase>
+bool TPicker<TBase>::event(QEvent* Event) {
+  // The spin box hands an input method's text to its line edit before any
+  // handler of ours would see it.
+  if (Event->type() == QEvent::InputMethod) {
+    inputMethodEvent(static_cast<QInputMethodEvent*>(Event));
+    return true;
+  }
+  return TBase::event(Event);
+}
+
+template <class TBase>
+void TPicker<TBase>::inputMethodEvent(QInputMethodEvent* Event) {
+  // An input method hands its text over committed, not as keys: a full-width
+  // ２０１２／１／５, or 年 chosen from its list. Each character types as its
+  // key would; the editor's own text never sees it.
+  for (const QChar C : Event->commitString())
+    if (!Type(C.unicode())) Typing().Forget();
+  Event->accept();
 }
 
 template <class TBase>

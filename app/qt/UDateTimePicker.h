@@ -11,7 +11,10 @@
 //   picker stays on that part; Right, a separator (/ - . : space 年 月 日 时
 //   分 秒) or a click moves on, Left back; Right on the last part and Left on
 //   the first stay; a day the month lacks becomes the nearest one it has;
-//   each part is shown selected whole;
+//   each part is shown selected whole; a full-width ２ or ／ from a Chinese
+//   input method is the digit or separator it stands for, and what an input
+//   method commits types as its keys would (the text it is still composing
+//   types nothing);
 // - the mouse wheel steps a part only while the picker has the keyboard
 //   focus, and does not give it the focus;
 // - F4 and Alt+Down open the date picker's drop-down calendar (Alt+Down
@@ -60,6 +63,8 @@ class TPicker : public TBase {
  protected:
   bool focusNextPrevChild(bool Next) override { return QWidget::focusNextPrevChild(Next); }
   void keyPressEvent(QKeyEvent* Event) override;
+  bool event(QEvent* Event) override;
+  void inputMethodEvent(QInputMethodEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;

@@ -546,7 +546,7 @@ LRESULT TFrmMain::PickerMessage(TPickerKeys& Picker, UINT Message, WPARAM WParam
       return DefSubclassProc(Window, Message, WParam, LParam) | DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_CHAR: {
       const auto Key = static_cast<char16_t>(WParam);
-      if (Key >= u'0' && Key <= u'9') {
+      if (TPickerTyping::IsDigit(Key)) {
         TypeDigit(Picker, Key);
       } else if (Typing.IsSeparator(Key)) {
         Typing.Next();

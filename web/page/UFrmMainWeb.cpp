@@ -176,10 +176,12 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
     Typing.Forget();
   } else if (Key <= -4) {
     Typing.Select(-4 - Key);
-  } else if (Key >= u'0' && Key <= u'9') {
-    Changed = Typing.Digit(static_cast<char16_t>(Key), Value);
-  } else if (Typing.IsSeparator(static_cast<char16_t>(Key))) {
-    Typing.Next();
+  } else if (Key <= 0xFFFF) {  // a character (a UTF-16 code unit)
+    const auto Char = static_cast<char16_t>(Key);
+    if (TPickerTyping::IsDigit(Char))
+      Changed = Typing.Digit(Char, Value);
+    else if (Typing.IsSeparator(Char))
+      Typing.Next();
   }
   const int Fields[6] = {Value.Year, Value.Month, Value.Day, Value.Hour, Value.Minute, Value.Second};
   for (int I = 0; I < 6; ++I) PickerFields[I] = Fields[I];

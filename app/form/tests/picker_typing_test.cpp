@@ -75,4 +75,35 @@ TEST(PickerTyping, PartsAndSeparatorsComeFromTheDisplayFormat) {
   EXPECT_TRUE(Time.IsSeparator(u'时') && Time.IsSeparator(u'秒') && !Time.IsSeparator(u'年'));
 }
 
+TEST(PickerTyping, FullWidthDigitsAndSeparatorsAreTheAsciiOnes) {
+  // Over every UTF-16 code unit: twenty digits, no more (U+FF1A ： follows ９
+  // and is a separator, not a digit).
+  int Digits = 0;
+  for (char32_t C = 0; C <= 0xFFFF; ++C) Digits += TPickerTyping::IsDigit(static_cast<char16_t>(C)) ? 1 : 0;
+  EXPECT_EQ(Digits, 20);
+  // Each full-width digit types what its ASCII digit types: 1 then it into a day.
+  const std::u16string_view FullWidth = u"０１２３４５６７８９";
+  for (int D = 0; D < 10; ++D) {
+    TPickerTyping Typing(FormatOf("date"));
+    Typing.Select(2);
+    TPickerFields Value = Parse("date", "2020-01-25");
+    EXPECT_TRUE(TPickerTyping::IsDigit(FullWidth[D]) && TPickerTyping::IsDigit(static_cast<char16_t>(u'0' + D)));
+    Typing.Digit(u'1', Value);
+    Typing.Digit(FullWidth[D], Value);
+    EXPECT_EQ(Value.Day, 10 + D) << D;
+  }
+  const TPickerTyping Date(FormatOf("date")), Time(FormatOf("time"));
+  for (char16_t Key : std::u16string_view(u"／－．：\u3000。、")) {
+    EXPECT_TRUE(Date.IsSeparator(Key) && Time.IsSeparator(Key)) << int(Key);
+    EXPECT_FALSE(TPickerTyping::IsDigit(Key)) << int(Key);
+  }
+  // Other full-width or Chinese punctuation moves nowhere and types nothing.
+  for (char16_t Key : std::u16string_view(u"，；＋Ａ＿\uFF5E")) {
+    TPickerTyping Typing(FormatOf("date"));
+    TPickerFields Value;
+    EXPECT_FALSE(Date.IsSeparator(Key) || Typing.Digit(Key, Value)) << int(Key);
+    EXPECT_EQ(Value, TPickerFields{});
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ class FrmMainKeyboardTest : public QObject {
   void pickers_aClickSelectsThePartAndDigitsReplaceIt();
   void pickers_keyTable_data();
   void pickers_keyTable();
+  void pickers_anInputMethodsTextTypesAsItsKeys_data();
+  void pickers_anInputMethodsTextTypesAsItsKeys();
   void pickers_theFirstHasTheKeyboardAtTheStart();
   void pickers_theWheelStepsOnlyTheFocusedPicker();
 };
@@ -297,7 +300,10 @@ void FrmMainKeyboardTest::pickers_keyTable() {
       I += 5;
     } else {  // the character as a keyboard or an input method gives it
       const QChar C = Keys.at(I);
-      const auto Key = C.isDigit() ? Qt::Key(Qt::Key_0 + C.digitValue()) : C == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+      const bool Ascii = C.unicode() < 0x80;  // a full-width ２ has no key of its own, only its text
+      const auto Key = Ascii && C.isDigit() ? Qt::Key(Qt::Key_0 + C.digitValue())
+                       : C == u' '          ? Qt::Key_Space
+                                            : Qt::Key_unknown;
       QTest::sendKeyEvent(QTest::Click, Edit, Key, QString(C), Qt::NoModifier);
     }
   }
@@ -315,6 +321,48 @@ void FrmMainKeyboardTest::pickers_keyTable() {
   else
     QCOMPARE(Find<QLineEdit>(Window, "TxtTime1")->text(),
              QString::fromStdString(TCnDigits::TimeToCnUpper(true, Shown)));
+}
+
+void FrmMainKeyboardTest::pickers_anInputMethodsTextTypesAsItsKeys_data() {
+  QTest::addColumn<QString>("Picker");
+  QTest::addColumn<QStringList>("Commits");
+  QTest::addColumn<QString>("After");
+  // What a Chinese input method hands over: a text committed at once, or one
+  // character at a time, and texts still being composed, which type nothing.
+  QTest::newRow("full-width date at once") << "date" << QStringList{QStringLiteral("２０１２／１／５")} << "2012-01-05";
+  QTest::newRow("full-width time a character at a time")
+      << "time" << QStringList{QStringLiteral("１"), QStringLiteral("３"), QStringLiteral("："),
+                               QStringLiteral("５"), QStringLiteral("："), QStringLiteral("７")}
+      << "13:05:07";
+  QTest::newRow("the format's own characters")
+      << "date" << QStringList{QStringLiteral("1999年2月31日")} << "1999-02-28";
+  QTest::newRow("letters type nothing") << "date" << QStringList{QStringLiteral("ｎｉａｎ"), QStringLiteral("1999")}
+                                        << "1999-06-15";
+}
+
+void FrmMainKeyboardTest::pickers_anInputMethodsTextTypesAsItsKeys() {
+  QFETCH(QString, Picker);
+  QFETCH(QStringList, Commits);
+  QFETCH(QString, After);
+  const bool IsDate = Picker == QStringLiteral("date");
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Edit = Find<QDateTimeEdit>(Window, IsDate ? "DateTimePicker1" : "DateTimePicker2");
+  Edit->setDateTime(QDateTime(QDate(2020, 6, 15), QTime(12, 30, 45), Qt::UTC));
+  Edit->setFocus();
+  Edit->setSelectedSection(Edit->sectionAt(0));
+  QVERIFY(Edit->testAttribute(Qt::WA_InputMethodEnabled));  // the input method talks to the picker
+  for (const QString& Text : Commits) {
+    const QDateTime Before = Edit->dateTime();
+    QInputMethodEvent Composing(Text, {});  // shown as composed, not typed yet
+    QApplication::sendEvent(Edit, &Composing);
+    QCOMPARE(Edit->dateTime(), Before);
+    QInputMethodEvent Committed;
+    Committed.setCommitString(Text);
+    QApplication::sendEvent(Edit, &Committed);
+  }
+  QCOMPARE(IsDate ? Edit->date().toString(Qt::ISODate) : Edit->time().toString(Qt::ISODate), After);
 }
 
 void FrmMainKeyboardTest::pickers_theFirstHasTheKeyboardAtTheStart() {

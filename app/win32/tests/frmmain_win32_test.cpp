@@ -767,6 +767,30 @@ TEST_F(FrmMainWin32Keys, EveryRowOfTheKeyTableGivesTheSameValue) {
 // The part the keys have selected is the one the picker shows selected: Up
 // steps it, and only it, on either picker, at either end and between; after
 // a step the next digit begins the part anew.
+// A Chinese input method in full-width mode hands its characters over as
+// WM_IME_CHAR; the system's default handling makes each its WM_CHAR, which the
+// picker takes as the key table's rows do.
+TEST_F(FrmMainWin32Keys, AnInputMethodsFullWidthCharactersTypeAsTheirKeys) {
+  const SYSTEMTIME Before{2020, 6, 1, 15, 12, 30, 45, 0};
+  const struct {
+    const char* Picker;
+    std::u16string_view Chars;
+    const char* After;
+  } Cases[] = {{"DateTimePicker1", u"２０１２／１／５", "2012-01-05"},
+               {"DateTimePicker2", u"１３：０５：０７", "13:05:07"}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Picker);
+    const HWND Picker = C(Case.Picker);
+    SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Before));
+    Type(Picker, u"<Left><Left>");
+    for (const char16_t Char : Case.Chars) {
+      PostMessageW(Picker, WM_IME_CHAR, Char, 1);
+      Loop();
+    }
+    EXPECT_EQ(Show(std::string_view(Case.Picker) == "DateTimePicker1", PickerTime(Picker)), Case.After);
+  }
+}
+
 TEST_F(FrmMainWin32Keys, UpStepsThePartTheKeysSelected) {
   struct TCase {
     bool Date;

@@ -144,6 +144,7 @@ test('keys typed into the pickers leave the values the window\'s typing table gi
   assert.ok(rows.length >= 20);
   const { tab, context } = await open();
   const cdp = await tab.createCDPSession();
+  const wrong = [];  // every row that leaves another value, told at once
   const shown = (kind, text) => (kind === 'date'
     ? text.replace(' 年', '-').replace(' 月', '-').replace(' 日', '') : text.replace(/ 时| 分/g, ':').replace(' 秒', ''));
   for (const [kind, before, selected, keys, after] of rows) {
@@ -163,8 +164,10 @@ test('keys typed into the pickers leave the values the window\'s typing table gi
         await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
       }
     }
-    assert.equal(shown(kind, await pickerText(tab, picker)), after, `${kind} ${before} part ${selected}: ${keys}`);
+    const got = shown(kind, await pickerText(tab, picker));
+    if (got !== after) wrong.push(`${kind} ${before} part ${selected}: ${keys} gave ${got}, not ${after}`);
   }
+  assert.deepEqual(wrong, []);
   // The fields follow what the pickers show.
   const date = shown('date', await pickerText(tab, 'DateTimePicker1'));
   assert.equal(await value(tab, 'TxtDate2'), cn.date(date, { style: 'bank' }));
