@@ -15,6 +15,15 @@
 # compile in either tree. On a shared machine, pick an idle core (DAXIE_CORE)
 # and give it at least three rounds: the spread says how far to trust a median.
 #
+# Reading the figures: only ratios taken within one round mean much, since
+# other work on the machine moves the absolute times by up to 2x. FloorSpell
+# is the same code in both binaries, so its base/now line shows how far the
+# layout of two binaries alone moves a figure (about 5 % either way); a
+# difference smaller than that is not one. For effects that small, count
+# instructions instead (valgrind --tool=callgrind, with --branch-sim=yes for
+# the branches a value leaves unpredicted): the counts are exact and no load
+# disturbs them.
+#
 # By default the base library is measured with the working tree's benchmark
 # source, so both binaries run the same value sets (the base commit must then
 # have the operations the benchmark calls, or its own benchmark is taken);
