@@ -51,36 +51,68 @@ TPickerFields WithPart(TPickerFields Value, TPickerPart Part, int Number) {
 
 }  // namespace
 
-TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
+int PartOf(const TPickerFields& Fields, TPickerPart Part) {
+  switch (Part) {
+    case TPickerPart::Year:
+      return Fields.Year;
+    case TPickerPart::Month:
+      return Fields.Month;
+    case TPickerPart::Day:
+      return Fields.Day;
+    case TPickerPart::Hour:
+      return Fields.Hour;
+    case TPickerPart::Minute:
+      return Fields.Minute;
+    case TPickerPart::Second:
+      return Fields.Second;
+  }
+  return 0;
+}
+
+std::vector<TPickerFormatRun> PickerFormatRuns(std::u16string_view DisplayFormat) {
+  std::vector<TPickerFormatRun> Runs;
   for (std::size_t I = 0; I < DisplayFormat.size();) {
     const char16_t C = DisplayFormat[I];
-    std::size_t Run = 1;
-    while (I + Run < DisplayFormat.size() && DisplayFormat[I + Run] == C) ++Run;
+    std::size_t Length = 1;
+    while (I + Length < DisplayFormat.size() && DisplayFormat[I + Length] == C) ++Length;
+    TPickerFormatRun Run{DisplayFormat.substr(I, Length)};
+    Run.IsPart = true;
     switch (C) {
       case u'y':
-        FParts.push_back(TPickerPart::Year);
+        Run.Part = TPickerPart::Year;
         break;
       case u'M':
-        FParts.push_back(TPickerPart::Month);
+        Run.Part = TPickerPart::Month;
         break;
       case u'd':
-        FParts.push_back(TPickerPart::Day);
+        Run.Part = TPickerPart::Day;
         break;
       case u'H':
       case u'h':
-        FParts.push_back(TPickerPart::Hour);
+        Run.Part = TPickerPart::Hour;
         break;
       case u'm':
-        FParts.push_back(TPickerPart::Minute);
+        Run.Part = TPickerPart::Minute;
         break;
       case u's':
-        FParts.push_back(TPickerPart::Second);
+        Run.Part = TPickerPart::Second;
         break;
       default:
-        FLiterals.append(Run, C);
+        Run.IsPart = false;
         break;
     }
-    I += Run;
+    Runs.push_back(Run);
+    I += Length;
+  }
+  return Runs;
+}
+
+TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
+  for (const TPickerFormatRun& Run : PickerFormatRuns(DisplayFormat)) {
+    if (Run.IsPart)
+      FParts.push_back(Run.Part);
+    else
+      FLiterals += Run.Text;
   }
 }
 

@@ -33,6 +33,22 @@ struct TPickerFields {
   friend bool operator==(const TPickerFields&, const TPickerFields&) = default;
 };
 
+/// The number Part holds in Fields.
+int PartOf(const TPickerFields& Fields, TPickerPart Part);
+
+/// One run of one character in a display format: a part, written with as
+/// many letters as its number shows digits at least ("MM": the month in two),
+/// or text that stands as it is written.
+struct TPickerFormatRun {
+  std::u16string_view Text;  ///< the run, a view into the format
+  bool IsPart = false;
+  TPickerPart Part = TPickerPart::Year;  ///< when IsPart
+};
+
+/// The runs of a display format, in order: "yyyy 年MM" is the year, " ", "年"
+/// and the month.
+std::vector<TPickerFormatRun> PickerFormatRuns(std::u16string_view DisplayFormat);
+
 class TPickerTyping {
  public:
   /// The parts of a display format ("yyyy 年MM 月dd 日": year, month, day), in order.

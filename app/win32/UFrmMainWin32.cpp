@@ -172,6 +172,11 @@ std::wstring TextFace() {
   return Face;
 }
 
+/// A picker's value as the typing rules read it.
+TPickerFields FieldsOf(const SYSTEMTIME& Value) {
+  return {Value.wYear, Value.wMonth, Value.wDay, Value.wHour, Value.wMinute, Value.wSecond};
+}
+
 }  // namespace
 
 TDateTime Now() {
@@ -637,7 +642,7 @@ LRESULT TFrmMain::PickerMessage(TPickerKeys& Picker, UINT Message, WPARAM WParam
 void TFrmMain::TypeDigit(TPickerKeys& Picker, char16_t Digit) {
   SYSTEMTIME Old{};
   SendMessageW(Picker.Window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Old));
-  TPickerFields Value{Old.wYear, Old.wMonth, Old.wDay, Old.wHour, Old.wMinute, Old.wSecond};
+  TPickerFields Value = FieldsOf(Old);
   if (Picker.Typing.Digit(Digit, Value)) {
     SYSTEMTIME Typed = Old;
     Typed.wYear = static_cast<WORD>(Value.Year);
@@ -706,47 +711,17 @@ std::vector<std::pair<int, int>> TFrmMain::PartSpans(const TPickerKeys& Picker) 
   const HDC Dc = GetDC(Picker.Window);
   const HGDIOBJ Unselected = SelectObject(Dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Picker.Window, WM_GETFONT, 0, 0)));
   std::vector<std::pair<int, int>> Spans;
-  const std::u16string_view Format = Layout->Caption;
-  for (std::size_t I = 0; I < Format.size();) {
-    const char16_t C = Format[I];
-    std::size_t Run = 1;
-    while (I + Run < Format.size() && Format[I + Run] == C) ++Run;
-    int Number = -1;
-    switch (C) {
-      case u'y':
-        Number = Value.wYear;
-        break;
-      case u'M':
-        Number = Value.wMonth;
-        break;
-      case u'd':
-        Number = Value.wDay;
-        break;
-      case u'H':
-      case u'h':
-        Number = Value.wHour;
-        break;
-      case u'm':
-        Number = Value.wMinute;
-        break;
-      case u's':
-        Number = Value.wSecond;
-        break;
-      default:
-        break;
-    }
-    std::wstring Shown;
-    if (Number >= 0) {
-      Shown = std::to_wstring(Number);
-      if (Shown.size() < Run) Shown.insert(0, Run - Shown.size(), L'0');
-    } else {
-      Shown.assign(Run, static_cast<wchar_t>(C));
+  const TPickerFields Fields = FieldsOf(Value);
+  for (const TPickerFormatRun& Run : PickerFormatRuns(Layout->Caption)) {
+    std::wstring Shown(Run.Text.begin(), Run.Text.end());
+    if (Run.IsPart) {
+      Shown = std::to_wstring(PartOf(Fields, Run.Part));
+      if (Shown.size() < Run.Text.size()) Shown.insert(0, Run.Text.size() - Shown.size(), L'0');
     }
     SIZE Extent{};
     GetTextExtentPoint32W(Dc, Shown.c_str(), static_cast<int>(Shown.size()), &Extent);
-    if (Number >= 0) Spans.emplace_back(X, X + Extent.cx);
+    if (Run.IsPart) Spans.emplace_back(X, X + Extent.cx);
     X += Extent.cx;
-    I += Run;
   }
   SelectObject(Dc, Unselected);
   ReleaseDC(Picker.Window, Dc);
