@@ -311,18 +311,15 @@ int TStringList::IndexOfName(std::u16string_view Name) const {
 
 const std::string* TStringList::EntryOfName(std::u16string_view Name) const {
   if (!FOrdered && Name.size() == 1 && IsUnifiedIdeograph(Name[0])) {
+    // Undecided on a name of another kind or none (only the collator can
+    // tell), and on a second entry of that name (the order decides which).
     const TEntry* Found = nullptr;
     bool Decided = true;
     for (const TEntry& Entry : FEntries) {
-      if (Entry.Ideograph == 0) {
-        Decided = false;  // a name of another kind, or none: only the collator can tell
-        break;
-      }
-      if (Entry.Ideograph == Name[0]) {
-        Decided = Found == nullptr;  // two of that name: the order decides which is found
-        if (!Decided) break;
-        Found = &Entry;
-      }
+      const bool Same = Entry.Ideograph == Name[0];
+      Decided = Entry.Ideograph != 0 && !(Same && Found != nullptr);
+      if (!Decided) break;
+      if (Same) Found = &Entry;
     }
     if (Decided) return Found ? &Found->Text : nullptr;
   }
