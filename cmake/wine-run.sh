@@ -42,8 +42,21 @@ fi
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-status=0
-wine "$@" >"$out" 2>"$err" </dev/null || status=$?
+run() {
+  status=0
+  wine "$@" >"$out" 2>"$err" </dev/null || status=$?
+}
+run "$@"
+# A program that starts while the wineserver of the one before it is going
+# away (the server quits as soon as its last program has) connects to the
+# dying server and loses it before it runs: "wine client error:0: recvmsg:
+# Connection reset by peer". That is Wine's race, not the program's fault, and
+# it would fail gtest_discover_tests, which is not run again: the program is
+# started once more on a server of its own.
+if [ "$status" -ne 0 ] && grep -q '^wine client error' "$err"; then
+  sleep 1
+  run "$@"
+fi
 cat "$out"
 cat "$err" >&2
 exit "$status"

@@ -22,14 +22,21 @@ bash scripts/test-python.sh
 
 cmake --preset mingw
 cmake --build --preset mingw
-# The Wine prefix is build/mingw/wine (cmake/wine-run.sh); its wineserver is
-# stopped before the X server goes, whatever the tests did. A test that fails
-# is run once more, since Wine itself has been seen to fail a program's start
-# once; a fault in our code fails both times. The run also makes the Windows
-# installer and zip and installs, starts and uninstalls the installer in a
-# prefix and X server of its own (packaging/windows/tests/, about 30 s).
-xvfb-run --auto-servernum sh -c \
-  'ctest --preset mingw --parallel "$(nproc)" --repeat until-pass:2; status=$?; WINEPREFIX="$PWD/build/mingw/wine" wineserver -k 2>/dev/null; exit $status'
+# The Wine prefix is build/mingw/wine (cmake/wine-run.sh). It is made first,
+# and one wineserver is held for the whole run (-p: it stays when no program
+# is left), so no test program, nor gtest_discover_tests' listing of one,
+# starts while a server is quitting; the server is stopped before the X server
+# goes, whatever the tests did. A test that fails is run once more, since Wine
+# itself has been seen to fail a program's start once; a fault in our code
+# fails both times. The run also makes the Windows installer and zip and
+# installs, starts and uninstalls the installer in a prefix and X server of
+# its own (packaging/windows/tests/, about 30 s).
+xvfb-run --auto-servernum sh -c '
+  prefix="$PWD/build/mingw/wine"
+  sh cmake/wine-run.sh "$prefix" cmd /c exit 0 >/dev/null
+  WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
+  ctest --preset mingw --parallel "$(nproc)" --repeat until-pass:2; status=$?
+  WINEPREFIX="$prefix" wineserver -k 2>/dev/null; exit $status'
 
 # The Debian package, end to end: a release build and its .deb, installed with
 # apt, started under Xvfb, a field copied, the package removed (about 30 s on

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -84,12 +85,13 @@ TEST(PickerTyping, FullWidthDigitsAndSeparatorsAreTheAsciiOnes) {
   // Each full-width digit types what its ASCII digit types: 1 then it into a day.
   const std::u16string_view FullWidth = u"０１２３４５６７８９";
   for (int D = 0; D < 10; ++D) {
+    const char16_t Key = FullWidth[static_cast<std::size_t>(D)];
     TPickerTyping Typing(FormatOf("date"));
     Typing.Select(2);
     TPickerFields Value = Parse("date", "2020-01-25");
-    EXPECT_TRUE(TPickerTyping::IsDigit(FullWidth[D]) && TPickerTyping::IsDigit(static_cast<char16_t>(u'0' + D)));
+    EXPECT_TRUE(TPickerTyping::IsDigit(Key) && TPickerTyping::IsDigit(static_cast<char16_t>(u'0' + D)));
     Typing.Digit(u'1', Value);
-    Typing.Digit(FullWidth[D], Value);
+    Typing.Digit(Key, Value);
     EXPECT_EQ(Value.Day, 10 + D) << D;
   }
   const TPickerTyping Date(FormatOf("date")), Time(FormatOf("time"));
