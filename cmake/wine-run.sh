@@ -52,7 +52,7 @@ run "$@"
 # dying server and loses it before it runs: "wine client error:0: recvmsg:
 # Connection reset by peer". That is Wine's race, not the program's fault, and
 # it would fail gtest_discover_tests, which is not run again: the program is
-# started once more on a server of its own.
+# started once more, a second later, when that server has gone.
 if [ "$status" -ne 0 ] && grep -q '^wine client error' "$err"; then
   sleep 1
   run "$@"
