@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PickerKeys.h"
 #include "TextEncoding.h"
 #include "TsvTable.h"
 #include "UFrmMainLayout.h"
@@ -45,20 +46,7 @@ TEST(PickerTyping, EveryRowOfTheKeyTable) {
     if (Row[0] == "time") Value.Year = 2020;  // a time picker's date stays as it is
     const TPickerFields Date = Value;
     Typing.Select(std::stoi(Row[2]));
-    const std::u16string Keys = Utf8ToWide(Row[3]);
-    for (std::size_t I = 0; I < Keys.size(); ++I) {
-      if (Keys.compare(I, 7, u"<Right>") == 0) {
-        Typing.Next();
-        I += 6;
-      } else if (Keys.compare(I, 6, u"<Left>") == 0) {
-        Typing.Previous();
-        I += 5;
-      } else if (Typing.IsSeparator(Keys[I])) {
-        Typing.Next();
-      } else {
-        Typing.Digit(Keys[I], Value);
-      }
-    }
+    TypeByTheRules(Typing, Utf8ToWide(Row[3]), Value);
     EXPECT_EQ(Show(Row[0], Value), Row[4]) << Row.Where(kKeys) << ": " << Row[3];
     if (Row[0] == "time") {
       EXPECT_EQ(Show("date", Value), Show("date", Date)) << Row.Where(kKeys);

@@ -4,6 +4,7 @@
 // system drives it: keys sent to the pickers, buttons clicked, message boxes
 // closed as they appear. Code page 936, as on a Chinese-language Windows.
 #include "FakeShell.h"
+#include "PickerKeys.h"
 #include "TextEncoding.h"
 #include "TsvTable.h"
 #include "UApplicationWin32.h"
@@ -727,22 +728,7 @@ TEST_F(FrmMainWin32Keys, EveryRowOfTheKeyTableGivesTheSameValue) {
     TPickerTyping Rules(FrmMainFind(Date ? "DateTimePicker1" : "DateTimePicker2")->Caption);
     Rules.Select(std::stoi(Row[2]));
     TPickerFields Value{Before.wYear, Before.wMonth, Before.wDay, Before.wHour, Before.wMinute, Before.wSecond};
-    std::size_t Changes = 0;
-    const std::u16string Typed = Utf8ToWide(Row[3]);
-    for (std::size_t I = 0; I < Typed.size(); ++I) {
-      if (Typed.compare(I, 7, u"<Right>") == 0) {
-        Rules.Next();
-        I += 6;
-      } else if (Typed.compare(I, 6, u"<Left>") == 0) {
-        Rules.Previous();
-        I += 5;
-      } else if (Rules.IsSeparator(Typed[I])) {
-        Rules.Next();
-      } else if (Rules.Digit(Typed[I], Value)) {
-        ++Changes;
-      }
-    }
-    EXPECT_EQ(Told.size(), Changes);
+    EXPECT_EQ(Told.size(), TypeByTheRules(Rules, Utf8ToWide(Row[3]), Value));
     SYSTEMTIME Last = Before;
     for (const SYSTEMTIME& T : Told) {
       EXPECT_FALSE(SameFields(T, Last)) << "told of no change: " << Show(Date, T);
