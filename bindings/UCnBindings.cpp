@@ -97,7 +97,7 @@ TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank,
   if (auto Bad = TCnFigures::ReadDateAsWritten(Figure, Day))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   const TDateTime When = TCnFigures::DateToDateTime(Day);
-  const bool Digit = DigitByDigitYear.value_or(Bank);
+  const bool Digit = DigitByDigitYear.value_or(cnrules::YearDigitByDigit(Bank, Options.Case == TCnCase::Lower));
   return Spelled(
       Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When) : TCnDigits::DateToCnUtf8(Options, Digit, When),
       "the date could not be written");
