@@ -14,7 +14,6 @@
 #include "UCnGbkText.h"
 #include "UCnReader.h"
 #include "UCnRules.h"
-#include "UFrmMainLayout.h"
 
 #ifndef CNDIGITS_VERSION
 #error "CNDIGITS_VERSION is set by the build"
