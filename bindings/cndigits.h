@@ -69,15 +69,17 @@ extern "C" {
 
 /* Options, or-ed together. A call refuses an option it does not take, as the
  * command-line tool refuses it (CN_ERR_OPTION). */
-#define CN_TRADITIONAL 0x0001u /* traditional characters: 貳參陸萬億負兩點時, 10^12 as 兆, 10^16 as 京 (every call) */
-#define CN_LOWER 0x0002u       /* everyday numerals 一二三 with 十百千: 一千零一十 (number, digits, date, time) */
-#define CN_LIANG 0x0004u       /* number: 2000 to 2999 begin with 两: 两仟零壹拾贰 */
-#define CN_SHORT_TENS 0x0008u  /* number: a 1 before 拾 at the front or after a zero is not written: 拾万 */
-#define CN_GUARDED 0x0010u     /* amount: every 零 the cheque rules allow: 壹拾万零柒仟元整 (simplified only) */
-#define CN_BANK 0x0020u        /* date: the bank style, 零 before months 1, 2, 10 and days 1-10, 20, 30 */
-#define CN_YEAR_WHOLE 0x0040u  /* date: the year as a whole number (the normal style's own) */
-#define CN_YEAR_DIGITS 0x0080u /* date: the year digit by digit (the bank style's own) */
-#define CN_STYLE2 0x0100u      /* time: style two, everyday numerals with 点: 十二点三十分 */
+/* clang-format off */
+#define CN_TRADITIONAL  0x0001u /* traditional characters: 貳參陸萬億負兩點時, 10^12 as 兆, 10^16 as 京 (every call) */
+#define CN_LOWER        0x0002u /* everyday numerals 一二三 with 十百千: 一千零一十 (number, digits, date, time) */
+#define CN_LIANG        0x0004u /* number: 2000 to 2999 begin with 两: 两仟零壹拾贰 */
+#define CN_SHORT_TENS   0x0008u /* number: a 1 before 拾 at the front or after a zero is not written: 拾万 */
+#define CN_GUARDED      0x0010u /* amount: every 零 the cheque rules allow: 壹拾万零柒仟元整 (simplified only) */
+#define CN_BANK         0x0020u /* date: the bank style, 零 before months 1, 2, 10 and days 1-10, 20, 30 */
+#define CN_YEAR_WHOLE   0x0040u /* date: the year as a whole number (the normal style's own) */
+#define CN_YEAR_DIGITS  0x0080u /* date: the year digit by digit (the bank style's own) */
+#define CN_STYLE2       0x0100u /* time: style two, everyday numerals with 点: 十二点三十分 */
+/* clang-format on */
 
 /* Refusal codes (cn_status.code). */
 #define CN_OK 0
@@ -102,9 +104,9 @@ extern "C" {
 
 /* What went wrong, or the caution an answer came with. */
 typedef struct cn_status {
-  int code;        /* CN_OK, or a CN_ERR_... code */
-  int caution;     /* 1: the answer stands, with the caution told by position and message */
-  size_t position; /* 1-based character of the given text; 0 when code is CN_OK and caution 0 */
+  int code;                      /* CN_OK, or a CN_ERR_... code */
+  int caution;                   /* 1: the answer stands, with the caution told by position and message */
+  size_t position;               /* 1-based character of the given text; 0 when code is CN_OK and caution 0 */
   char message[CN_MESSAGE_SIZE]; /* UTF-8, NUL-terminated; "" when there is nothing to tell */
 } cn_status;
 
@@ -141,8 +143,7 @@ CN_API int cn_amount(const char* figure, unsigned options, char* buf, size_t siz
  * "12:30". as: CN_AS_...; kind, when not NULL, receives what the text was
  * read as. Options: CN_TRADITIONAL (a 兆 in a text of neither script's own
  * characters is 10^12, as traditional texts write it). */
-CN_API int cn_read(const char* text, int as, unsigned options, char* buf, size_t size, int* kind,
-                   cn_status* status);
+CN_API int cn_read(const char* text, int as, unsigned options, char* buf, size_t size, int* kind, cn_status* status);
 
 /* Whether text is written as the amount figure (both brought to the fen):
  * CN_SAME, CN_OTHER, CN_UNREADABLE or CN_CAUTION; status, when not NULL,
