@@ -2,8 +2,8 @@
 
 #include "TextEncoding.h"
 #include "UPanelsWin32.h"
-#include "UPictures.h"
 #include "UPickerValues.h"
+#include "UPictures.h"
 #include "UWideText.h"
 
 #include <commctrl.h>
@@ -37,9 +37,8 @@ HWND TLayoutControls::Control(std::string_view Name) const {
 
 const TControlLayout* TLayoutControls::LayoutOf(HWND Window) const {
   const auto Found = std::find(FControls.begin(), FControls.end(), Window);
-  return Window != nullptr && Found != FControls.end()
-             ? &FLayout[static_cast<std::size_t>(Found - FControls.begin())]
-             : nullptr;
+  return Window != nullptr && Found != FControls.end() ? &FLayout[static_cast<std::size_t>(Found - FControls.begin())]
+                                                       : nullptr;
 }
 
 HWND TLayoutControls::FocusControl(int Order) const {
@@ -121,10 +120,10 @@ void TLayoutControls::Create(HWND Form, int FirstId) {
         break;
     }
     const bool Picker = Layout.Kind == TControlKind::DatePicker || Layout.Kind == TControlKind::TimePicker;
-    const HWND Window =
-        CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, Place.left, Place.top,
-                        Place.right - Place.left, Place.bottom - Place.top, Parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + static_cast<int>(I))), Instance, nullptr);
+    const HWND Window = CreateWindowExW(ExStyle, Class, Picker ? L"" : W(Layout.Caption, Caption), Style, Place.left,
+                                        Place.top, Place.right - Place.left, Place.bottom - Place.top, Parent,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(FirstId + static_cast<int>(I))),
+                                        Instance, nullptr);
     if (Window == nullptr) {
       SelectObject(Measure, Unselected);
       DeleteDC(Measure);
@@ -136,8 +135,7 @@ void TLayoutControls::Create(HWND Form, int FirstId) {
       SetWindowLongPtrW(Window, GWLP_USERDATA,
                         reinterpret_cast<LONG_PTR>(
                             Layout.Colour == TControlColour::White ? FWhite : GetSysColorBrush(COLOR_BTNFACE)));
-    if (Picker)
-      SendMessageW(Window, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(PickerFormat(Layout.Caption).c_str()));
+    if (Picker) SendMessageW(Window, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(PickerFormat(Layout.Caption).c_str()));
   }
   SelectObject(Measure, Unselected);
   DeleteDC(Measure);
@@ -233,8 +231,8 @@ void TLayoutControls::LoadPictures() {
     const bool House = Layout.Picture == "house";
     const COLORREF Back = Layout.OnWhite ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
     // A stretched picture fills its control; any other gives the control its size.
-    const SIZE Size = Layout.Stretch ? SIZE{FFonts.Scale(Layout.Bounds.Width), FFonts.Scale(Layout.Bounds.Height)}
-                                     : SIZE{0, 0};
+    const SIZE Size =
+        Layout.Stretch ? SIZE{FFonts.Scale(Layout.Bounds.Width), FFonts.Scale(Layout.Bounds.Height)} : SIZE{0, 0};
     const HBITMAP Picture = LoadPictureBitmap(House ? L"HOUSE" : L"BANNER", Size, FFonts.Dpi(), Back);
     const HBITMAP Old = std::exchange(House ? FHouse : FBanner, Picture);
     SendMessageW(Window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Picture));

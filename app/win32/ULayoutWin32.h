@@ -10,8 +10,8 @@
 // at the layout's font is shown in the same face a pixel smaller, and smaller
 // again, until it fits (the fonts shared with the other controls, by height).
 
-#include "UFrmMainLayout.h"
 #include "UFontsWin32.h"
+#include "UFrmMainLayout.h"
 
 #include <windows.h>
 

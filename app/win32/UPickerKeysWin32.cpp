@@ -38,7 +38,7 @@ void TPickerKeysWin32::Changed(HWND Picker) {
 }
 
 LRESULT CALLBACK TPickerKeysWin32::PickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Picker,
-                                      DWORD_PTR Keys) {
+                                              DWORD_PTR Keys) {
   auto& Self = *reinterpret_cast<TPickerKeysWin32*>(Keys);
   if (Message == WM_NCDESTROY) {
     RemoveWindowSubclass(Window, PickerProc, Picker);
@@ -157,7 +157,7 @@ void TPickerKeysWin32::TypeDigit(TPicker& Picker, char16_t Digit) {
     Typed.wMinute = static_cast<WORD>(Value.Minute);
     Typed.wSecond = static_cast<WORD>(Value.Second);
     Typed = DateTimeToSystemTime(SystemTimeToDateTime(Typed));  // with its day of the week
-    FSetting = true;                                     // told below, once, as a change the user made
+    FSetting = true;                                            // told below, once, as a change the user made
     const bool Set = SendMessageW(Picker.Window, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Typed)) != 0;
     FSetting = false;
     SYSTEMTIME Now{};
