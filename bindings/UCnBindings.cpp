@@ -1,6 +1,8 @@
 #include "UCnBindings.h"
 
-#include <memory>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Classes.h"
 #include "TextEncoding.h"
@@ -26,28 +28,44 @@ std::size_t CharCount(std::string_view Text) {
   return Count;
 }
 
-/// A character that cannot be shown between quotes, named as the command line
-/// names it: U+001A (Ctrl-Z), U+00A0 (no-break space); nullopt for any other.
-std::optional<std::string> CodePointName(char32_t C) {
-  if (TCnFigures::CharName(C) == nullptr && C >= 0x20 && C != 0x7F) return std::nullopt;
-  return TCnFigures::CodePointName(C);
-}
-
-/// A figure's error as a caller sees it: the 1-based character, and the
-/// character found there named when the message is about it.
-TCnReadError FromFigure(std::string_view Figure, const TCnFigureError& Error) {
-  const std::size_t Offset = Error.Offset < Figure.size() ? Error.Offset : Figure.size();
-  TCnReadError Out{CharCount(Figure.substr(0, Offset)) + 1, {}};
-  if (Error.NamesChar && Offset < Figure.size()) {
-    const std::string_view Char = Figure.substr(Offset, CharLength(Figure.substr(Offset)));
-    char32_t C = 0;
-    const bool Decoded = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Char.data()), Char.size(), C) != 0;
-    const auto Name = Decoded ? CodePointName(C) : std::nullopt;
-    Out.Message = Name ? "unexpected " + *Name + ": " : "unexpected '" + std::string(Char) + "': ";
+/// A value as the command line takes it: the blanks at either end (space,
+/// tab, U+00A0, U+3000) are no part of it, and a position in it counts them.
+class TGiven {
+ public:
+  explicit TGiven(std::string_view Text) : FText(Text), FValue(TCnFigures::Trim(Text, FLead)) {}
+  std::string_view Value() const { return FValue; }
+  /// Error, its position counted in the value as given and its message shown
+  /// as the command line shows it: every invisible character by its code point,
+  /// every byte that does not decode by its value.
+  TCnReadError Told(TCnReadError Error) const {
+    if (Error.Position == 0) Error.Position = 1;
+    if (FLead != 0) Error.Position += CharCount(FText.substr(0, FLead));
+    Error.Message = TCnFigures::Visible(Error.Message);
+    return Error;
   }
-  Out.Message += Error.Message;
-  return Out;
-}
+  /// A figure's error: the 1-based character, and the character found there
+  /// named when the message is about it.
+  TCnReadError Told(const TCnFigureError& Error) const {
+    const std::size_t Offset = Error.Offset < FValue.size() ? Error.Offset : FValue.size();
+    TCnReadError Out{CharCount(FValue.substr(0, Offset)) + 1, {}};
+    if (Error.NamesChar && Offset < FValue.size()) {
+      const std::string Char = TCnFigures::Visible(FValue.substr(Offset, CharLength(FValue.substr(Offset))));
+      const bool Named = Char.starts_with("U+") || Char.starts_with("byte 0x");
+      Out.Message = Named ? "unexpected " + Char + ": " : "unexpected '" + Char + "': ";
+    }
+    Out.Message += Error.Message;
+    return Told(std::move(Out));
+  }
+  template <class T>
+  TCnReadResult<T> Failure(const TCnFigureError& Error) const {
+    return TCnReadResult<T>::Failure(Told(Error));
+  }
+
+ private:
+  std::string_view FText;
+  std::size_t FLead = 0;
+  std::string_view FValue;
+};
 
 TCnReadResult<std::string> Spelled(std::string Text, const char* Refused) {
   if (Text.empty()) return TCnReadResult<std::string>::Failure({1, Refused});
@@ -55,17 +73,51 @@ TCnReadResult<std::string> Spelled(std::string Text, const char* Refused) {
 }
 
 template <class T>
-TCnReadResult<TCnReading> Reading(const TCnReadResult<T>& Result, TCnKind Kind, std::string Value) {
+TCnReadResult<TCnReading> Reading(const TGiven& Given, const TCnReadResult<T>& Result, TCnKind Kind,
+                                  std::string Value) {
   TCnReading Out{Kind, std::move(Value)};
-  if (Result.HasCaution()) return TCnReadResult<TCnReading>::Success(std::move(Out), Result.Caution());
+  if (Result.HasCaution()) return TCnReadResult<TCnReading>::Success(std::move(Out), Given.Told(Result.Caution()));
   return TCnReadResult<TCnReading>::Success(std::move(Out));
 }
 
 template <class T>
-TCnReadResult<TCnReading> Failed(const TCnReadResult<T>& Result) {
-  TCnReadError Error = Result.Error();
-  if (Error.Position == 0) Error.Position = 1;
-  return TCnReadResult<TCnReading>::Failure(std::move(Error));
+TCnReadResult<TCnReading> Failed(const TGiven& Given, const TCnReadResult<T>& Result) {
+  return TCnReadResult<TCnReading>::Failure(Given.Told(Result.Error()));
+}
+
+/// Time style two: style one through the window's alias list, each character
+/// for its entry. The list is read once, into UTF-8 rather than the locale's
+/// encoding, and applied to the UTF-8 text, so the answer is the same under
+/// any locale (under GBK the list's own bytes would never match, under Latin-1
+/// they would not even hold the characters).
+std::string ThroughTimeAlias(std::string_view Utf8) {
+  static const std::vector<std::pair<char32_t, std::string>> kEntries = [] {
+    TStringList List;
+    List.SetCommaText(WideToUtf8(TimeAliasText));
+    std::vector<std::pair<char32_t, std::string>> Entries;
+    for (int I = 0; I < List.Count(); ++I) {
+      const std::string Name = List.Names(I);
+      char32_t C = 0;
+      if (DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Name.data()), Name.size(), C) == Name.size())
+        Entries.emplace_back(C, List.ValueFromIndex(I));
+    }
+    return Entries;
+  }();
+  std::string Out;
+  Out.reserve(Utf8.size());
+  for (std::size_t At = 0; At < Utf8.size();) {
+    const std::size_t Length = CharLength(Utf8.substr(At));
+    char32_t C = 0;
+    DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Utf8.data()) + At, Length, C);
+    const auto Entry = std::find_if(kEntries.begin(), kEntries.end(), [C](const auto& E) { return E.first == C; });
+    if (Entry != kEntries.end()) {
+      Out += Entry->second;
+    } else {
+      Out.append(Utf8.substr(At, Length));
+    }
+    At += Length;
+  }
+  return Out;
 }
 
 /// Whole fen, halves away from zero, as the amount speller rounds.
@@ -75,26 +127,26 @@ std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); 
 
 TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                                TCnOptions Options) {
+  const TGiven Given(Figure);
   std::int64_t Value = 0;
-  if (auto Bad = TCnFigures::ReadNumberAsWritten(Figure, Value))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadNumberAsWritten(Given.Value(), Value)) return Given.Failure<std::string>(*Bad);
   return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
                                          : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
 TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
+  const TGiven Given(Text);
   std::string Ascii;
-  if (auto Bad = TCnFigures::ReadDigitsAsWritten(Text, Ascii))
-    return TCnReadResult<std::string>::Failure(FromFigure(Text, *Bad));
+  if (auto Bad = TCnFigures::ReadDigitsAsWritten(Given.Value(), Ascii)) return Given.Failure<std::string>(*Bad);
   return Spelled(TCnDigits::DigitsToCnUtf8(Options, Ascii), "the digits could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
                                              TCnOptions Options) {
+  const TGiven Given(Figure);
   TCnDate Day;
-  if (auto Bad = TCnFigures::ReadDateAsWritten(Figure, Day))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadDateAsWritten(Given.Value(), Day)) return Given.Failure<std::string>(*Bad);
   const TDateTime When = TCnFigures::DateToDateTime(Day);
   const bool Digit = DigitByDigitYear.value_or(cnrules::YearDigitByDigit(Bank, Options.Case == TCnCase::Lower));
   return Spelled(
@@ -103,36 +155,32 @@ TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank,
 }
 
 TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
+  const TGiven Given(Figure);
   TCnTimeOfDay Time;
-  if (auto Bad = TCnFigures::ReadTimeAsWritten(Figure, Time))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadTimeAsWritten(Given.Value(), Time)) return Given.Failure<std::string>(*Bad);
   std::string Text =
       TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
-  if (Style2 && !Text.empty()) {
-    // Time style two is style one through the window's alias list, as in the window.
-    TStringList List;
-    List.SetCommaText(WideToNarrow(TimeAliasText));
-    TCnDigits Converter;
-    Converter.SetAlias(&List);
-    Text = Converter.ApplyAlias(Text);
-  }
+  if (Style2 && !Text.empty()) Text = ThroughTimeAlias(Text);  // as in the window
   return Spelled(std::move(Text), "the time could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
+  const TGiven Given(Figure);
   Currency Value;
   std::optional<TCnFigureError> Rounding;
-  if (auto Bad = TCnFigures::ReadAmountAsWritten(Figure, Value, Rounding))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(Given.Value(), Value, Rounding))
+    return Given.Failure<std::string>(*Bad);
   auto Text = Spelled(Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
                                                       : TCnDigits::CurrencyToCnUtf8(Script, Value),
                       "the amount could not be written");
   // A fraction of a fen is rounded to the fen, and said so.
-  if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), FromFigure(Figure, *Rounding));
+  if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), Given.Told(*Rounding));
   return Text;
 }
 
-TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
+TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optional<TCnKind> As) {
+  const TGiven Value(Given);
+  const std::string_view Text = Value.Value();
   if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
   TCnKind Kind = TCnKind::Number;
   if (As) {
@@ -158,49 +206,49 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
   switch (Kind) {
     case TCnKind::Amount: {
       const auto R = TCnReader::CnUpperToCurrencyUtf8(Text);
-      return R ? Reading(R, Kind, TCnFigures::AmountText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::AmountText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Date: {
       const auto R = TCnReader::CnUpperToDateUtf8(Text);
-      return R ? Reading(R, Kind, TCnFigures::DateText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::DateText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Time: {
       const auto R = TCnReader::CnUpperToTimeUtf8(Text);
-      return R ? Reading(R, Kind, TCnFigures::TimeText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::TimeText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Decimal: {
       const auto R = TCnReader::CnToDecimalUtf8(TCnScript::Simplified, Text);
-      return R ? Reading(R, Kind, R.Value()) : Failed(R);
+      return R ? Reading(Value, R, Kind, R.Value()) : Failed(Value, R);
     }
     case TCnKind::Number:
       break;
   }
   const auto R = TCnReader::CnUpperToNumberUtf8(Text);
-  return R ? Reading(R, Kind, std::to_string(R.Value())) : Failed(R);
+  return R ? Reading(Value, R, Kind, std::to_string(R.Value())) : Failed(Value, R);
 }
 
-bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
+bool TCnBindings::Check(std::string_view AmountFigure, std::string_view TextGiven, std::optional<TCnCheckFault>& Fault,
                         std::optional<TCnReadError>& Caution) {
   Fault.reset();
   Caution.reset();
+  const TGiven Figure(AmountFigure), Given(TextGiven);
   Currency Amount;
   std::optional<TCnFigureError> Rounding;  // compared to the fen anyway
-  if (auto Bad = TCnFigures::ReadAmountAsWritten(AmountFigure, Amount, Rounding)) {
-    Fault = TCnCheckFault{false, FromFigure(AmountFigure, *Bad)};
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(Figure.Value(), Amount, Rounding)) {
+    Fault = TCnCheckFault{false, Figure.Told(*Bad)};
     return false;
   }
+  const std::string_view Text = Given.Value();
   if (Text.empty()) {
     Fault = TCnCheckFault{true, {1, "empty value"}};
     return false;
   }
   const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
   if (!Read) {
-    TCnReadError Error = Read.Error();
-    if (Error.Position == 0) Error.Position = 1;
-    Fault = TCnCheckFault{true, std::move(Error)};
+    Fault = TCnCheckFault{true, Given.Told(Read.Error())};
     return false;
   }
-  if (Read.HasCaution()) Caution = Read.Caution();
+  if (Read.HasCaution()) Caution = Given.Told(Read.Caution());
   return Fen(Read.Value()) == Fen(Amount);
 }
 

@@ -119,7 +119,7 @@ def _amount_figure(value):
         return _int_figure(int(value))
     if isinstance(value, float):
         if _math.isnan(value):
-            raise _empty("a float NaN")
+            raise _empty("NaN")
         raise TypeError("amount() takes a Decimal, an int or a str, never a float: "
                         "a float cannot hold every amount exactly")
     raise TypeError(f"amount() takes a Decimal, an int or a str, not {type(value).__name__}")

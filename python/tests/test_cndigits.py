@@ -38,7 +38,7 @@ EXAMPLES = [
     ("amount", Decimal("1234.56"), {}, "壹仟贰佰叁拾肆元伍角陆分"),
     ("amount", Decimal("10.5"), {}, "壹拾元零伍角整"),
     ("amount", Decimal("0.05"), {}, "伍分"),
-    ("amount", Decimal("-0.001"), {}, "负零元整"),
+    ("amount", Decimal("-0.001"), {"round": True}, "负零元整"),
     ("amount", Decimal("0.995"), {"round": True}, "壹元整"),
     ("amount", Decimal("1.23500"), {"round": True}, "壹元贰角肆分"),
     ("amount", Decimal("1.230000"), {}, "壹元贰角叁分"),
@@ -58,7 +58,7 @@ EXAMPLES = [
     ("time", datetime.time(12, 30), {"seconds": False, "script": "traditional"}, "拾貳時參拾分"),
     ("time", datetime.time(12, 30, 45), {"case": "lower"}, "十二时三十分四十五秒"),
     ("amount", Decimal("100001000.5"), {"guarded": True}, "壹亿零壹仟元零伍角整"),
-    ("amount", "-922337203685477.5808", {}, "负玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"),
+    ("amount", "-922337203685477.5808", {"round": True}, "负玖佰贰拾贰万叁仟叁佰柒拾贰亿零叁佰陆拾捌万伍仟肆佰柒拾柒元伍角捌分"),
 ]
 
 
@@ -396,9 +396,11 @@ def test_answers_are_utf8_whatever_the_locale(locale):
         "import cndigits, locale; locale.setlocale(locale.LC_ALL, '');"
         "print(ascii([cndigits.time('12:30:45', style=2), cndigits.time('10:10', style=2),"
         " cndigits.amount('1234.56'), cndigits.date('2012-10-28', case='lower'),"
-        " str(cndigits.read('十二点三十分')), cndigits.number(2012, liang=True)]))"
+        f" str(cndigits.read({ascii('十二点三十分')})), cndigits.number(2012, liang=True)]))"
     )
     env = dict(os.environ, LC_ALL=locale)
-    got = subprocess.run([sys.executable, "-c", script], env=env, capture_output=True, text=True, check=True)
+    got = subprocess.run([sys.executable, "-c", script], env=env, capture_output=True, encoding="utf-8",
+                         errors="replace", check=False)
+    assert got.returncode == 0, got.stderr
     assert got.stdout.strip() == ascii(["十二点三十分四十五秒", "十点十分", "壹仟贰佰叁拾肆元伍角陆分",
                                         "二〇一二年十月二十八日", "12:30:00", "两仟零壹拾贰"])

@@ -164,8 +164,8 @@ std::optional<TCnValueError> TCnToolConverter::Date(std::string_view Value, TCnO
   TCnDate D;
   if (auto Bad = TCnFigures::ReadDateAsWritten(Value, D)) return FromFigure(Value, *Bad);
   const TDateTime When = TCnFigures::DateToDateTime(D);
-  const bool Digit =
-      FOptions.DigitByDigitYear.value_or(cnrules::YearDigitByDigit(FOptions.Bank, FOptions.Forms.Case == TCnCase::Lower));
+  const bool Digit = FOptions.DigitByDigitYear.value_or(
+      cnrules::YearDigitByDigit(FOptions.Bank, FOptions.Forms.Case == TCnCase::Lower));
   std::string Text;
   const TCnScript Script = FOptions.Forms.Script;
   if (FOptions.Bank)
