@@ -272,9 +272,9 @@ def read(text, as_=None, *, lenient=False):
 
 def check(amount, text, *, lenient=False):
     """True when text reads as amount (both to the fen), False when it reads as
-    another; ReadError (with .field 'amount' or 'text') when either does not read.
-    A text that reads with a caution (a bare 拾: 拾壹万元整) raises a ReadError with
-    .caution True and the answer in .same; lenient=True gives the answer."""
+    another, caution or not; ReadError (with .field 'amount' or 'text') when either
+    does not read. A text that reads as the amount only with a caution (a bare 拾:
+    拾壹万元整) raises a ReadError with .caution and .same True; lenient=True gives True."""
     if not isinstance(text, str):
         raise TypeError(f"check() takes a str as text, not {type(text).__name__}")
     _flag(lenient, "lenient")
@@ -286,8 +286,8 @@ def check(amount, text, *, lenient=False):
     got = _cndigits.check(figure, text)
     if type(got) is bool:
         return got
-    if type(got[0]) is bool:  # read with a caution
-        if lenient:
+    if type(got[0]) is bool:  # read with a caution: never a plain yes
+        if lenient or not got[0]:
             return got[0]
-        raise _caution(got[1], got[2], field="text", same=got[0])
+        raise _caution(got[1], got[2], field="text", same=True)
     raise ReadError(got[1], got[2], field=got[0])

@@ -265,6 +265,7 @@ def test_check():
     assert (raised.value.field, raised.value.position) == ("amount", 2)
     with pytest.raises(TypeError):
         cndigits.check(1.0, "壹元整")
+    assert cndigits.check(10000, "拾壹万元整") is False  # another amount, caution or not
     # A sign dropped or added is another amount.
     assert cndigits.check(-5, "伍元整") is False
     assert cndigits.check(5, "负伍元整") is False
@@ -277,7 +278,6 @@ CAUTIONS = [
     ("read", ("拾壹万元整",), {}, 1, {"value": Decimal("110000.00")}),
     ("read", ("负捌佰兆",), {"as_": "number"}, 4, {"value": -8 * 10**18}),
     ("check", (Decimal("110000"), "拾壹万元整"), {}, 1, {"same": True, "field": "text"}),
-    ("check", ("10000", "拾壹万元整"), {}, 1, {"same": False, "field": "text"}),
     ("amount", (Decimal("0.995"),), {}, 5, {"text": "壹元整"}),
     ("amount", (Decimal("1.23500"),), {}, 5, {"text": "壹元贰角肆分"}),
     ("amount", ("1.2349",), {}, 5, {"text": "壹元贰角叁分"}),
