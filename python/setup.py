@@ -6,9 +6,6 @@ import pathlib
 import subprocess
 import sys
 
-from setuptools import Extension, setup
-from setuptools.command.build_ext import build_ext
-
 HERE = pathlib.Path(__file__).resolve().parent
 
 # A wheel (which pip builds, its metadata first) needs the wheel module with
@@ -32,6 +29,9 @@ if {"bdist_wheel", "dist_info", "editable_wheel"} & set(sys.argv):
         import wheel  # noqa: F401
     except ImportError:
         sys.exit(WHEEL_NEEDED.format(python=sys.executable))
+
+from setuptools import Extension, setup  # noqa: E402 (after the check, which needs none of it)
+from setuptools.command.build_ext import build_ext  # noqa: E402
 
 
 class CMakeBuild(build_ext):

@@ -4,6 +4,7 @@ and refuses, reading back, cautions and errors."""
 
 import datetime
 import os
+import pathlib
 import random
 import subprocess
 import sys
@@ -404,3 +405,15 @@ def test_answers_are_utf8_whatever_the_locale(locale):
     assert got.returncode == 0, got.stderr
     assert got.stdout.strip() == ascii(["十二点三十分四十五秒", "十点十分", "壹仟贰佰叁拾肆元伍角陆分",
                                         "二〇一二年十月二十八日", "12:30:00", "两仟零壹拾贰"])
+
+
+def test_a_build_without_wheel_says_what_it_needs():
+    # A Python without the wheel module (pyenv's under --no-build-isolation;
+    # here this one without its site folders) stops at once, naming what to
+    # install, rather than with setuptools' "invalid command 'bdist_wheel'".
+    setup = pathlib.Path(__file__).resolve().parents[1] / "setup.py"
+    got = subprocess.run([sys.executable, "-S", str(setup), "dist_info"], cwd=setup.parent,
+                         capture_output=True, encoding="utf-8", errors="replace", check=False)
+    assert got.returncode != 0
+    assert "needs the Python module 'wheel'" in got.stderr
+    assert "python3-wheel" in got.stderr and "pip install setuptools wheel pybind11" in got.stderr
