@@ -223,6 +223,7 @@ void TFrmMain::CreateControls() {
         break;
       }
       case TControlKind::Edit:
+      case TControlKind::Entry:  // the date window has none
         Made = MakeField(Parent, Layout);
         break;
       case TControlKind::Button:
