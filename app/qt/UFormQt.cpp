@@ -181,7 +181,7 @@ QColor LinkColour(const QColor& Fixed, const QColor& Background, const QPalette&
 TFormQt::TFormQt(std::span<const TControlLayout> Layout, const char* ObjectName, std::u16string_view Caption,
                  int ClientWidth, int ClientHeight, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       FLayout(Layout),
       FControls(Layout.size()) {
   // The converter's texts reach the fields, and the fields' texts the
@@ -334,4 +334,3 @@ void TFormQt::ShowCopiedBox() {
 void TFormQt::ShowErrorBox(std::u16string_view Text) { ShowErrorText(Text); }
 
 void TFormQt::OpenUrl(const std::string& Address) { TCommon::OpenUrl(Address); }
-

@@ -25,8 +25,8 @@ class TFormQt : public QWidget {
  protected:
   /// The window ObjectName captioned Caption, ClientWidth x ClientHeight,
   /// with the controls of Layout (which outlives it).
-  TFormQt(std::span<const TControlLayout> Layout, const char* ObjectName, std::u16string_view Caption,
-          int ClientWidth, int ClientHeight, QWidget* Parent = nullptr);
+  TFormQt(std::span<const TControlLayout> Layout, const char* ObjectName, std::u16string_view Caption, int ClientWidth,
+          int ClientHeight, QWidget* Parent = nullptr);
 
   /// Runs the handler a control's row names for its event.
   virtual void Run(TFrmMainHandler Handler) = 0;
