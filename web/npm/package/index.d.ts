@@ -19,6 +19,8 @@ export class ReadError extends Error {
   value?: bigint | string;
   /** Set by check: which of its two arguments is at fault. */
   field?: 'amount' | 'text';
+  /** Set by a batch call: the place of the value in the batch. */
+  index?: number;
   /** Set by check on a caution: the text's amount is the amount given (always true). */
   same?: boolean;
 }
@@ -75,6 +77,20 @@ export interface CnDigits {
   read(text: string, options?: ReadOptions): Reading;
   /** Throws a ReadError with caution and same true for the amount read with a caution, unless lenient. */
   check(amount: Figure, text: string, options?: { lenient?: boolean }): boolean;
+  /** Each value as number() writes it; onError 'empty' gives '' for a value that would throw. */
+  numbers(values: Iterable<Figure>, options?: NumberOptions & BatchOptions): string[];
+  amounts(
+    values: Iterable<Figure>,
+    options?: { guarded?: boolean; script?: 'simplified' | 'traditional'; round?: boolean } & BatchOptions,
+  ): string[];
+  dates(values: Iterable<string>, options?: DateOptions & BatchOptions): string[];
+  times(values: Iterable<string>, options?: TimeOptions & BatchOptions): string[];
+}
+
+export interface BatchOptions {
+  /** 'throw' (default): the first value that would throw in its single call throws that
+   *  error, with index set; 'empty': such a value gives ''. */
+  onError?: 'throw' | 'empty';
 }
 
 /** The converter, once its WebAssembly is compiled. */
