@@ -122,6 +122,9 @@ std::optional<std::string> ParseCnToolArguments(std::span<const std::string_view
       Problem = Flag(Version);
     } else if (Name == "--locale") {
       Problem = Flag(Options.Locale);
+    } else if (Name == "--encoding") {
+      if (!TakeValue() || !(Options.Encoding = CnEncodingNamed(Value)))
+        return "option --encoding takes utf-8, gbk, gb18030 or big5";
     } else if (Name == "--liang" && Allowed({TCnToolCommand::Number})) {
       Problem = Flag(Options.UseLiang);
     } else if (Name == "--short-tens" && Allowed({TCnToolCommand::Number})) {

@@ -516,8 +516,7 @@ TEST(CnDigitsTool, WhatIsNotShownIsNamed) {
       {"1\r2\n", "line 1, position 2: unexpected U+000D (carriage return): "},
       {"1\xed\xa0\x80\n", "line 1, position 2: bytes ED A0 80 are not UTF-8"},
       {"12\xff\n", "line 1, position 3: bytes FF are not UTF-8\n"},
-      {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n",
-       "as GBK the value reads '壹拾元整': for text in GBK, run under a GBK locale"},
+      {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
   };
   for (const auto& C : kCases) {
     SCOPED_TRACE(C.Errors);
