@@ -8,7 +8,6 @@
 #include "UCnRules.h"
 #include "UCnToolEncoding.h"
 #include "UCnToolText.h"
-#include "UFrmMainLayout.h"
 
 namespace {
 
