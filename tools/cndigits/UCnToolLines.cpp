@@ -51,7 +51,9 @@ int RunCnToolValues(const TCnToolOptions& Options, const TCnToolEncodings& Encod
       return One(Line, "line", ++LineNumber, End);
     };
     const auto Overlong = [&] {
-      // Refused unread, its output line left empty; the lines after it go on.
+      // Refused unread, its output line left empty; the lines after it go on,
+      // the next one read from its start.
+      Scanned = 0;
       Streams.WriteError("cndigits: line " + std::to_string(++LineNumber) + ": longer than " +
                          std::to_string(kCnMaxUnit >> 20) + " MiB, refused\n");
       Outcome.Failed();

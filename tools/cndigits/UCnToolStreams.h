@@ -75,7 +75,8 @@ inline constexpr std::size_t kCnMaxUnit = std::size_t{64} << 20;
 /// the same unit at the front with more bytes after it, so Split may go on
 /// where it stopped. Visit(Unit) returns false to stop. A unit longer than
 /// kCnMaxUnit goes to Overlong() instead, which returns true to go on after
-/// the next line end, false to stop.
+/// the next line end (Split then starts afresh on the unit after it), false
+/// to stop.
 template <class TSplit, class TVisit, class TOverlong>
 TCnInputEnd ReadUnits(TCnToolStreams& Streams, TSplit&& Split, TVisit&& Visit, TOverlong&& Overlong) {
   std::vector<char> Buffer(std::size_t{1} << 20);
