@@ -570,7 +570,9 @@ class TMadeInput final : public TCnToolStreams {
     Got = 0;
     while (Got < Out.size() && FAt < FHead.size() + FLength + FTail.size()) {
       const std::size_t At = FAt++;
-      Out[Got++] = At < FHead.size() ? FHead[At] : At < FHead.size() + FLength ? FFill : FTail[At - FHead.size() - FLength];
+      Out[Got++] = At < FHead.size()             ? FHead[At]
+                   : At < FHead.size() + FLength ? FFill
+                                                 : FTail[At - FHead.size() - FLength];
     }
     return true;
   }
