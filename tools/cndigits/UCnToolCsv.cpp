@@ -226,7 +226,8 @@ class TCsvRun {
         FStreams(Streams),
         FConverter(Options, *Encodings.Data, *Encodings.Data, true),
         FOut(Streams),
-        FSplitter(Options.Delimiter, Encodings.Data->ByteOrderMark()) {
+        FSplitter(Options.Delimiter, Encodings.Data->ByteOrderMark()),
+        FMark(Encodings.Data->ByteOrderMark()) {
     const std::string_view Given = *Options.CsvColumn;
     if (!Options.Header) FColumn = std::stoul(std::string(Given)) - 1;
     if (ValueToUtf8(Given, *Encodings.Arguments, FColumnName) || FColumnName.empty()) FColumnName = Given;
@@ -265,8 +266,7 @@ class TCsvRun {
     }
     const std::size_t Lines = static_cast<std::size_t>(std::count(Unit.begin(), Unit.end(), '\n'));
     std::string_view Fields = Record.Body;
-    const std::string_view Mark = FData.ByteOrderMark();
-    if (FFirst && !Mark.empty() && Fields.starts_with(Mark)) Fields.remove_prefix(Mark.size());
+    if (FFirst && !FMark.empty() && Fields.starts_with(FMark)) Fields.remove_prefix(FMark.size());
     bool Go = true;
     if (Record.Body.empty()) {  // a blank line holds no record
     } else if (auto Bad = ValueToUtf8(Fields, FData, FDecoded, "record")) {
@@ -331,7 +331,8 @@ class TCsvRun {
       FOutcome.Failed();
     } else {
       std::optional<TCnValueError> Caution;
-      FOutcome.Tell(FStreams, Where(), FColumn + 1, FConverter.Convert(*Field, FOut, Caution), Caution);
+      const auto Error = FConverter.Convert(*Field, FOut, Caution);
+      if (Error || Caution) FOutcome.Tell(FStreams, Where(), FColumn + 1, Error, Caution);
     }
     if (!std::memchr(Fields.data(), '"', Fields.size())) return;
     if (const auto Stray = StrayQuote(Fields, FOptions.Delimiter)) {
@@ -357,6 +358,7 @@ class TCsvRun {
   TCnToolConverter FConverter;
   TCnOutBuffer FOut;
   TCsvSplitter FSplitter;
+  std::string_view FMark;  // the data's byte-order mark
   TCnBatchOutcome FOutcome;
   std::string FColumnName;      // --csv COLUMN in UTF-8
   std::size_t FColumn = 0;      // 0-based, once known

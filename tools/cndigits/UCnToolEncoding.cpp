@@ -54,31 +54,25 @@ std::optional<std::string> OpenCnToolEncodings(const TCnToolOptions& Options, TC
     return "the encoding of the locale (" + Encodings.Arguments->Name() +
            ") cannot hold the numerals: use a UTF-8, GBK, GB18030 or Big5 locale, or leave out --locale for UTF-8";
   Encodings.Data = Options.Encoding ? TCnTextCodec::Open(*Options.Encoding) : Terminal();
-  if (!Encodings.Data) return "this build has no converter for the encoding of --encoding";
+  if (!Encodings.Data) {
+    static constexpr const char* kNames[] = {"UTF-8", "GBK", "GB18030", "Big5"};
+    return std::string("this system has no converter for ") + kNames[static_cast<int>(*Options.Encoding)];
+  }
   return std::nullopt;
 }
 
 std::optional<TCnValueError> ValueToUtf8(std::string_view Given, const TCnTextCodec& Codec, std::string& Converted,
                                          std::string_view What) {
-  unsigned Bits = 0;  // no branch a byte: this runs for every value
-  for (const char C : Given) Bits |= static_cast<unsigned char>(C);
-  if (Bits < 0x80) return std::nullopt;
   std::size_t BadAt = 0;
   if (Codec.IsUtf8()) {
-    for (std::size_t I = 0; I < Given.size();) {
-      std::size_t N = 0;
-      DecodeAt(Given, I, N);
-      if (N == 0) {
-        BadAt = I;
-        break;
-      }
-      I += N;
-      if (I == Given.size()) return std::nullopt;
-    }
+    BadAt = Utf8Prefix(Given);
+    if (BadAt == Given.size()) return std::nullopt;
     return TCnValueError{TCharacters::Count(Given.substr(0, BadAt)) + 1,
                          "bytes " + BadBytes(Given, BadAt) + " are not UTF-8" + OtherReading(Given, What)};
   }
-  if (Codec.ToUtf8(Given, Converted, BadAt)) return std::nullopt;
+  unsigned Bits = 0;  // no branch a byte: this runs for every value
+  for (const char C : Given) Bits |= static_cast<unsigned char>(C);
+  if (Bits < 0x80 || Codec.ToUtf8(Given, Converted, BadAt)) return std::nullopt;
   // Its place counted in the characters that did decode.
   std::string Before;
   std::size_t Unused = 0;
