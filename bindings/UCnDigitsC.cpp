@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -72,7 +73,9 @@ int CodeOf(std::string_view Message) {
 }
 
 /// The answer Text into Buf, whole or not at all; its length.
-int Give(std::string_view Text, char* Buf, std::size_t Size) {
+int Give(std::string_view Text, char* Buf, std::size_t Size, cn_status* Status) {
+  if (Text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    return Refuse(Status, CN_ERR_RANGE, 0, "the answer is longer than an int counts", Buf, Size);
   if (Text.size() < Size) {
     std::memcpy(Buf, Text.data(), Text.size());
     Buf[Text.size()] = '\0';
@@ -93,7 +96,7 @@ int Answer(const TCnReadResult<std::string>& Result, char* Buf, std::size_t Size
     if (Status == nullptr) return Refuse(nullptr, CN_OK, 0, "", Buf, Size);
     Tell(Status, CN_OK, true, Result.Caution().Position, Result.Caution().Message);
   }
-  return Give(Result.Value(), Buf, Size);
+  return Give(Result.Value(), Buf, Size, Status);
 }
 
 /// The checks every call makes first: a text, and a buffer where one is wanted.
@@ -261,7 +264,7 @@ int cn_read(const char* text, int as, unsigned options, char* buf, size_t size, 
       Tell(status, CN_OK, true, Read.Caution().Position, Read.Caution().Message);
     }
     if (kind != nullptr) *kind = KindCode(Read.Value().Kind);
-    return Give(Read.Value().Value, buf, size);
+    return Give(Read.Value().Value, buf, size, status);
   });
 }
 

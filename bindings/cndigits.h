@@ -23,8 +23,10 @@
  * the buffer was too small: call again with length + 1 bytes. Unlike
  * snprintf, a buffer too small receives no part of the answer, only an empty
  * string (when size > 0): a cut amount would be another amount. buf may be
- * NULL when size is 0, to ask for the length alone. CN_MAX_TEXT bytes always
- * suffice.
+ * NULL when size is 0, to ask for the length alone. CN_MAX_TEXT bytes hold
+ * every answer but those whose length follows the given text's (cn_digits,
+ * cn_number of a figure with a point, cn_read of a decimal), for which three
+ * bytes for each byte given, plus one, suffice.
  *
  * A refusal returns -1 and, when status is not NULL, fills it: a code
  * (CN_ERR_...), the 1-based character of the given text where it goes wrong
@@ -41,13 +43,7 @@
 
 #include <stddef.h>
 
-#if defined(_WIN32) && defined(CNDIGITS_SHARED)
-#if defined(CNDIGITS_BUILDING)
-#define CN_API __declspec(dllexport)
-#else
-#define CN_API __declspec(dllimport)
-#endif
-#elif defined(__GNUC__)
+#if defined(__GNUC__)
 #define CN_API __attribute__((visibility("default")))
 #else
 #define CN_API
@@ -60,7 +56,7 @@ extern "C" {
 #define CNDIGITS_VERSION_MAJOR 1
 #define CNDIGITS_VERSION_MINOR 0
 
-/* Bytes that always hold a writing call's or cn_read's answer, NUL included. */
+/* Bytes that hold a writing call's or cn_read's answer, NUL included (but see above). */
 #define CN_MAX_TEXT 512
 
 /* Bytes of cn_status.message, NUL included. */

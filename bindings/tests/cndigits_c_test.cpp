@@ -466,6 +466,23 @@ TEST(CnDigitsC, ABufferGetsTheWholeAnswerOrNoneAndNeverAByteBeyondItsSize) {
   }
 }
 
+TEST(CnDigitsC, AnAnswerAsLongAsItsTextIsAskedForByItsLength) {
+  // Digit strings and decimals have no greatest length: ask, then write.
+  const std::string Digits(1000, '7');
+  for (const TCall& Call :
+       {TCall{"digits", Digits, {}, 0, CN_AS_ANY}, TCall{"number", "0." + Digits, {}, 0, CN_AS_ANY}}) {
+    cn_status Status;
+    const int Length = Write(Call, nullptr, 0, nullptr, &Status);
+    ASSERT_GT(Length, CN_MAX_TEXT) << Call.Command;
+    EXPECT_LE(Length, static_cast<int>(3 * Call.Value.size()));
+    std::vector<char> Buf(static_cast<std::size_t>(Length) + 1);
+    ASSERT_EQ(Write(Call, Buf.data(), Buf.size(), nullptr, &Status), Length);
+    std::string Want = Call.Command == "number" ? "零点" : "";
+    for (int I = 0; I < 1000; ++I) Want += "柒";
+    EXPECT_EQ(std::string(Buf.data()), Want) << Call.Command;
+  }
+}
+
 // --- Refusals and cautions -----------------------------------------------------
 
 struct TRefusal {
