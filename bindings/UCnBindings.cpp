@@ -1,8 +1,6 @@
 #include "UCnBindings.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "Classes.h"
 #include "TextEncoding.h"
@@ -85,41 +83,6 @@ TCnReadResult<TCnReading> Failed(const TGiven& Given, const TCnReadResult<T>& Re
   return TCnReadResult<TCnReading>::Failure(Given.Told(Result.Error()));
 }
 
-/// Time style two: style one through the window's alias list, each character
-/// for its entry. The list is read once, into UTF-8 rather than the locale's
-/// encoding, and applied to the UTF-8 text, so the answer is the same under
-/// any locale (under GBK the list's own bytes would never match, under Latin-1
-/// they would not even hold the characters).
-std::string ThroughTimeAlias(std::string_view Utf8) {
-  static const std::vector<std::pair<char32_t, std::string>> kEntries = [] {
-    TStringList List;
-    List.SetCommaText(WideToUtf8(TimeAliasText));
-    std::vector<std::pair<char32_t, std::string>> Entries;
-    for (int I = 0; I < List.Count(); ++I) {
-      const std::string Name = List.Names(I);
-      char32_t C = 0;
-      if (DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Name.data()), Name.size(), C) == Name.size())
-        Entries.emplace_back(C, List.ValueFromIndex(I));
-    }
-    return Entries;
-  }();
-  std::string Out;
-  Out.reserve(Utf8.size());
-  for (std::size_t At = 0; At < Utf8.size();) {
-    const std::size_t Length = CharLength(Utf8.substr(At));
-    char32_t C = 0;
-    DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Utf8.data()) + At, Length, C);
-    const auto Entry = std::find_if(kEntries.begin(), kEntries.end(), [C](const auto& E) { return E.first == C; });
-    if (Entry != kEntries.end()) {
-      Out += Entry->second;
-    } else {
-      Out.append(Utf8.substr(At, Length));
-    }
-    At += Length;
-  }
-  return Out;
-}
-
 /// Whole fen, halves away from zero, as the amount speller rounds.
 std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); }
 
@@ -128,10 +91,22 @@ std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); 
 TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                                TCnOptions Options) {
   const TGiven Given(Figure);
-  std::int64_t Value = 0;
-  if (auto Bad = TCnFigures::ReadNumberAsWritten(Given.Value(), Value)) return Given.Failure<std::string>(*Bad);
-  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
-                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
+  const std::string_view Value = Given.Value();
+  if (Value.find('.') != std::string_view::npos || Value.find("．") != std::string_view::npos) {
+    // A decimal: its digits as written, the sign in front.
+    const bool Negative = Value.starts_with('-');
+    std::string Plain;
+    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value.substr(Negative ? 1 : 0), Plain)) {
+      Bad->Offset += Negative ? 1 : 0;
+      return Given.Failure<std::string>(*Bad);
+    }
+    return Spelled(TCnDigits::DecimalToCnUtf8(Options, (Negative ? "-" : "") + Plain),
+                   "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
+  }
+  std::int64_t Number = 0;
+  if (auto Bad = TCnFigures::ReadNumberAsWritten(Value, Number)) return Given.Failure<std::string>(*Bad);
+  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Number)
+                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Number),
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
@@ -158,10 +133,10 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
   const TGiven Given(Figure);
   TCnTimeOfDay Time;
   if (auto Bad = TCnFigures::ReadTimeAsWritten(Given.Value(), Time)) return Given.Failure<std::string>(*Bad);
-  std::string Text =
-      TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
-  if (Style2 && !Text.empty()) Text = ThroughTimeAlias(Text);  // as in the window
-  return Spelled(std::move(Text), "the time could not be written");
+  const TDateTime When = TCnFigures::TimeToDateTime(Time);
+  return Spelled(Style2 ? TCnDigits::TimeStyle2Utf8(Time.WithSeconds, When)
+                        : TCnDigits::TimeToCnUtf8(Options, Time.WithSeconds, When),
+                 "the time could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
@@ -178,7 +153,7 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
   return Text;
 }
 
-TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optional<TCnKind> As) {
+TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optional<TCnKind> As, TCnScript Script) {
   const TGiven Value(Given);
   const std::string_view Text = Value.Value();
   if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
@@ -205,7 +180,7 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optiona
   }
   switch (Kind) {
     case TCnKind::Amount: {
-      const auto R = TCnReader::CnUpperToCurrencyUtf8(Text);
+      const auto R = TCnReader::CnToCurrencyUtf8(Script, Text);
       return R ? Reading(Value, R, Kind, TCnFigures::AmountText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Date: {
@@ -217,18 +192,18 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optiona
       return R ? Reading(Value, R, Kind, TCnFigures::TimeText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Decimal: {
-      const auto R = TCnReader::CnToDecimalUtf8(TCnScript::Simplified, Text);
+      const auto R = TCnReader::CnToDecimalUtf8(Script, Text);
       return R ? Reading(Value, R, Kind, R.Value()) : Failed(Value, R);
     }
     case TCnKind::Number:
       break;
   }
-  const auto R = TCnReader::CnUpperToNumberUtf8(Text);
+  const auto R = TCnReader::CnToNumberUtf8(Script, Text);
   return R ? Reading(Value, R, Kind, std::to_string(R.Value())) : Failed(Value, R);
 }
 
 bool TCnBindings::Check(std::string_view AmountFigure, std::string_view TextGiven, std::optional<TCnCheckFault>& Fault,
-                        std::optional<TCnReadError>& Caution) {
+                        std::optional<TCnReadError>& Caution, TCnScript Script) {
   Fault.reset();
   Caution.reset();
   const TGiven Figure(AmountFigure), Given(TextGiven);
@@ -243,7 +218,7 @@ bool TCnBindings::Check(std::string_view AmountFigure, std::string_view TextGive
     Fault = TCnCheckFault{true, {1, "empty value"}};
     return false;
   }
-  const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
+  const auto Read = TCnReader::CnToCurrencyUtf8(Script, Text);
   if (!Read) {
     Fault = TCnCheckFault{true, Given.Told(Read.Error())};
     return false;
