@@ -97,7 +97,8 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
 int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
                           TCnOptions Options) {
   std::int64_t Value = 0;
-  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes ||
+  // A decimal, any other characters and every figure that does not read go through Number.
+  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
       TCnFigures::ReadNumberAsWritten(Figure, Value))
     return -1;
   const std::size_t Length = TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, Value);

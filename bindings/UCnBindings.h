@@ -66,8 +66,10 @@ class TCnBindings {
 
   // The same answers for a caller that spells many values: each writes the
   // text into Out (at least TCnDigits::CnMaxUtf8Bytes) when the answer is a
-  // plain text, and gives its length; otherwise it gives -1 and writes
-  // nothing, and the call above gives the answer (an error, or a caution).
+  // plain text of the common kind (a whole number or an amount in today's
+  // characters), and gives its length; otherwise it gives -1 and writes
+  // nothing, and the call above gives the answer (an error, a caution, a
+  // decimal, the other characters).
 
   static int NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
                       TCnOptions Options = {});
