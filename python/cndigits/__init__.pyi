@@ -1,6 +1,6 @@
 import datetime
 from decimal import Decimal
-from typing import Literal, Optional, Union
+from typing import Any, Iterable, List, Literal, Optional, Union
 
 _Script = Literal["simplified", "traditional"]
 _Case = Literal["upper", "lower"]
@@ -14,7 +14,15 @@ class ReadError(ValueError):
     value: Union[int, Decimal, datetime.date, datetime.time]
     text: str
     same: bool
-    def __init__(self, position: int, reason: str, field: Optional[str] = ..., caution: bool = ...) -> None: ...
+    index: Optional[int]
+    def __init__(
+        self,
+        position: int,
+        reason: str,
+        field: Optional[str] = ...,
+        caution: bool = ...,
+        index: Optional[int] = ...,
+    ) -> None: ...
 
 def number(
     value: Union[int, str], *, liang: bool = ..., short_tens: bool = ..., script: _Script = ..., case: _Case = ...
@@ -43,3 +51,36 @@ def read(
     text: str, as_: Optional[Literal["number", "amount", "date", "time", "decimal"]] = ..., *, lenient: bool = ...
 ) -> Union[int, Decimal, datetime.date, datetime.time]: ...
 def check(amount: Union[Decimal, int, str], text: str, *, lenient: bool = ...) -> bool: ...
+
+_OnError = Literal["raise", "empty"]
+
+def numbers(
+    values: Iterable[Any],
+    *,
+    liang: bool = ...,
+    short_tens: bool = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...
+def amounts(
+    values: Iterable[Any], *, guarded: bool = ..., script: _Script = ..., round: bool = ..., on_error: _OnError = ...
+) -> List[str]: ...
+def dates(
+    values: Iterable[Any],
+    *,
+    style: Literal["normal", "bank"] = ...,
+    year: Optional[Literal["whole", "digits"]] = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...
+def times(
+    values: Iterable[Any],
+    *,
+    style: Literal[1, 2] = ...,
+    seconds: bool = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...
