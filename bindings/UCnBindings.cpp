@@ -110,8 +110,10 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
-int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+int TCnBindings::NumberTo(std::span<char> Out, std::string_view Given, bool UseLiang, bool ShortTens,
                           TCnOptions Options) {
+  std::size_t Lead = 0;
+  const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Number takes them
   std::int64_t Value = 0;
   // A decimal, any other characters and every figure that does not read go through Number.
   if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
@@ -164,7 +166,9 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
   return Text;
 }
 
-int TCnBindings::AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded, TCnScript Script) {
+int TCnBindings::AmountTo(std::span<char> Out, std::string_view Given, bool Guarded, TCnScript Script) {
+  std::size_t Lead = 0;
+  const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Amount takes them
   Currency Value;
   std::optional<TCnFigureError> Rounding;
   if (Script != TCnScript::Simplified || Out.size() < TCnDigits::CnMaxUtf8Bytes ||
