@@ -9,7 +9,9 @@
 // the copy, refusing at once where the page has no clipboard at all (not a
 // secure context); ShowCopiedBox shows the box once the copy has succeeded,
 // and a copy that the browser refuses shows the error box instead
-// (PageClipboardRefused), never the success box.
+// (PageClipboardRefused), never the success box. Either way the box says,
+// after the system's "Cannot open clipboard.", in Chinese what happened and
+// what the user can do instead.
 
 #include <emscripten/emscripten.h>
 
@@ -58,6 +60,9 @@ EM_JS(void, JsShowErrorBox, (const char* Caption, const char* Text), {
 EM_JS(void, JsRestoreDefaultCursor, (), { Module.view.restoreDefaultCursor(); });
 EM_JS(void, JsOpenUrl, (const char* Address), { Module.view.openUrl(UTF8ToString(Address)); });
 EM_JS(double, JsNow, (), { return Module.view.now(); });
+EM_JS(void, JsSetPickerRange, (int FirstYear, int FirstMonth, int FirstDay, int LastYear, int LastMonth, int LastDay), {
+  Module.view.setPickerRange({ y: FirstYear, mo: FirstMonth, d: FirstDay }, { y: LastYear, mo: LastMonth, d: LastDay });
+});
 EM_JS(void, JsAddWindow, (const char* Caption, int Width, int Height, int FontHeight, const char* FontName,
                           const char* Title), {
   Module.view.addWindow(UTF8ToString(Caption), Width, Height, FontHeight, UTF8ToString(FontName),
@@ -80,6 +85,12 @@ namespace {
 std::string Utf8(std::u16string_view Text) { return WideToUtf8(Text); }
 std::string Zero(std::string_view Text) { return std::string(Text); }
 
+/// The error a copy meets where the browser keeps the clipboard from the page, as the desktop names it.
+constexpr char ClipboardError[] = "Cannot open clipboard";
+/// What the error box says after it: what happened, and what to do instead.
+constexpr std::u16string_view ClipboardRefusedText =
+    u"浏览器没有允许本页写入剪贴板。请选中要复制的文字，再按 Ctrl+C 复制。";
+
 class TFrmMainWeb final : public TFrmMainView {
  public:
   TDateTime PickerValue(const TControlLayout& Picker) const override {
@@ -100,13 +111,14 @@ class TFrmMainWeb final : public TFrmMainView {
   void CopyToClipboard(const std::string& Text) override {
     char* Refused = JsCopyToClipboard(Text.c_str());
     if (Refused == nullptr) return;
-    const std::string Message(Refused);
     std::free(Refused);
-    throw std::runtime_error(Message);
+    throw std::runtime_error(ClipboardError);
   }
   void ShowCopiedBox() override { JsShowCopiedBox(Utf8(CopiedBoxCaption).c_str(), Utf8(CopiedBoxText).c_str()); }
   void ShowErrorBox(std::u16string_view Text) override {
-    JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(Text).c_str());
+    std::u16string Shown(Text);
+    if (Shown == ExceptionMessageText(Utf8ToWide(ClipboardError))) (Shown += u'\n') += ClipboardRefusedText;
+    JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(Shown).c_str());
   }
   void RestoreDefaultCursor() override { JsRestoreDefaultCursor(); }
   void OpenUrl(const std::string& Address) override { JsOpenUrl(Address.c_str()); }
@@ -141,6 +153,8 @@ EMSCRIPTEN_KEEPALIVE void PageBuild() {
   Page = std::make_unique<TPage>();
   JsAddWindow(Utf8(FrmMainCaption).c_str(), FrmMainClientWidth, FrmMainClientHeight, FrmMainFontHeight,
               Utf8(FrmMainFontName).c_str(), Utf8(ApplicationTitle).c_str());
+  JsSetPickerRange(PickerFirstDay.Year, PickerFirstDay.Month, PickerFirstDay.Day, PickerLastDay.Year,
+                   PickerLastDay.Month, PickerLastDay.Day);
   for (const TControlLayout& C : FrmMainControls) {
     JsAddControl(Zero(C.Name).c_str(), static_cast<int>(C.Kind), Zero(C.Parent).c_str(), C.Bounds.Left, C.Bounds.Top,
                  C.Bounds.Width, C.Bounds.Height, Utf8(C.Caption).c_str(), C.FontHeight, C.Bold ? 1 : 0,
@@ -160,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE int* PagePickerFields() { return PickerFields; }
 
 /// A key for picker 0 (the date) or 1 (the time): a character typed (its
 /// UTF-16 code), -1 Right, -2 Left, -3 the value changed another way, or
-/// -4 - N a click into part N. Answers the part selected after it, plus 256
+/// -4 - N a click into part N; 8 is Backspace. Answers the part selected after it, plus 256
 /// when the value in PagePickerFields changed.
 EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
   if (!Page) return 0;
@@ -178,7 +192,9 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
     Typing.Select(-4 - Key);
   } else if (Key <= 0xFFFF) {  // a character (a UTF-16 code unit)
     const auto Char = static_cast<char16_t>(Key);
-    if (TPickerTyping::IsDigit(Char))
+    if (Char == u'\b')
+      Changed = Typing.Backspace(Value);
+    else if (TPickerTyping::IsDigit(Char))
       Changed = Typing.Digit(Char, Value);
     else if (Typing.IsSeparator(Char))
       Typing.Next();
@@ -189,8 +205,8 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
 }
 
 /// A copy the browser refused after it had started: the error box, as a busy clipboard gives it.
-EMSCRIPTEN_KEEPALIVE void PageClipboardRefused(const char* Reason) {
-  if (Page) Page->View.ShowErrorBox(ExceptionMessageText(Utf8ToWide(Reason)));
+EMSCRIPTEN_KEEPALIVE void PageClipboardRefused() {
+  if (Page) Page->View.ShowErrorBox(ExceptionMessageText(Utf8ToWide(ClipboardError)));
 }
 
 }  // extern "C"
