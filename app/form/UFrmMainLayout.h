@@ -1,9 +1,9 @@
 #pragma once
 // What the main window is made of, free of any toolkit: the window itself, its
 // 25 controls with their places, texts, fonts, colours, cursors, focus order
-// and handlers, and the texts that every front end of the window (and the
-// command-line tool, for the second time style) builds from. The Qt window and
-// the Win32 window both read this table. No Qt and no operating-system header.
+// and handlers, and the texts that every front end of the window builds
+// from. The Qt window and the Win32 window both read this table. No Qt and no
+// operating-system header.
 //
 // Positions are in pixels at 96 dots per inch, relative to the parent's
 // top-left corner; a front end scales them with the desktop's text size.
@@ -11,15 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "UHomePage.h"
-
-/// The alias list that turns time style one into time style two: financial
-/// numerals into everyday ones and the hour mark 时 into 点 (零, 分, 秒 stay).
-inline constexpr std::u16string_view TimeAliasText =
-    u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
 
 /// Caption of TxtHome and the address its three links open, set when the
 /// program is built (CMake cache variable HomePageUrl).
@@ -48,6 +44,7 @@ enum class TControlKind {
   TimePicker,  // a time of day with up-down arrows; Caption is its display format
   Edit,        // a read-only single-line field: selectable and copyable, not editable
   Button,      // a push button
+  Entry,       // an editable single-line field; each change of its text runs Handler
 };
 
 enum class TControlAlign { None, Top, Right };  // the edge a control is docked to
@@ -56,8 +53,9 @@ enum class TControlCursor { Default, HandPoint };
 /// A colour of the layout: the toolkit's default for the control, or a fixed one.
 enum class TControlColour { Default, Blue, White, ButtonFace };
 
-/// The window's handlers (TFrmMainLogic, UFrmMainLogic.h, has one method of
-/// each name); a control's event runs the one its row names.
+/// The handlers of the program's windows (TFrmMainLogic, UFrmMainLogic.h, and
+/// the amount window's TFrmRmbLogic, UFrmRmbLogic.h, have one method of each
+/// name their table uses); a control's event runs the one its row names.
 enum class TFrmMainHandler {
   None,
   FormCreate,  // the window's own: its creation finished
@@ -72,6 +70,8 @@ enum class TFrmMainHandler {
   // Copies column, not the name, says which field it copies: TxtTime2.
   BtnCopy42Click,
   TxtHomeClick,
+  TxtFigureChange,  // the amount window's: its figures changed
+  TxtReadChange,    // the amount window's: the text to read back changed
 };
 
 struct TControlBounds {
@@ -138,20 +138,33 @@ inline constexpr TControlLayout FrmMainControls[] = {
     // clang-format on
 };
 
-/// The layout of the control Name; a name the window does not have fails to compile
-/// where the lookup is constant-evaluated (FrmMainLayout("…") in a constexpr context).
-consteval const TControlLayout& FrmMainLayout(std::string_view Name) {
-  for (const TControlLayout& Control : FrmMainControls)
-    if (Control.Name == Name) return Control;
-  throw "no such control";  // not a constant expression: the build stops here
-}
-
-/// The layout of the control Name; nullptr for a name the window does not have.
-constexpr const TControlLayout* FrmMainFind(std::string_view Name) {
-  for (const TControlLayout& Control : FrmMainControls)
+/// The row called Name of a window's table; nullptr for a name it does not have.
+constexpr const TControlLayout* LayoutFind(std::span<const TControlLayout> Table, std::string_view Name) {
+  for (const TControlLayout& Control : Table)
     if (Control.Name == Name) return &Control;
   return nullptr;
 }
+
+/// The row called Name of a window's table; a name it does not have fails to
+/// compile where the lookup is constant-evaluated.
+consteval const TControlLayout& LayoutNamed(std::span<const TControlLayout> Table, std::string_view Name) {
+  if (const TControlLayout* Found = LayoutFind(Table, Name)) return *Found;
+  throw "no such control";  // not a constant expression: the build stops here
+}
+
+/// The row of a window's table that takes focus at place Order (from 1); nullptr for none.
+constexpr const TControlLayout* LayoutFocus(std::span<const TControlLayout> Table, int Order) {
+  for (const TControlLayout& Control : Table)
+    if (Control.TabOrder == Order && Order != 0) return &Control;
+  return nullptr;
+}
+
+/// The layout of the control Name; a name the window does not have fails to compile
+/// where the lookup is constant-evaluated (FrmMainLayout("…") in a constexpr context).
+consteval const TControlLayout& FrmMainLayout(std::string_view Name) { return LayoutNamed(FrmMainControls, Name); }
+
+/// The layout of the control Name; nullptr for a name the window does not have.
+constexpr const TControlLayout* FrmMainFind(std::string_view Name) { return LayoutFind(FrmMainControls, Name); }
 
 /// What a screen reader calls the control: its AccessibleName, else its
 /// caption; a link whose caption is an address says what it is first
@@ -164,11 +177,7 @@ inline std::u16string FrmMainAccessibleName(const TControlLayout& Control) {
 }
 
 /// The control that takes focus at place Order (1 to FrmMainFocusCount); nullptr for none.
-constexpr const TControlLayout* FrmMainFocusControl(int Order) {
-  for (const TControlLayout& Control : FrmMainControls)
-    if (Control.TabOrder == Order && Order != 0) return &Control;
-  return nullptr;
-}
+constexpr const TControlLayout* FrmMainFocusControl(int Order) { return LayoutFocus(FrmMainControls, Order); }
 
 /// 0xRRGGBB of a fixed colour of the layout (ButtonFace and Default are the system's).
 constexpr std::uint32_t ColourRgb(TControlColour Colour) {
