@@ -20,6 +20,7 @@
 #include "UCnDigits.h"
 #include "UDateTimePicker.h"
 #include "UFrmMainQt.h"
+#include "UPickerTyping.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class FrmMainKeyboardTest : public QObject {
   void pickers_anInputMethodsTextTypesAsItsKeys_data();
   void pickers_anInputMethodsTextTypesAsItsKeys();
   void pickers_theFirstHasTheKeyboardAtTheStart();
+  void pickers_andTheCalendarHoldTheOneRange();
   void pickers_theWheelStepsOnlyTheFocusedPicker();
 };
 
@@ -396,6 +398,18 @@ void FrmMainKeyboardTest::pickers_theFirstHasTheKeyboardAtTheStart() {
   // Digits typed at once go into its year.
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1999"));
   QCOMPARE(Picker->date().year(), 1999);
+}
+
+void FrmMainKeyboardTest::pickers_andTheCalendarHoldTheOneRange() {
+  TFrmMain Window;
+  const QDate First(PickerFirstDay.Year, PickerFirstDay.Month, PickerFirstDay.Day);
+  const QDate Last(PickerLastDay.Year, PickerLastDay.Month, PickerLastDay.Day);
+  // (The time picker shows no date to type into: Qt holds its date as it is.)
+  auto* Date = Find<QDateEdit>(Window, "DateTimePicker1");
+  QCOMPARE(Date->minimumDate(), First);
+  QCOMPARE(Date->maximumDate(), Last);
+  QCOMPARE(Date->calendarWidget()->minimumDate(), First);
+  QCOMPARE(Date->calendarWidget()->maximumDate(), Last);
 }
 
 void FrmMainKeyboardTest::pickers_theWheelStepsOnlyTheFocusedPicker() {

@@ -244,6 +244,24 @@ test('a page with no clipboard at all gives the error box at once', { skip: !out
     }
   });
 
+test('the calendar offers the days the pickers hold, and the arrows step the year within them', async () => {
+  const { tab, context } = await open();
+  assert.deepEqual(await tab.$eval('#DateTimePicker1 .picker-calendar', (el) => [el.min, el.max]),
+    ['1753-01-01', '9999-12-31']);
+  // From the last day, Up on the day wraps within the month; on the year, the
+  // part wraps round to the first year, never past the range.
+  await type(tab, 'DateTimePicker1', ['9999', '12', '31']);
+  await tab.keyboard.press('ArrowUp');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowUp');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '1753 年12 月01 日');
+  await tab.keyboard.press('ArrowDown');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
+  await context.close();
+});
+
 test('the date picker has the keyboard when the page opens: digits typed at once go into its year', async () => {
   const { tab, context } = await open();
   assert.equal(await tab.evaluate(() => document.activeElement.id), 'DateTimePicker1');
