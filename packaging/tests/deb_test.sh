@@ -65,7 +65,8 @@ apt_install >build/deb_test-apt.log 2>&1 || { as_root apt-get update -q >/dev/nu
 # Where the files went: the program on the PATH, the menu entry, its icon in
 # the hicolor theme at each size, and the software-centre entry.
 dpkg -L daxie | grep -qx /usr/bin/daxie && [ -x /usr/bin/daxie ] || fail "no program /usr/bin/daxie"
-desktop=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
+entries=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
+desktop=$(grep -l '^Exec=daxie$' $entries) || fail "no desktop entry starts daxie"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon named $icon"
@@ -84,6 +85,15 @@ dpkg -L daxie | grep -qx /usr/bin/cndigits && [ -x /usr/bin/cndigits ] || fail "
 dpkg -L daxie | grep -qx /usr/share/man/man1/cndigits.1.gz || fail "no manual page cndigits.1.gz"
 spelled=$(/usr/bin/cndigits amount 1234.56) || fail "the installed cndigits failed"
 [ "$spelled" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "the installed cndigits spelled 1234.56 as '$spelled'"
+# The amount window, with its own menu entry, icon and software-centre entry,
+# and its command line without a display.
+[ -x /usr/bin/daxie-rmb ] || fail "no program /usr/bin/daxie-rmb"
+rmb_desktop=$(grep -l '^Exec=daxie-rmb$' $entries) || fail "no desktop entry starts daxie-rmb"
+rmb_icon=$(sed -n 's/^Icon=//p' "$rmb_desktop")
+[ -f "/usr/share/icons/hicolor/scalable/apps/$rmb_icon.svg" ] || fail "no scalable icon named $rmb_icon"
+[ -f "/usr/share/metainfo/$rmb_icon.metainfo.xml" ] || fail "no AppStream file for $rmb_icon"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/daxie-rmb --version | grep -q "$(sed -n 's/^daxie (\([^-)]*\).*/\1/p;q' packaging/debian/changelog)" ||
+  fail "daxie-rmb --version without a display"
 
 # Both programs built as Debian builds its own (the release preset's
 # hardening): position-independent, stack protector, FORTIFY, full RELRO with
@@ -109,7 +119,7 @@ flags_of() {  # flags_of TARGET: the compile flags of the target's own sources
 }
 start_files_marked=0
 readelf -n "$(gcc -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' && start_files_marked=1
-for entry in /usr/bin/daxie:daxie /usr/bin/cndigits:cndigits_tool; do
+for entry in /usr/bin/daxie:daxie /usr/bin/daxie-rmb:daxie_rmb /usr/bin/cndigits:cndigits_tool; do
   program=${entry%%:*} target=${entry#*:}
   report=$(hardening-check "$program" 2>&1) || true
   echo "$report"
@@ -188,8 +198,27 @@ if [ "$clip" != "$(bank_date "$before")" ] && [ "$clip" != "$(bank_date "$after"
 fi
 echo "deb_test: the installed daxie copied $clip"
 
+# The installed amount window: figures typed with real keys, the plain text
+# copied by its button (BtnCopy1 at (510, 142), 75 x 25).
+rmb_clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR="$(mktemp -d)" bash -c '
+  set -euo pipefail
+  /usr/bin/daxie-rmb & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  win=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name "人民币大写转换器" | head -n1)
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool type --delay 40 "1234.56"
+  xdotool mousemove --window "$win" 547 154 click 1
+  box=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^提示$" | head -n1)
+  xdotool windowfocus --sync "$box" key Return
+  xclip -o -selection clipboard
+') || fail "the installed daxie-rmb did not copy its field (see above)"
+[ "$rmb_clip" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "daxie-rmb copied '$rmb_clip' for 1234.56"
+echo "deb_test: the installed daxie-rmb copied $rmb_clip"
+
 # 4. Remove it: nothing of the program is left.
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q daxie >/dev/null
 installed=0
-[ ! -e /usr/bin/daxie ] && [ ! -e /usr/bin/cndigits ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
+[ ! -e /usr/bin/daxie ] && [ ! -e /usr/bin/daxie-rmb ] && [ ! -e /usr/bin/cndigits ] && [ ! -e "$desktop" ] &&
+  [ ! -e "$rmb_desktop" ] || fail "files left after apt-get remove"
 echo "deb_test: package installed, run, copied and removed"
