@@ -143,4 +143,8 @@ for which, times in (("base", base), ("now", now)):
             if floor:
                 line += f"   floor {spread([f / l for f, l in zip(form, floor)])}"
             print(line)
+        decimal, number = times.get(f"DecimalToCnUpper/{value_set}"), times.get(f"NumberToCnUpper/{value_set}")
+        if decimal and number:
+            print(f"  {value_set:8} DecimalToCnUpper / NumberToCnUpper (the same whole parts): "
+                  f"{spread([d / n for d, n in zip(decimal, number)])}")
 PY

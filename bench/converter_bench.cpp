@@ -11,10 +11,11 @@
 // The references, spelling the same values in the same run: ICU's rule-based
 // speller for "zh" with the financial rule set (IcuSpellout), and FloorSpell,
 // a minimal table-driven speller of the same whole-number rules written here
-// (one table of the 10,000 group spellings, no options, no checks beyond the
-// limit): the least a speller of these rules can cost, not a part of the
-// library. The narrow forms run under C.UTF-8; the ...Utf8 and ...To lines are
-// the locale-free forms, the ...Gbk lines the narrow forms under a GBK thread
+// (one table of the 10,000 group spellings, five slots written without a jump
+// on the digits, one jump at 10^8, no options, no checks beyond the limit):
+// the least a speller of these rules can cost, not a part of the library.
+// The narrow forms run under C.UTF-8; the ...Utf8 and ...To lines are the
+// locale-free forms, the ...Gbk lines the narrow forms under a GBK thread
 // locale. The program ends with the ratios of its own run; for medians over
 // rounds, pinned, use bench/compare_base.sh.
 #include "TextEncoding.h"
@@ -173,15 +174,16 @@ const TValueSet<Currency>& FreshAmounts() {
 
 // --- The floor: a minimal table-driven speller ---------------------------
 
-/// The UTF-8 spelling of one group of four places standing alone, and its length.
-struct TFloorGroup {
-  char Bytes[24];
+/// One group of four places in UTF-8: a 零, then the group's own spelling
+/// (nothing for 0), so that a slot copies it from byte 0 (with the 零) or
+/// byte 3 (without) in one fixed-size copy; Length counts the spelling alone.
+struct alignas(32) TFloorGroup {
+  char Bytes[30];
   std::uint8_t Length;
 };
 
 constexpr const char* kFloorDigits[10] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
 constexpr const char* kFloorPlaces[4] = {"", "拾", "佰", "仟"};
-constexpr const char* kFloorGroupUnits[5] = {"", "万", "亿", "万", "兆"};
 
 const std::array<TFloorGroup, 10000>& FloorGroups() {
   static const std::array<TFloorGroup, 10000> Cached = [] {
@@ -195,49 +197,53 @@ const std::array<TFloorGroup, 10000>& FloorGroups() {
         S += kFloorDigits[Digits[I]];
         S += kFloorPlaces[3 - I];
       }
-      std::memcpy(Out[static_cast<std::size_t>(G)].Bytes, S.data(), S.size());
-      Out[static_cast<std::size_t>(G)].Length = static_cast<std::uint8_t>(S.size());
+      TFloorGroup& Entry = Out[static_cast<std::size_t>(G)];
+      std::memcpy(Entry.Bytes, "零", 3);
+      std::memcpy(Entry.Bytes + 3, S.data(), S.size());
+      Entry.Length = static_cast<std::uint8_t>(S.size());
     }
     return Out;
   }();
   return Cached;
 }
 
-/// Value spelled into Out (at least 192 bytes) with both options off: its length, 0 beyond the limit.
+/// One of the five slots: the group G with the 零 before it when After
+/// (something stands before it) and G is 1..999, then Unit when WithUnit. No
+/// jump: every copy has a fixed size, and only the advance depends on the value.
+[[gnu::always_inline]] inline char* FloorSlot(char* P, const TFloorGroup* Groups, unsigned G, bool After,
+                                              const char* Unit, bool WithUnit) {
+  const std::size_t Zero = After & (G - 1 < 999);
+  std::memcpy(P, Groups[G].Bytes + 3 - 3 * Zero, 24);
+  P += Groups[G].Length + 3 * Zero;
+  std::memcpy(P, Unit, 4);
+  return P + 3 * std::size_t{WithUnit};
+}
+
+/// Value spelled into Out (at least 192 bytes) with both options off: its
+/// length, 0 beyond the limit. Five slots, 兆 down to the ones, each always
+/// written; one jump, at 10^8, spares a smaller number the three upper slots.
 std::size_t FloorSpell(char* Out, std::int64_t Value) {
-  static const std::array<TFloorGroup, 10000>& Groups = FloorGroups();
+  static const TFloorGroup* const Groups = FloorGroups().data();
   const std::uint64_t M = Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
   if (M > kLimit) return 0;
   char* P = Out;
-  if (Value < 0) {
-    std::memcpy(P, "负", 3);
-    P += 3;
-  }
-  if (M == 0) {
-    std::memcpy(P, "零", 3);
-    return static_cast<std::size_t>(P + 3 - Out);
-  }
-  unsigned G[5];
-  int Top = -1;
-  for (std::uint64_t Rest = M; Rest != 0; Rest /= 10000) G[++Top] = static_cast<unsigned>(Rest % 10000);
-  for (int K = Top; K >= 0; --K) {
-    if (G[K] == 0) {
-      if (K == 2 && G[3] != 0) {  // 壹万亿: the 亿 of a zero group after a 万亿 group
-        std::memcpy(P, "亿", 3);
-        P += 3;
-      }
-      continue;
-    }
-    if (K < Top && G[K] < 1000) {
-      std::memcpy(P, "零", 3);
-      P += 3;
-    }
-    std::memcpy(P, Groups[G[K]].Bytes, sizeof Groups[G[K]].Bytes);
-    P += Groups[G[K]].Length;
-    if (K > 0) {
-      std::memcpy(P, kFloorGroupUnits[K], 3);
-      P += 3;
-    }
+  std::memcpy(P, "负", 4);
+  P += 3 * std::size_t{Value < 0};
+  std::memcpy(P, "零", 4);  // 0 is the only number whose groups spell nothing
+  P += 3 * std::size_t{M == 0};
+  const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
+  if (M >= 100'000'000) {
+    const std::uint64_t High = M / 100'000'000;
+    const auto Mid = static_cast<std::uint32_t>(High % 100'000'000);
+    const auto G4 = static_cast<unsigned>(High / 100'000'000), G3 = Mid / 10000, G2 = Mid % 10000;
+    P = FloorSlot(P, Groups, G4, false, "兆", G4 != 0);
+    P = FloorSlot(P, Groups, G3, G4 != 0, "万", G3 != 0);
+    P = FloorSlot(P, Groups, G2, High >= 10000, "亿", (G2 | G3) != 0);  // 壹万亿: 亿 after a 万亿 group
+    P = FloorSlot(P, Groups, Low / 10000, true, "万", Low >= 10000);
+    P = FloorSlot(P, Groups, Low % 10000, true, "\0\0\0", false);
+  } else {
+    P = FloorSlot(P, Groups, Low / 10000, false, "万", Low >= 10000);
+    P = FloorSlot(P, Groups, Low % 10000, Low >= 10000, "\0\0\0", false);
   }
   return static_cast<std::size_t>(P - Out);
 }
@@ -507,6 +513,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
           {"NumberToCnTraditional", "NumberToCnUpper"},
           {"NumberToCnLower", "NumberToCnUpper"},
           {"NumberToCnTraditionalUtf8", "NumberToCnUpperUtf8"},
+          {"DecimalToCnUpper", "NumberToCnUpper"},  // the same whole parts, with two decimals
           {"DecimalToCnLower", "DecimalToCnUpper"},
           {"DateToCnLower", "DateToCnUpper"},
           {"DateToCnBankTraditional", "DateToCnBank"},

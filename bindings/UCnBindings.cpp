@@ -7,7 +7,6 @@
 #include "UCnDigits.h"
 #include "UCnFigures.h"
 #include "UCnRules.h"
-#include "UFrmMainLayout.h"
 #include "Utf8Char.h"
 
 namespace {

@@ -27,13 +27,14 @@ install(TARGETS daxie_platform cndigits
 # (Classes.h, SysTypes.h) never meet the user's own. The headers include each
 # other in quotes, which finds the one beside the including header first.
 # The converter's private headers (the rules its parts share, the reader's
-# internals) stay behind.
+# internals, the reader of figures as written) stay behind.
 foreach(dir platform converter)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/daxie COMPONENT Development
     FILES_MATCHING PATTERN "*.h"
     PATTERN "tests" EXCLUDE
     PATTERN "UCnRules.h" EXCLUDE
+    PATTERN "UCnFigures.h" EXCLUDE
     PATTERN "*Internal.h" EXCLUDE)
 endforeach()
 

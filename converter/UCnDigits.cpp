@@ -430,11 +430,6 @@ class TCnText8 {
     std::memcpy(Bytes + Length, C.Utf8, sizeof C.Utf8);
     Length += 3 * static_cast<std::size_t>(If);
   }
-  void AppendTwo(const TCnChar& A, const TCnChar& B, unsigned Count) {
-    std::memcpy(Bytes + Length, A.Utf8, sizeof A.Utf8);
-    std::memcpy(Bytes + Length + 3, B.Utf8, sizeof B.Utf8);
-    Length += 3 * Count;
-  }
   /// The group Value (0..9999; 0 appends nothing), with the 零 before it when
   /// After (something was written before it) and the rules want one there;
   /// Above is the group above it. A group that begins the number (not After)
@@ -564,7 +559,8 @@ template <class TText>
 /// AppendNumber's spelling of the magnitude M (at most the limit), led by 负 when Negative.
 ///
 /// The number is written group by group, from 兆 down to the ones, one table
-/// step a group and the same five steps for every number: each group is its
+/// step a group and the same five steps for every number from 10^4 on (a
+/// smaller one is its one group, the one jump on the value): each group is its
 /// run (nothing for a zero group) followed by its group unit when it is not
 /// zero (万, 亿, 万, 兆; the ones group has none). A single 零 stands wherever
 /// zeros separate two digits: the run's own 零, taken before a group below
@@ -581,19 +577,19 @@ template <bool Guarded = false, class TText>
     AppendOneGroup(Out, N, ShortTens, UseLiang, static_cast<unsigned>(M));
     return;
   }
+  const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
   // Groups 0 (the ones) to 4 (兆); M < 10^19 leaves at most 800 in group 4.
   const std::uint64_t High = M / 100'000'000;
-  const auto Low = static_cast<std::uint32_t>(M % 100'000'000);
   const auto Mid = static_cast<std::uint32_t>(High % 100'000'000);
   const unsigned G[5] = {Low % 10000, Low / 10000, Mid % 10000, Mid / 10000, static_cast<unsigned>(High / 100'000'000)};
   Out.template AppendGroup<Guarded>(N, G[4], ShortTens, false, 0);
-  Out.AppendTwo(N.Unit[16], N.Unit[16], G[4] != 0);  // 兆
-  Out.template AppendGroup<Guarded>(N, G[3], ShortTens, M >= 10'000'000'000'000'000ULL, G[4]);
-  Out.AppendTwo(N.Unit[12], N.Unit[8], (G[3] != 0) * (1u + ((G[2] == 0) & !N.OwnTenTo12)));  // 万, 万亿 or 兆
-  Out.template AppendGroup<Guarded>(N, G[2], ShortTens, M >= 1'000'000'000'000ULL, G[3]);
-  Out.AppendTwo(N.Unit[8], N.Unit[8], G[2] != 0);  // 亿
+  Out.AppendIf(N.Unit[16], G[4] != 0);  // 兆
+  Out.template AppendGroup<Guarded>(N, G[3], ShortTens, G[4] != 0, G[4]);
+  Out.AppendIf(N.Unit[12], G[3] != 0);  // 万 (of 万亿) or 兆
+  Out.template AppendGroup<Guarded>(N, G[2], ShortTens, High >= 10000, G[3]);
+  Out.AppendIf(N.Unit[8], (G[2] != 0) | ((G[3] != 0) & !N.OwnTenTo12));  // 亿, also the 亿 of 万亿 over a zero group
   Out.template AppendGroup<Guarded>(N, G[1], ShortTens, M >= 100'000'000, G[2]);
-  Out.AppendTwo(N.Unit[4], N.Unit[4], G[1] != 0);  // 万
+  Out.AppendIf(N.Unit[4], G[1] != 0);  // 万
   Out.template AppendGroup<Guarded>(N, G[0], ShortTens, true, G[1]);
 }
 
@@ -853,6 +849,9 @@ std::string TCnDigits::CurrencyToCnUpperUtf8(bool Guarded, Currency Value) {
 }
 
 std::size_t TCnDigits::NumberToCnUpperTo(std::span<char> Out, bool UseLiang, bool ShortTens, std::int64_t Value) {
+  // Both options off, the common call, is composed on its own, with no test of either left in the group steps.
+  if (!UseLiang & !ShortTens)
+    return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, kFinancial, false, false, Value); });
   return SpellUtf8To(Out, [&](auto& Text) { return AppendNumber(Text, kFinancial, UseLiang, ShortTens, Value); });
 }
 
@@ -871,52 +870,59 @@ std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Cu
 
 namespace {
 
-/// A decimal as written: an optional '-', digits, and optionally '.' and
-/// digits; the whole part at most the limit.
-struct TCnDecimal {
-  bool Negative = false;
+/// The decimal Text in UTF-8, or empty when it is none: an optional '-',
+/// digits, and optionally '.' and digits, the whole part at most the limit.
+/// The whole part is spelled as a whole number with both options off, then
+/// 点 and one numeral per decimal digit, 0 as 零 (not 〇: these are the digits
+/// of a number, not of a digit string). A value that is zero has no sign.
+///
+/// Read in one pass over the whole part, which ends at the first byte that is
+/// no digit, and one over the fraction, which checks each digit as it writes
+/// it (whether a byte is a digit is then data, not a jump). The text is
+/// composed straight into the string handed out, sized for the longest whole
+/// number and this fraction.
+/// Financial: N is kFinancial, whose rules the compiler then knows (an instance of its own).
+template <bool Financial>
+[[gnu::always_inline]] inline std::string DecimalUtf8(const TCnNumerals& Numerals, std::string_view Text) {
+  const TCnNumerals& N = Financial ? kFinancial : Numerals;
+  const char* P = Text.data();
+  const char* const End = P + Text.size();
+  bool Negative = P != End && *P == '-';
+  P += Negative;
+  const char* const WholeStart = P;
+  while (P != End && *P == '0') ++P;  // leading zeros (0.5, 007.50) add nothing
+  const char* const Significant = P;
   std::uint64_t Whole = 0;
-  bool Point = false;
-  std::string_view Fraction;
-};
+  for (unsigned Digit; P != End && (Digit = static_cast<unsigned char>(*P) - unsigned{'0'}) <= 9; ++P)
+    Whole = 10 * Whole + Digit;  // 19 digits at most fit 64 bits, and more are refused below
+  const bool Point = P != End && *P == '.';
+  const std::string_view Fraction = Point ? std::string_view(P + 1, static_cast<std::size_t>(End - P - 1)) : "";
+  if ((P == WholeStart) | (P - Significant > 19) | (Whole > kNumberLimit) | ((P != End) & !Point) |
+      (Point & Fraction.empty()))
+    return {};
+  if (Negative && Whole == 0)
+    Negative = !std::all_of(Fraction.begin(), Fraction.end(), [](char C) { return C == '0'; });
 
-std::optional<TCnDecimal> ReadDecimal(std::string_view Text) {
-  TCnDecimal Out;
-  Out.Negative = !Text.empty() && Text.front() == '-';
-  const std::string_view Digits = Text.substr(Out.Negative ? 1 : 0);
-  const std::size_t Point = Digits.find('.');
-  const std::string_view Whole = Digits.substr(0, Point);
-  Out.Point = Point != std::string_view::npos;
-  if (Out.Point) Out.Fraction = Digits.substr(Point + 1);
-  const auto IsDigits = [](std::string_view Part) {
-    return !Part.empty() && std::all_of(Part.begin(), Part.end(), [](char C) { return C >= '0' && C <= '9'; });
+  std::string Out;
+  const auto Compose = [&](char* Bytes, std::size_t) __attribute__((always_inline)) {
+    TCnText8 Spelled(Bytes);
+    AppendMagnitude(Spelled, N, false, false, Negative, Whole);
+    Spelled.AppendIf(N.Unit[0], Point);  // 点
+    bool NoDigit = false;
+    for (const char C : Fraction) {
+      const unsigned Digit = static_cast<unsigned char>(C) - unsigned{'0'};
+      NoDigit |= Digit > 9;
+      Spelled.Append(N.Digit[std::min(Digit, 9u)]);
+    }
+    return NoDigit ? 0 : Spelled.Size();
   };
-  if (!IsDigits(Whole) || (Out.Point && !IsDigits(Out.Fraction))) return std::nullopt;
-  for (const char C : Whole) {
-    Out.Whole = 10 * Out.Whole + static_cast<std::uint64_t>(C - '0');
-    if (Out.Whole > kNumberLimit) return std::nullopt;
-  }
-  // A value that is zero has no sign.
-  if (Out.Whole == 0 && std::all_of(Out.Fraction.begin(), Out.Fraction.end(), [](char C) { return C == '0'; }))
-    Out.Negative = false;
-  return Out;
-}
-
-/// The decimal in UTF-8: the whole part as a whole number with both options
-/// off, then 点 and one numeral per decimal digit, 0 as 零 (not 〇: these are
-/// the digits of a number, not of a digit string).
-std::string DecimalUtf8(const TCnNumerals& N, const TCnDecimal& Decimal) {
-  char Buffer[TCnText8::kCapacity];
-  TCnText8 Whole(Buffer);
-  Whole.AppendIf(N.Digit[11], Decimal.Negative);  // 负
-  AppendMagnitude(Whole, N, false, false, false, Decimal.Whole);
-  std::string Out(Whole.Size() + (Decimal.Point ? 3 + 3 * Decimal.Fraction.size() : 0), '\0');
-  std::memcpy(Out.data(), Buffer, Whole.Size());
-  if (Decimal.Point) {
-    char* P = Out.data() + Whole.Size();
-    std::memcpy(P, N.Unit[0].Utf8, 3);  // 点
-    for (const char C : Decimal.Fraction) std::memcpy(P += 3, N.Digit[static_cast<std::size_t>(C - '0')].Utf8, 3);
-  }
+  const std::size_t Room = RoomFor(kMaxNumberChars) + 3 * (1 + Fraction.size());
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  Out.resize_and_overwrite(Room, Compose);
+#else
+  Out.resize(Room);
+  Out.resize(Compose(Out.data(), Room));
+#endif
   return Out;
 }
 
@@ -979,8 +985,9 @@ std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool Sh
 }
 
 std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
-  const std::optional<TCnDecimal> Decimal = ReadDecimal(Text);
-  return Decimal ? DecimalUtf8(NumeralsFor(Options), *Decimal) : std::string();
+  // The financial numerals, the common call, composed with their rules known to the compiler.
+  if (Options == TCnOptions{}) return DecimalUtf8<true>(kFinancial, Text);
+  return DecimalUtf8<false>(NumeralsFor(Options), Text);
 }
 
 std::string TCnDigits::DigitsToCnUtf8(TCnOptions Options, std::string_view Text) {

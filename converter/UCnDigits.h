@@ -36,6 +36,12 @@ inline constexpr std::u16string_view CnDateTimeChars = u"年月日时分秒";
 static_assert(CnDigitChars.size() == 12 && CnUnitChars.size() == 20 && CnMoneyChars.size() == 4 &&
               CnDateTimeChars.size() == 6);
 
+/// The alias list, as comma text, that turns time style one into time style
+/// two: financial numerals into everyday ones and the hour mark 时 into 点
+/// (零, 分, 秒 stay).
+inline constexpr std::u16string_view TimeAliasText =
+    u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
+
 class TCnDigits : public TComponent {
  public:
   /// A new converter: empty alias list (sorted, duplicates ignored), DefaultAlias

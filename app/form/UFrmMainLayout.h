@@ -1,9 +1,9 @@
 #pragma once
 // What the main window is made of, free of any toolkit: the window itself, its
 // 25 controls with their places, texts, fonts, colours, cursors, focus order
-// and handlers, and the texts that every front end of the window (and the
-// command-line tool, for the second time style) builds from. The Qt window and
-// the Win32 window both read this table. No Qt and no operating-system header.
+// and handlers, and the texts that every front end of the window builds
+// from. The Qt window and the Win32 window both read this table. No Qt and no
+// operating-system header.
 //
 // Positions are in pixels at 96 dots per inch, relative to the parent's
 // top-left corner; a front end scales them with the desktop's text size.
@@ -15,11 +15,6 @@
 #include <string_view>
 
 #include "UHomePage.h"
-
-/// The alias list that turns time style one into time style two: financial
-/// numerals into everyday ones and the hour mark 时 into 点 (零, 分, 秒 stay).
-inline constexpr std::u16string_view TimeAliasText =
-    u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
 
 /// Caption of TxtHome and the address its three links open, set when the
 /// program is built (CMake cache variable HomePageUrl).

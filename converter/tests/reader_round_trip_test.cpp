@@ -26,7 +26,6 @@
 #include "UCnDigits.h"
 #include "UCnReader.h"
 #include "UCnReaderInternal.h"
-#include "UFrmMainLayout.h"
 
 namespace {
 
