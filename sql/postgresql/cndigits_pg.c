@@ -67,16 +67,11 @@ static text *server_text(const char *utf8, size_t length) {
   return cstring_to_text_with_len(s, s == utf8 ? (int)length : (int)strlen(s));
 }
 
-/* The library's message in the database's encoding, for a detail line. In a
- * database whose encoding cannot hold one of its characters, every
- * character beyond ASCII is written as U+XXXX, so a message never fails to
- * be shown. */
-static const char *server_message(const char *utf8) {
+/* A UTF-8 text in the database's encoding, or NULL when that encoding cannot
+ * hold one of its characters. */
+static const char *converted_or_null(const char *utf8) {
   MemoryContext context = CurrentMemoryContext;
   const char *volatile converted = NULL;
-  StringInfoData out;
-  const unsigned char *p = (const unsigned char *)utf8;
-  if (GetDatabaseEncoding() == PG_UTF8) return utf8;
   PG_TRY();
   { converted = pg_any_to_server(utf8, (int)strlen(utf8), PG_UTF8); }
   PG_CATCH();
@@ -85,9 +80,22 @@ static const char *server_message(const char *utf8) {
     FlushErrorState();
   }
   PG_END_TRY();
+  return converted;
+}
+
+/* The library's message in the database's encoding, for a detail line. In a
+ * database whose encoding cannot hold one of its characters, every
+ * character beyond ASCII is written as U+XXXX, so a message never fails to
+ * be shown. */
+static const char *server_message(const char *utf8) {
+  const char *converted;
+  StringInfoData out;
+  const unsigned char *p;
+  if (GetDatabaseEncoding() == PG_UTF8) return utf8;
+  converted = converted_or_null(utf8);
   if (converted != NULL) return converted;
   initStringInfo(&out);
-  for (; *p; p += pg_utf_mblen(p)) {
+  for (p = (const unsigned char *)utf8; *p; p += pg_utf_mblen(p)) {
     if (*p < 0x80)
       appendStringInfoChar(&out, (char)*p);
     else
@@ -96,13 +104,16 @@ static const char *server_message(const char *utf8) {
   return out.data;
 }
 
-/* Raises the refusal in status, for an argument given as given. */
+/* Raises the refusal in status, for an argument given as given: a text
+ * (quoted in the message) or a figure of a number, a date or a time. */
 static void pg_attribute_noreturn() refuse(const cn_status *status, const char *what, const char *given) {
+  const bool text = strncmp(what, "written", 7) == 0 || strcmp(what, "digit string") == 0;
+  const char *shown = text ? psprintf("\"%s\"", given) : given;
   if (status->code == CN_ERR_RANGE)
-    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("%s \"%s\" is out of range", what, given),
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("%s %s is out of range", what, shown),
                     errdetail("Character %zu: %s.", status->position, server_message(status->message))));
   if (status->code == CN_ERR_INVALID)
-    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("invalid %s: \"%s\"", what, given),
+    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("invalid %s: %s", what, shown),
                     errdetail("Character %zu: %s.", status->position, server_message(status->message))));
   /* An option or an argument the module passed wrong: a fault of this module. */
   elog(ERROR, "cndigits refused %s \"%s\" (code %d): %s", what, given, status->code, status->message);
@@ -138,8 +149,7 @@ static text *written(Writer write, const char *figure, unsigned options, const c
 
 /* What the library reads from a text, as the figure the tool prints
  * (10.00, 2012-10-28, 12:30:45); raises what it refuses or cautions. */
-static char *read_figure(text *t, int kind, const char *what) {
-  Utf8Arg a = utf8_arg(t);
+static char *read_figure(Utf8Arg a, int kind, const char *what) {
   char buffer[SHORT_TEXT];
   cn_status status;
   int n = cn_read(a.utf8, kind, 0u, buffer, sizeof buffer, NULL, &status);
@@ -195,7 +205,7 @@ Datum pg_cn_amount(PG_FUNCTION_ARGS) {
   char *figure = amount_figure(value, "cn_amount");
   const char *point = strchr(figure, '.');
   if (point != NULL && strlen(point + 1) > 2) {
-    char *rounded = amount_figure(to_the_fen(value), "cn_amount");
+    char *rounded = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(to_the_fen(value))));
     ereport(ERROR,
             (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("amount %s has a fraction of a fen", figure),
              errdetail("Character %d: amounts are written to the fen.", (int)(point - figure) + 4),
@@ -270,16 +280,19 @@ Datum pg_cn_time(PG_FUNCTION_ARGS) {
 /* cn_read_amount(written text) → numeric, with two decimals. */
 PG_FUNCTION_INFO_V1(pg_cn_read_amount);
 Datum pg_cn_read_amount(PG_FUNCTION_ARGS) {
-  char *figure = read_figure(PG_GETARG_TEXT_PP(0), CN_AS_AMOUNT, "written amount");
+  char *figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_AMOUNT, "written amount");
   PG_RETURN_DATUM(
       DirectFunctionCall3(numeric_in, CStringGetDatum(figure), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1)));
 }
 
-/* cn_read_number(written text) → numeric: a whole number, or a decimal with
- * every digit it is written with (壹仟点零壹零 is 1000.010). */
+/* cn_read_number(written text) → numeric: a whole number, or, with a 点
+ * (點), a decimal with every digit it is written with (壹仟点零壹零 is
+ * 1000.010). */
 PG_FUNCTION_INFO_V1(pg_cn_read_number);
 Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
-  char *figure = read_figure(PG_GETARG_TEXT_PP(0), CN_AS_DECIMAL, "written number");
+  Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
+  const bool point = strstr(a.utf8, "点") != NULL || strstr(a.utf8, "點") != NULL;
+  char *figure = read_figure(a, point ? CN_AS_DECIMAL : CN_AS_NUMBER, "written number");
   PG_RETURN_DATUM(
       DirectFunctionCall3(numeric_in, CStringGetDatum(figure), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1)));
 }
@@ -287,12 +300,12 @@ Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
 /* cn_read_date(written text) → date. 零年零月零日 is a day before 0001-01-01, past the range. */
 PG_FUNCTION_INFO_V1(pg_cn_read_date);
 Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
-  text *t = PG_GETARG_TEXT_PP(0);
-  char *figure = read_figure(t, CN_AS_DATE, "written date");
+  Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
+  char *figure = read_figure(a, CN_AS_DATE, "written date");
   int year, month, mday;
   if (sscanf(figure, "%d-%d-%d", &year, &month, &mday) != 3 || year < 1)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
-                    errmsg("written date \"%s\" is out of range", text_to_cstring(t)),
+                    errmsg("written date \"%s\" is out of range", a.given),
                     errdetail("%s stands for a day before 0001-01-01.", figure)));
   PG_RETURN_DATEADT(date2j(year, month, mday) - POSTGRES_EPOCH_JDATE);
 }
@@ -300,7 +313,7 @@ Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
 /* cn_read_time(written text) → time. */
 PG_FUNCTION_INFO_V1(pg_cn_read_time);
 Datum pg_cn_read_time(PG_FUNCTION_ARGS) {
-  char *figure = read_figure(PG_GETARG_TEXT_PP(0), CN_AS_TIME, "written time");
+  char *figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_TIME, "written time");
   int hour = 0, minute = 0, second = 0;
   if (sscanf(figure, "%d:%d:%d", &hour, &minute, &second) < 2)
     elog(ERROR, "cndigits read the time as \"%s\"", figure);

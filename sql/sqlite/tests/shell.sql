@@ -14,8 +14,9 @@ SELECT cn_read('壹仟贰佰叁拾肆元伍角陆分') AS amount, cn_read('贰�
 -- Checking: 1 or 0, and the four words.
 SELECT cn_check(10, '壹拾元整') AS same, cn_check(10.01, '壹拾元整') AS other, cn_check(10, 'x') AS unreadable,
        cn_check(110000, '拾壹万元整') AS caution;
-SELECT a, t, cn_check_status(a, t) AS status FROM (VALUES (10, '壹拾元整'), (10.01, '壹拾元整'), ('10.00', '壹拾x元'),
-  (110000, '拾壹万元整'), (10000, '拾壹万元整'), (10.005, '壹拾元零壹分'));
+SELECT column1 AS amount, column2 AS written, cn_check_status(column1, column2) AS status
+FROM (VALUES (10, '壹拾元整'), (10.01, '壹拾元整'), ('10.00', '壹拾x元'), (110000, '拾壹万元整'),
+             (10000, '拾壹万元整'), ('10.005', '壹拾元零壹分'));
 -- NULL gives NULL, for every argument.
 SELECT cn_amount(NULL) IS NULL, cn_amount(1, NULL) IS NULL, cn_number(NULL) IS NULL, cn_digits(NULL) IS NULL,
        cn_date(NULL) IS NULL, cn_date('2012-10-28', NULL) IS NULL, cn_time(NULL) IS NULL,

@@ -4,7 +4,8 @@
 # the shell writes, errors included, with EXPECTED.
 set -euo pipefail
 sqlite3=$1 extension=$2 script=$3 expected=$4
-got=$("$sqlite3" -batch :memory: -cmd ".load ${extension%.so}" <"$script" 2>&1 || true)
+# Unbuffered, so that an error comes out where the shell meets it, among the rows.
+got=$(stdbuf -o0 -e0 "$sqlite3" -batch :memory: -cmd ".load ${extension%.so}" <"$script" 2>&1 || true)
 if ! diff -u "$expected" <(printf '%s\n' "$got"); then
   echo "shell_test: the sqlite3 shell's output differs from $(basename "$expected") (above)" >&2
   exit 1

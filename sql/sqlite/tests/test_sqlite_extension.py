@@ -59,13 +59,22 @@ class Tables(unittest.TestCase):
                 else:
                     message = self.refusal("SELECT cn_amount(?)", figure)
                     self.assertRegex(message, r"^cn_amount: position \d+: a fraction of a fen")
+                    # Rounded to the fen first it is written as the table writes it, but
+                    # for a negative amount that rounds to 0, which the table writes 负零元整
+                    # by the sign it was given: the rounded figure, 0, has none.
                     to_the_fen = value.quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
-                    self.assertEqual(self.one("SELECT cn_amount(?)", str(to_the_fen)), text)
+                    if not (to_the_fen == 0 and value < 0 and text == "负零元整"):
+                        self.assertEqual(self.one("SELECT cn_amount(?)", str(to_the_fen)), text)
 
     def test_numbers_dates_times_digits(self):
+        # A value that the table writes as nothing is refused.
         for figure, plain, *_ in table("numbers"):
             with self.subTest(number=figure):
-                self.assertEqual(self.one("SELECT cn_number(?)", int(figure)), plain)
+                if plain == "(empty)":
+                    self.assertRegex(self.refusal("SELECT cn_number(?)", int(figure)),
+                                     r"^cn_number: position 1: out of range")
+                else:
+                    self.assertEqual(self.one("SELECT cn_number(?)", int(figure)), plain)
         for day, normal, _, bank, _ in table("dates"):
             with self.subTest(date=day):
                 self.assertEqual(self.one("SELECT cn_date(?)", day), normal)
@@ -75,9 +84,13 @@ class Tables(unittest.TestCase):
                 self.assertEqual(self.one("SELECT cn_time(?)", at), one)
                 self.assertEqual(self.one("SELECT cn_time(?, 2)", at), two)
         for text, digits in table("digits"):
-            if "\\" not in text:
-                text, digits = ("", "") if text == "(empty)" else (text, digits)
-                with self.subTest(digits=text):
+            if "\\" in text:
+                continue  # written with escapes
+            text = "" if text == "(empty)" else text
+            with self.subTest(digits=text):
+                if digits == "(empty)":
+                    self.assertRegex(self.refusal("SELECT cn_digits(?)", text), r"^cn_digits: position \d+: ")
+                else:
                     self.assertEqual(self.one("SELECT cn_digits(?)", text), digits)
 
     def test_read_gives_the_figure_and_check_agrees(self):

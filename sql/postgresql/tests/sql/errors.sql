@@ -2,6 +2,7 @@
 -- does not read, with the character and why; 22003 for a value past the
 -- range and for a fraction of a fen; 22023 for an unknown option.
 CREATE EXTENSION IF NOT EXISTS cndigits;
+SET datestyle = ISO;
 CREATE FUNCTION pg_temp.fault(query text, OUT state text, OUT message text, OUT detail text, OUT hint text)
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -23,12 +24,13 @@ SELECT q AS query, f.* FROM unnest(ARRAY[
   $$SELECT cn_read_time('贰拾伍时零分')$$,
   $$SELECT cn_digits('12x')$$,
   $$SELECT cn_digits(E'1\t2')$$,
+  $$SELECT cn_digits('')$$,
   -- Texts read with a caution.
   $$SELECT cn_read_amount('拾壹万元整')$$,
   $$SELECT cn_read_number('壹兆')$$,
   -- Values past the range.
-  $$SELECT cn_amount(922337203685477.5808)$$,
-  $$SELECT cn_amount(-922337203685477.5809)$$,
+  $$SELECT cn_amount(922337203685478)$$,
+  $$SELECT cn_amount(-922337203685478)$$,
   $$SELECT cn_amount(1e20)$$,
   $$SELECT cn_amount('NaN')$$,
   $$SELECT cn_amount('Infinity')$$,
@@ -46,6 +48,7 @@ SELECT q AS query, f.* FROM unnest(ARRAY[
   $$SELECT cn_amount(1234.565)$$,
   $$SELECT cn_amount(0.0049)$$,
   $$SELECT cn_amount(-0.00001)$$,
+  $$SELECT cn_amount(922337203685477.5807)$$,
   -- Options.
   $$SELECT cn_date('2012-10-28', 'cheque')$$,
   $$SELECT cn_time('12:30', 3)$$

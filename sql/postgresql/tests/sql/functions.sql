@@ -1,5 +1,6 @@
 -- Each function on worked examples, its options, and NULL.
 CREATE EXTENSION IF NOT EXISTS cndigits;
+SET datestyle = ISO;
 
 -- Every function answers from its arguments alone, gives NULL for NULL and
 -- may run in a parallel worker.
@@ -16,7 +17,7 @@ SELECT cn_amount(107000) AS plain, cn_amount(107000, true) AS guarded, cn_amount
 SELECT cn_amount(922337203685477.58) AS top, cn_amount(-922337203685477.58) AS bottom;
 SELECT cn_number(2012) AS year, cn_number(-10) AS negative, cn_number(0) AS zero,
        cn_number(8000000000000000000) AS top, cn_number(-8000000000000000000) AS bottom;
-SELECT cn_digits('3.14') AS pi, cn_digits('007') AS leading_zeros, cn_digits('') AS empty;
+SELECT cn_digits('3.14') AS pi, cn_digits('007') AS leading_zeros, cn_digits('.5') AS point_first;
 SELECT cn_date('2012-10-28') AS normal, cn_date('2012-10-28', 'bank') AS bank,
        cn_date(date '2000-01-01', 'bank') AS bank_january, cn_date(date '0001-01-01') AS first_day,
        cn_date(date '9999-12-31') AS last_day;
