@@ -61,9 +61,12 @@ static Utf8Arg utf8_arg(text *t) {
   return a;
 }
 
-/* A UTF-8 text of the library as a text of the database. */
+/* A UTF-8 text of the library as a text of the database. The library writes
+ * valid UTF-8 only, so a UTF-8 database takes it as it is. */
 static text *server_text(const char *utf8, size_t length) {
-  const char *s = pg_any_to_server(utf8, (int)length, PG_UTF8);
+  const char *s;
+  if (GetDatabaseEncoding() == PG_UTF8) return cstring_to_text_with_len(utf8, (int)length);
+  s = pg_any_to_server(utf8, (int)length, PG_UTF8);
   return cstring_to_text_with_len(s, s == utf8 ? (int)length : (int)strlen(s));
 }
 

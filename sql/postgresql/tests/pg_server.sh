@@ -26,7 +26,7 @@ set -euo pipefail
 
 usage() { echo "usage: $0 WORK_DIR [--module FILE]... [--extension FILE]... -- COMMAND [ARG]..." >&2; exit 64; }
 [ $# -ge 1 ] || usage
-work=$1
+work=$(realpath -m "$1")
 shift
 modules=()
 extensions=()
@@ -53,6 +53,8 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${PG_SERVER_AS_POSTGRES:-}" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   chown postgres: "$work"
+  runuser -u postgres -- test -w "$work" ||
+    { echo "pg_server: the postgres user cannot reach $work (a folder above it is closed to others)" >&2; exit 1; }
   args=()
   for m in "${modules[@]}"; do args+=(--module "$m"); done
   for e in "${extensions[@]}"; do args+=(--extension "$e"); done
@@ -62,7 +64,6 @@ if [ -z "${PG_SERVER_AS_POSTGRES:-}" ]; then
   rm -rf "$work"
   mkdir -p "$work"
 fi
-work=$(realpath "$work")
 
 bin=$system_bin
 if [ ${#modules[@]} -gt 0 ] || [ ${#extensions[@]} -gt 0 ]; then
