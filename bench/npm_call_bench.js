@@ -1,20 +1,33 @@
 'use strict';
-// The npm package cndigits timed per call against nzh, in the same node
-// process and on the same figures: amounts (nzh's toMoney without its
-// 人民币 prefix) and whole numbers (nzh's encodeB). A cndigits call includes
-// its crossing into WebAssembly and back, the strings converted both ways.
+// The npm package cndigits against n2words (pure JavaScript, its zh-Hans-CN
+// speller with the financial numerals) and nzh, in one node process, on the
+// same values:
+//  - per call: amounts (n2words' toCurrency, nzh's toMoney without its 人民币)
+//    and whole numbers (toCardinal, encodeB);
+//  - per value of a batch call (amounts, numbers, dates, times of 10,000
+//    values): amounts and whole numbers against the same peers; dates and
+//    times, which the peers do not write, against n2words spelling their
+//    three parts (年月日, 时分秒) with toCardinal.
+// A cndigits call includes its crossing into WebAssembly and back, the
+// strings converted both ways.
 //
-//   bash bench/npm_call_bench.sh   (installs nzh into a scratch folder, runs this)
+//   bash bench/npm_call_bench.sh   (installs the peers into build/npm-peers, runs this)
 //
-// Prints nanoseconds per call for each and the ratio nzh / cndigits.
+// Rounds are interleaved (each round times every contender once, in turn);
+// each line gives the median nanoseconds a value over the rounds, and each
+// ratio the median of the rounds' own ratios with their least and greatest.
 
 const path = require('node:path');
-const Nzh = require(require.resolve('nzh', { paths: [process.argv[3] || '.'] }));
-const { load } = require(path.resolve(process.argv[2] || 'build/wasm/npm'));
 
-function figures(count, decimals) {
-  let seed = 12345;
-  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
+const packageDir = path.resolve(process.argv[2] || 'build/wasm/npm');
+const peers = process.argv[3] || 'build/npm-peers';
+const rounds = Number(process.argv[4] || 7);
+const { load } = require(packageDir);
+const Nzh = require(require.resolve('nzh', { paths: [peers] }));
+
+/** Figures of 1 to 12 whole digits, uniformly many digits, with two decimals when asked. */
+function figures(count, decimals, seed) {
+  const next = () => (seed = (seed * 48271) % 2147483647);  // exact in doubles
   const out = [];
   for (let i = 0; i < count; i += 1) {
     const digits = 1 + (next() % 12);
@@ -25,25 +38,104 @@ function figures(count, decimals) {
   return out;
 }
 
-function time(label, values, call) {
-  let sink = 0;
-  for (let round = 0; round < 3; round += 1) for (const v of values) sink += call(v).length;  // warm up
-  const rounds = 20;
-  const start = process.hrtime.bigint();
-  for (let round = 0; round < rounds; round += 1) for (const v of values) sink += call(v).length;
-  const ns = Number(process.hrtime.bigint() - start) / (rounds * values.length);
-  console.log(`${label.padEnd(28)} ${ns.toFixed(0).padStart(6)} ns/call  (${sink % 7})`);
-  return ns;
+function days(count, seed) {
+  const next = () => (seed = (seed * 48271) % 2147483647);  // exact in doubles
+  const out = [];
+  for (let i = 0; i < count; i += 1) {
+    const d = new Date(Date.UTC(1900, 0, 1) + (next() % 73000) * 86400000);
+    out.push(d.toISOString().slice(0, 10));
+  }
+  return out;
 }
 
-load().then((cn) => {
-  const amounts = figures(10000, true);
-  const numbers = figures(10000, false);
+function clockTimes(count, seed) {
+  const next = () => (seed = (seed * 48271) % 2147483647);  // exact in doubles
+  const two = (n) => String(n).padStart(2, '0');
+  const out = [];
+  for (let i = 0; i < count; i += 1) {
+    const s = next() % 86400;
+    out.push(`${two(Math.floor(s / 3600))}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`);
+  }
+  return out;
+}
+
+let sink = 0;
+/** Nanoseconds a value of one pass of Run over Count values. */
+function once(run, count) {
+  const start = process.hrtime.bigint();
+  sink += run();
+  return Number(process.hrtime.bigint() - start) / count;
+}
+const each = (values, call) => () => {
+  let n = 0;
+  for (const v of values) n += call(v).length;
+  return n;
+};
+const batch = (values, call) => () => call(values).length;
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}-${Math.max(...xs).toFixed(2)})`;
+
+(async () => {
+  const n2words = await import(require.resolve('n2words/zh-Hans-CN', { paths: [peers] }));
+  const cn = await load();
+  const amounts = figures(10000, true, 12345);
+  const numbers = figures(10000, false, 54321);
+  const dates = days(10000, 777);
+  const times = clockTimes(10000, 999);
   const nzh = Nzh.cn;
-  const a1 = time('cndigits amount', amounts, (v) => cn.amount(v));
-  const a2 = time('nzh toMoney', amounts, (v) => nzh.toMoney(v, { outSymbol: false }));
-  const n1 = time('cndigits number', numbers, (v) => cn.number(v));
-  const n2 = time('nzh encodeB', numbers, (v) => nzh.encodeB(v));
-  console.log(`amounts: nzh takes ${(a2 / a1).toFixed(1)}x as long per call as cndigits`);
-  console.log(`whole numbers: nzh takes ${(n2 / n1).toFixed(1)}x as long per call as cndigits`);
-});
+  const card = n2words.toCardinal;
+  const n2Date = (v) => `${card(v.slice(0, 4))}年${card(v.slice(5, 7))}月${card(v.slice(8, 10))}日`;
+  const n2Time = (v) => `${card(v.slice(0, 2))}时${card(v.slice(3, 5))}分${card(v.slice(6, 8))}秒`;
+
+  // The same answers first: each batch value is the single call's.
+  const same = (a, b, what) => {
+    for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) throw new Error(`${what} ${i}: ${a[i]} / ${b[i]}`);
+  };
+  if (cn.amounts) same(cn.amounts(amounts), amounts.map((v) => cn.amount(v)), 'amounts');
+  if (cn.numbers) same(cn.numbers(numbers), numbers.map((v) => cn.number(v)), 'numbers');
+  if (cn.dates) same(cn.dates(dates), dates.map((v) => cn.date(v)), 'dates');
+  if (cn.times) same(cn.times(times), times.map((v) => cn.time(v)), 'times');
+
+  const contenders = {
+    'cndigits amount': [each(amounts, (v) => cn.amount(v)), amounts.length],
+    'cndigits amounts (batch)': [batch(amounts, (a) => cn.amounts(a)), amounts.length],
+    'n2words toCurrency': [each(amounts, (v) => n2words.toCurrency(v)), amounts.length],
+    'nzh toMoney': [each(amounts, (v) => nzh.toMoney(v, { outSymbol: false })), amounts.length],
+    'cndigits number': [each(numbers, (v) => cn.number(v)), numbers.length],
+    'cndigits numbers (batch)': [batch(numbers, (a) => cn.numbers(a)), numbers.length],
+    'n2words toCardinal': [each(numbers, (v) => card(v)), numbers.length],
+    'nzh encodeB': [each(numbers, (v) => nzh.encodeB(v)), numbers.length],
+    'cndigits date': [each(dates, (v) => cn.date(v)), dates.length],
+    'cndigits dates (batch)': [batch(dates, (a) => cn.dates(a)), dates.length],
+    'n2words date (3 parts)': [each(dates, n2Date), dates.length],
+    'cndigits time': [each(times, (v) => cn.time(v)), times.length],
+    'cndigits times (batch)': [batch(times, (a) => cn.times(a)), times.length],
+    'n2words time (3 parts)': [each(times, n2Time), times.length],
+  };
+  const ns = Object.fromEntries(Object.keys(contenders).map((k) => [k, []]));
+  for (const [run, count] of Object.values(contenders)) for (let w = 0; w < 3; w += 1) once(run, count);  // warm up
+  for (let r = 0; r < rounds; r += 1) {
+    for (const [name, [run, count]] of Object.entries(contenders)) ns[name].push(once(run, count));
+  }
+  for (const [name, times] of Object.entries(ns)) console.log(`${name.padEnd(28)} ${median(times).toFixed(0).padStart(6)} ns a value`);
+  const ratio = (peer, ours) => ns[peer].map((p, i) => p / ns[ours][i]);
+  console.log(`\nper-round ratios, peer's time / cndigits' (medians of ${rounds} interleaved rounds, range):`);
+  const lines = [
+    ['amount per call, against n2words', 'n2words toCurrency', 'cndigits amount'],
+    ['number per call, against n2words', 'n2words toCardinal', 'cndigits number'],
+    ['amounts batch, against n2words', 'n2words toCurrency', 'cndigits amounts (batch)'],
+    ['numbers batch, against n2words', 'n2words toCardinal', 'cndigits numbers (batch)'],
+    ['dates batch, against n2words', 'n2words date (3 parts)', 'cndigits dates (batch)'],
+    ['times batch, against n2words', 'n2words time (3 parts)', 'cndigits times (batch)'],
+    ['amount per call, against nzh', 'nzh toMoney', 'cndigits amount'],
+    ['number per call, against nzh', 'nzh encodeB', 'cndigits number'],
+    ['date per call, against n2words', 'n2words date (3 parts)', 'cndigits date'],
+    ['time per call, against n2words', 'n2words time (3 parts)', 'cndigits time'],
+  ];
+  for (const [label, peer, ours] of lines) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  console.log(`(${sink % 7})`);
+})();

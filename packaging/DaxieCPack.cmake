@@ -53,7 +53,7 @@ set(CPACK_COMPONENTS_GROUPING IGNORE)
 # joins its component's list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(daxie_library_depends "libcndigits1 (= ${DAXIE_DEBIAN_VERSION})")
-set(daxie_deb_elf_targets Runtime:daxie Tool:cndigits_tool Library:cndigits_c PostgreSQL:cndigits_postgresql
+set(daxie_deb_elf_targets Runtime:daxie Runtime:daxie_rmb Tool:cndigits_tool Library:cndigits_c PostgreSQL:cndigits_postgresql
   SQLite:cndigits_sqlite)
 # The packages with a shared object under /usr/lib, for which CPack would
 # write an ldconfig call into the maintainer scripts (lintian flags it; the

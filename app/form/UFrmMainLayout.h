@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,7 @@ enum class TControlKind {
   TimePicker,  // a time of day with up-down arrows; Caption is its display format
   Edit,        // a read-only single-line field: selectable and copyable, not editable
   Button,      // a push button
+  Entry,       // an editable single-line field; each change of its text runs Handler
 };
 
 enum class TControlAlign { None, Top, Right };  // the edge a control is docked to
@@ -51,8 +53,9 @@ enum class TControlCursor { Default, HandPoint };
 /// A colour of the layout: the toolkit's default for the control, or a fixed one.
 enum class TControlColour { Default, Blue, White, ButtonFace };
 
-/// The window's handlers (TFrmMainLogic, UFrmMainLogic.h, has one method of
-/// each name); a control's event runs the one its row names.
+/// The handlers of the program's windows (TFrmMainLogic, UFrmMainLogic.h, and
+/// the amount window's TFrmRmbLogic, UFrmRmbLogic.h, have one method of each
+/// name their table uses); a control's event runs the one its row names.
 enum class TFrmMainHandler {
   None,
   FormCreate,  // the window's own: its creation finished
@@ -67,6 +70,8 @@ enum class TFrmMainHandler {
   // Copies column, not the name, says which field it copies: TxtTime2.
   BtnCopy42Click,
   TxtHomeClick,
+  TxtFigureChange,  // the amount window's: its figures changed
+  TxtReadChange,    // the amount window's: the text to read back changed
 };
 
 struct TControlBounds {
@@ -133,20 +138,33 @@ inline constexpr TControlLayout FrmMainControls[] = {
     // clang-format on
 };
 
-/// The layout of the control Name; a name the window does not have fails to compile
-/// where the lookup is constant-evaluated (FrmMainLayout("…") in a constexpr context).
-consteval const TControlLayout& FrmMainLayout(std::string_view Name) {
-  for (const TControlLayout& Control : FrmMainControls)
-    if (Control.Name == Name) return Control;
-  throw "no such control";  // not a constant expression: the build stops here
-}
-
-/// The layout of the control Name; nullptr for a name the window does not have.
-constexpr const TControlLayout* FrmMainFind(std::string_view Name) {
-  for (const TControlLayout& Control : FrmMainControls)
+/// The row called Name of a window's table; nullptr for a name it does not have.
+constexpr const TControlLayout* LayoutFind(std::span<const TControlLayout> Table, std::string_view Name) {
+  for (const TControlLayout& Control : Table)
     if (Control.Name == Name) return &Control;
   return nullptr;
 }
+
+/// The row called Name of a window's table; a name it does not have fails to
+/// compile where the lookup is constant-evaluated.
+consteval const TControlLayout& LayoutNamed(std::span<const TControlLayout> Table, std::string_view Name) {
+  if (const TControlLayout* Found = LayoutFind(Table, Name)) return *Found;
+  throw "no such control";  // not a constant expression: the build stops here
+}
+
+/// The row of a window's table that takes focus at place Order (from 1); nullptr for none.
+constexpr const TControlLayout* LayoutFocus(std::span<const TControlLayout> Table, int Order) {
+  for (const TControlLayout& Control : Table)
+    if (Control.TabOrder == Order && Order != 0) return &Control;
+  return nullptr;
+}
+
+/// The layout of the control Name; a name the window does not have fails to compile
+/// where the lookup is constant-evaluated (FrmMainLayout("…") in a constexpr context).
+consteval const TControlLayout& FrmMainLayout(std::string_view Name) { return LayoutNamed(FrmMainControls, Name); }
+
+/// The layout of the control Name; nullptr for a name the window does not have.
+constexpr const TControlLayout* FrmMainFind(std::string_view Name) { return LayoutFind(FrmMainControls, Name); }
 
 /// What a screen reader calls the control: its AccessibleName, else its
 /// caption; a link whose caption is an address says what it is first
@@ -159,11 +177,7 @@ inline std::u16string FrmMainAccessibleName(const TControlLayout& Control) {
 }
 
 /// The control that takes focus at place Order (1 to FrmMainFocusCount); nullptr for none.
-constexpr const TControlLayout* FrmMainFocusControl(int Order) {
-  for (const TControlLayout& Control : FrmMainControls)
-    if (Control.TabOrder == Order && Order != 0) return &Control;
-  return nullptr;
-}
+constexpr const TControlLayout* FrmMainFocusControl(int Order) { return LayoutFocus(FrmMainControls, Order); }
 
 /// 0xRRGGBB of a fixed colour of the layout (ButtonFace and Default are the system's).
 constexpr std::uint32_t ColourRgb(TControlColour Colour) {

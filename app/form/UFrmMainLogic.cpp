@@ -5,41 +5,41 @@
 #include "Classes.h"
 #include "TextEncoding.h"
 #include "UCnDigits.h"
-#include "UExceptions.h"
 
 void TFrmMainLogic::Run(TFrmMainHandler Handler) noexcept {
-  HandleExceptions(
-      [this, Handler] {
-        switch (Handler) {
-          case TFrmMainHandler::None:
-            break;
-          case TFrmMainHandler::FormCreate:
-            FormCreate();
-            break;
-          case TFrmMainHandler::DateTimePicker1Change:
-            DateTimePicker1Change();
-            break;
-          case TFrmMainHandler::DateTimePicker2Change:
-            DateTimePicker2Change();
-            break;
-          case TFrmMainHandler::BtnCopy1Click:
-            BtnCopy1Click();
-            break;
-          case TFrmMainHandler::BtnCopy2Click:
-            BtnCopy2Click();
-            break;
-          case TFrmMainHandler::BtnCopy3Click:
-            BtnCopy3Click();
-            break;
-          case TFrmMainHandler::BtnCopy42Click:
-            BtnCopy42Click();
-            break;
-          case TFrmMainHandler::TxtHomeClick:
-            TxtHomeClick();
-            break;
-        }
-      },
-      [this](std::string_view Message) { FView.ShowErrorBox(ExceptionMessageText(NarrowToWide(Message))); });
+  RunHandler(FView, [this, Handler] {
+    switch (Handler) {
+      case TFrmMainHandler::None:
+        break;
+      case TFrmMainHandler::FormCreate:
+        FormCreate();
+        break;
+      case TFrmMainHandler::DateTimePicker1Change:
+        DateTimePicker1Change();
+        break;
+      case TFrmMainHandler::DateTimePicker2Change:
+        DateTimePicker2Change();
+        break;
+      case TFrmMainHandler::BtnCopy1Click:
+        BtnCopy1Click();
+        break;
+      case TFrmMainHandler::BtnCopy2Click:
+        BtnCopy2Click();
+        break;
+      case TFrmMainHandler::BtnCopy3Click:
+        BtnCopy3Click();
+        break;
+      case TFrmMainHandler::BtnCopy42Click:
+        BtnCopy42Click();
+        break;
+      case TFrmMainHandler::TxtHomeClick:
+        TxtHomeClick();
+        break;
+      case TFrmMainHandler::TxtFigureChange:  // the amount window's
+      case TFrmMainHandler::TxtReadChange:
+        break;
+    }
+  });
 }
 
 void TFrmMainLogic::FormCreate() {
@@ -73,14 +73,9 @@ void TFrmMainLogic::DateTimePicker2Change() {
   FView.SetFieldText(StyleTwo, Digits->ApplyAlias(Digits->TimeToCnUpper(true, FView.PickerValue(Picker))));
 }  // the converter and the list are released here, on every path; the cursor is left alone
 
-void TFrmMainLogic::BtnCopy1Click() { CopyField(FrmMainLayout(FrmMainLayout("BtnCopy1").Copies)); }
-void TFrmMainLogic::BtnCopy2Click() { CopyField(FrmMainLayout(FrmMainLayout("BtnCopy2").Copies)); }
-void TFrmMainLogic::BtnCopy3Click() { CopyField(FrmMainLayout(FrmMainLayout("BtnCopy3").Copies)); }
-void TFrmMainLogic::BtnCopy42Click() { CopyField(FrmMainLayout(FrmMainLayout("BtnCopy4").Copies)); }
-
-void TFrmMainLogic::CopyField(const TControlLayout& Field) {
-  FView.CopyToClipboard(FView.FieldText(Field));  // a busy clipboard ends the handler here: no success box
-  FView.ShowCopiedBox();
-}
+void TFrmMainLogic::BtnCopy1Click() { CopyField(FView, FrmMainLayout(FrmMainLayout("BtnCopy1").Copies)); }
+void TFrmMainLogic::BtnCopy2Click() { CopyField(FView, FrmMainLayout(FrmMainLayout("BtnCopy2").Copies)); }
+void TFrmMainLogic::BtnCopy3Click() { CopyField(FView, FrmMainLayout(FrmMainLayout("BtnCopy3").Copies)); }
+void TFrmMainLogic::BtnCopy42Click() { CopyField(FView, FrmMainLayout(FrmMainLayout("BtnCopy4").Copies)); }
 
 void TFrmMainLogic::TxtHomeClick() { FView.OpenUrl(WideToNarrow(HomePageUrl)); }

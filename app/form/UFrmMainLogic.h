@@ -11,36 +11,20 @@
 #include <string_view>
 
 #include "SysTypes.h"
+#include "UFormView.h"
 #include "UFrmMainLayout.h"
 
-/// What the handlers need of the window's toolkit. A control is named by its
-/// row of the layout table. Texts are narrow, in the thread's locale encoding,
-/// as the converter gives them and the clipboard takes them.
-class TFrmMainView {
+/// What the handlers need of the window's toolkit beyond every window's
+/// (TFormView: fields, clipboard, boxes, browser). A control is named by its
+/// row of the layout table.
+class TFrmMainView : public TFormView {
  public:
-  virtual ~TFrmMainView() = default;
-
   /// The full date and time Picker holds.
   virtual TDateTime PickerValue(const TControlLayout& Picker) const = 0;
   /// Sets Picker to Value; a value set from code raises no change event.
   virtual void SetPickerValue(const TControlLayout& Picker, TDateTime Value) = 0;
-  /// The text Field shows.
-  virtual std::string FieldText(const TControlLayout& Field) const = 0;
-  /// Shows Text in Field, whole and from its first character; "" empties it.
-  virtual void SetFieldText(const TControlLayout& Field, const std::string& Text) = 0;
-  /// Replaces the clipboard's content with Text (TCommon::CopyToClipboard);
-  /// throws, and changes nothing, when the clipboard is busy.
-  virtual void CopyToClipboard(const std::string& Text) = 0;
-  /// The modal box CopiedBoxText captioned CopiedBoxCaption, information icon
-  /// and OK; returns when the user has closed it.
-  virtual void ShowCopiedBox() = 0;
-  /// The modal error box: Text, the application title as caption, a stop icon
-  /// and OK; returns when the user has closed it.
-  virtual void ShowErrorBox(std::u16string_view Text) = 0;
   /// Sets the application-wide cursor to the default arrow.
   virtual void RestoreDefaultCursor() = 0;
-  /// Has the browser open Address (TCommon::OpenUrl); never reports a failure.
-  virtual void OpenUrl(const std::string& Address) = 0;
   /// The current local date and time, from the system clock.
   virtual TDateTime Now() const = 0;
 };
@@ -75,6 +59,5 @@ class TFrmMainLogic {
   void TxtHomeClick();
 
  private:
-  void CopyField(const TControlLayout& Field);
   TFrmMainView& FView;
 };

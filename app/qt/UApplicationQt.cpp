@@ -16,13 +16,13 @@ void ShowErrorText(std::u16string_view Text) {
 
 void ShowException(std::string_view Message) { ShowErrorText(ExceptionMessageText(NarrowToWide(Message))); }
 
-TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+TApplication::TApplication(int& Argc, char** Argv, const char* DesktopFileName) : QApplication(Argc, Argv) {
   // The application name, not the display name: Qt would append a display
   // name to every window caption.
   setApplicationName(QString::fromUtf16(ApplicationTitle));
   // The name of the installed desktop entry, by which the desktop (on Wayland,
   // only by this) gives the window the menu entry's name and icon.
-  setDesktopFileName(QStringLiteral(DAXIE_APP_ID));
+  setDesktopFileName(QString::fromLatin1(DesktopFileName));
   setApplicationVersion(QStringLiteral(DAXIE_VERSION));
   // The window is Chinese whatever the desktop's language, and so are Qt's
   // own texts in it: message-box buttons, the fields' context menu, the

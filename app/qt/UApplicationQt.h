@@ -14,8 +14,9 @@ void ShowErrorText(std::u16string_view Text);
 
 class TApplication : public QApplication {
  public:
-  /// Initialises the application and sets its title.
-  TApplication(int& Argc, char** Argv);
+  /// Initialises the application and sets its title; DesktopFileName names
+  /// its installed desktop entry (the date window's by default).
+  TApplication(int& Argc, char** Argv, const char* DesktopFileName = DAXIE_APP_ID);
   /// The last line of defence for event handlers outside HandleExceptions.
   bool notify(QObject* Receiver, QEvent* Event) override;
 };

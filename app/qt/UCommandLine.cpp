@@ -20,9 +20,11 @@ QString ProgramName(const QStringList& Arguments) {
 
 }  // namespace
 
-std::optional<int> ReadCommandLine(const QStringList& Arguments) {
+std::optional<int> ReadCommandLine(const QStringList& Arguments, TProgram Which) {
   QCommandLineParser Parser;
-  Parser.setApplicationDescription(QStringLiteral("把日期和时间写成中文大写数字（普通格式和银行格式），一键复制。"));
+  Parser.setApplicationDescription(
+      Which == TProgram::Date ? QStringLiteral("把日期和时间写成中文大写数字（普通格式和银行格式），一键复制。")
+                              : QStringLiteral("把小写金额写成人民币大写金额，一键复制；并核对一段大写金额。"));
   const QCommandLineOption Help = Parser.addHelpOption();
   const QCommandLineOption Version = Parser.addVersionOption();
 

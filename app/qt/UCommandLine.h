@@ -8,11 +8,14 @@
 #include <QStringList>
 #include <optional>
 
-/// Reads Arguments (the program's name first). Returns the exit code when the
+/// The program whose command line it is: the date window or the amount window.
+enum class TProgram { Date, Rmb };
+
+/// Reads Arguments (the program's name first) of Program. Returns the exit code when the
 /// program is to end here: 0 after printing the help or the version, 2 after
 /// an unknown option or an argument, with a message on the error stream;
 /// nothing when the window is to open.
-std::optional<int> ReadCommandLine(const QStringList& Arguments);
+std::optional<int> ReadCommandLine(const QStringList& Arguments, TProgram Program = TProgram::Date);
 
 /// True when no window could open, as on a server, over SSH or in a
 /// container: no -platform among Argv's arguments, no QT_QPA_PLATFORM, no X

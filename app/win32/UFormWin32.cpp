@@ -104,10 +104,20 @@ LRESULT TFormWin32::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
     case WM_COMMAND: {
       const TControlLayout* Layout = LayoutOf(reinterpret_cast<HWND>(LParam));
       const UINT Code = HIWORD(WParam);
-      if (Layout != nullptr &&
-          ((Layout->Kind == TControlKind::Button && Code == BN_CLICKED) ||
-           (Layout->Kind != TControlKind::Button && Layout->Kind != TControlKind::Edit && Code == STN_CLICKED)))
-        Run(Layout->Handler);
+      if (Layout == nullptr) return 0;
+      switch (Layout->Kind) {
+        case TControlKind::Button:
+          if (Code == BN_CLICKED) Run(Layout->Handler);
+          break;
+        case TControlKind::Entry:  // typed into, pasted into, or set from code
+          if (Code == EN_CHANGE) Run(Layout->Handler);
+          break;
+        case TControlKind::Edit:
+          break;
+        default:  // a static text or a picture that is a link
+          if (Code == STN_CLICKED) Run(Layout->Handler);
+          break;
+      }
       return 0;
     }
     case WM_CTLCOLORSTATIC:

@@ -109,9 +109,14 @@ void TLayoutControls::Create(HWND Form, int FirstId) {
         Class = DATETIMEPICK_CLASSW;
         Style |= WS_TABSTOP | DTS_TIMEFORMAT | DTS_UPDOWN;
         break;
-      case TControlKind::Edit:
+      case TControlKind::Edit:  // a field out of the focus order is still selected with the mouse
         Class = WC_EDITW;
-        Style |= WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL;
+        Style |= (Layout.TabOrder != 0 ? WS_TABSTOP : 0) | ES_READONLY | ES_AUTOHSCROLL;
+        ExStyle = WS_EX_CLIENTEDGE;
+        break;
+      case TControlKind::Entry:
+        Class = WC_EDITW;
+        Style |= WS_TABSTOP | ES_AUTOHSCROLL;
         ExStyle = WS_EX_CLIENTEDGE;
         break;
       case TControlKind::Button:

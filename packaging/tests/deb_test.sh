@@ -10,7 +10,7 @@
 #   libcndigits-dev         examples/c/amount.c built with cc -std=c99 $(pkg-config --cflags --libs cndigits)
 #   postgresql-15-cndigits  CREATE EXTENSION cndigits in a server of the test's own, and a query
 #   sqlite3-cndigits        .load /usr/lib/sqlite3/cndigits in the sqlite3 shell, and from Python
-#   daxie                   the window started under Xvfb, a field copied, the clipboard read back
+#   daxie                   both windows started under Xvfb, a field of each copied, the clipboard read back
 #
 # and last installs all six over the single daxie package of before the
 # split (built from the commit in DAXIE_OLD_PACKAGE_COMMIT), which apt must
@@ -66,6 +66,7 @@ for want in libqt6widgets6 libicu libjpeg62-turbo qt6-qpa-plugins qt6-translatio
   grep -q "$want" <<<"$(field daxie Depends)" || fail "daxie's Depends lacks $want: $(field daxie Depends)"
 done
 holds daxie /usr/bin/daxie
+holds daxie /usr/bin/daxie-rmb
 if files daxie | grep -E '/usr/include/|\.a$|/cmake/|/usr/bin/cndigits|libcndigits'; then
   fail "daxie holds files of the other packages (above)"
 fi
@@ -219,7 +220,8 @@ echo "deb_test: sqlite3-cndigits installed, queried from the shell and from Pyth
 
 # daxie: the window programs, installed with apt.
 install_debs daxie
-desktop=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
+entries=$(dpkg -L daxie | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry installed"
+desktop=$(grep -l '^Exec=daxie$' $entries) || fail "no desktop entry starts daxie"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in 32x32 48x48; do
   [ -f "/usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "no $size icon named $icon"
@@ -229,6 +231,15 @@ done
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = daxie ] || fail "the desktop entry does not start daxie"
 grep -q '^License: Expat' /usr/share/doc/daxie/copyright || fail "the copyright file names no MIT (Expat) licence"
 zcat /usr/share/man/man1/daxie.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie.1"
+# The amount window, with its own menu entry, icon and software-centre entry,
+# and its command line without a display.
+[ -x /usr/bin/daxie-rmb ] || fail "no program /usr/bin/daxie-rmb"
+rmb_desktop=$(grep -l '^Exec=daxie-rmb$' $entries) || fail "no desktop entry starts daxie-rmb"
+rmb_icon=$(sed -n 's/^Icon=//p' "$rmb_desktop")
+[ -f "/usr/share/icons/hicolor/scalable/apps/$rmb_icon.svg" ] || fail "no scalable icon named $rmb_icon"
+[ -f "/usr/share/metainfo/$rmb_icon.metainfo.xml" ] || fail "no AppStream file for $rmb_icon"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/daxie-rmb --version | grep -q "$(sed -n 's/^daxie (\([^-)]*\).*/\1/p;q' packaging/debian/changelog)" ||
+  fail "daxie-rmb --version without a display"
 
 # Both programs built as Debian builds its own (the release preset's
 # hardening): position-independent, stack protector, FORTIFY, full RELRO with
@@ -256,7 +267,8 @@ start_files_marked=0
 readelf -n "$(gcc -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' && start_files_marked=1
 hardening_dir=$(mktemp -d)
 dpkg-deb -x "${deb[cndigits]}" "$hardening_dir"
-for entry in /usr/bin/daxie:daxie:/usr/bin/daxie "$hardening_dir/usr/bin/cndigits:cndigits_tool:/usr/bin/cndigits"; do
+for entry in /usr/bin/daxie:daxie:/usr/bin/daxie /usr/bin/daxie-rmb:daxie_rmb:/usr/bin/daxie-rmb \
+  "$hardening_dir/usr/bin/cndigits:cndigits_tool:/usr/bin/cndigits"; do
   IFS=: read -r program target name <<<"$entry"
   report=$(hardening-check "$program" 2>&1) || true
   echo "$report"
@@ -336,8 +348,27 @@ if [ "$clip" != "$(bank_date "$before")" ] && [ "$clip" != "$(bank_date "$after"
 fi
 echo "deb_test: the installed daxie copied $clip"
 
+# The installed amount window: figures typed with real keys, the plain text
+# copied by its button (BtnCopy1 at (510, 142), 75 x 25).
+rmb_clip=$(xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR="$(mktemp -d)" bash -c '
+  set -euo pipefail
+  /usr/bin/daxie-rmb & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  win=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name "人民币大写转换器" | head -n1)
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool type --delay 40 "1234.56"
+  xdotool mousemove --window "$win" 547 154 click 1
+  box=$(timeout 10 xdotool search --sync --all --onlyvisible --pid "$pid" --name "^提示$" | head -n1)
+  xdotool windowfocus --sync "$box" key Return
+  xclip -o -selection clipboard
+') || fail "the installed daxie-rmb did not copy its field (see above)"
+[ "$rmb_clip" = 壹仟贰佰叁拾肆元伍角陆分 ] || fail "daxie-rmb copied '$rmb_clip' for 1234.56"
+echo "deb_test: the installed daxie-rmb copied $rmb_clip"
+
 remove_debs
-[ ! -e /usr/bin/daxie ] && [ ! -e "$desktop" ] || fail "files left after apt-get remove"
+[ ! -e /usr/bin/daxie ] && [ ! -e /usr/bin/daxie-rmb ] && [ ! -e "$desktop" ] && [ ! -e "$rmb_desktop" ] ||
+  fail "files left after apt-get remove"
 echo "deb_test: daxie installed, run, copied and removed"
 
 # 3. The six packages over the single daxie package of before the split, as

@@ -8,8 +8,12 @@
 # caption, from the layout table, less the version) or for the words a user
 # types (日期 大写 支票 银行) finds the entry, whatever the desktop's language.
 #   validate_desktop_files.sh <file.desktop> <file.metainfo.xml> <version> <debian changelog> <layout header>
+#                             [<caption constant> <word>...]
+# (the date window's by default: FrmMainCaption, 日期 大写 支票 银行).
 set -euo pipefail
 desktop=$1 metainfo=$2 version=$3 changelog=$4 layout=$5
+caption=${6:-FrmMainCaption}
+if [ $# -gt 6 ]; then user_words=("${@:7}"); else user_words=(日期 大写 支票 银行); fi
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup-debian.sh" >&2; exit 1; }
 done
@@ -35,11 +39,11 @@ for lang in zh_CN zh_TW; do
   done
 done
 
-window_name=$(sed -n 's/.*FrmMainCaption = u"\([^ "]*\).*/\1/p' "$layout")
-[ -n "$window_name" ] || { echo "no FrmMainCaption in $layout" >&2; exit 1; }
+window_name=$(sed -n "s/.*$caption = u\"\\([^ \"]*\\).*/\\1/p" "$layout")
+[ -n "$window_name" ] || { echo "no $caption in $layout" >&2; exit 1; }
 for key in 'Keywords' 'Keywords\[zh_CN\]' 'Keywords\[zh_TW\]'; do
   words=";$(sed -n "s/^$key=//p" "$desktop")"
-  for word in "$window_name" 日期 大写 支票 银行; do
+  for word in "$window_name" "${user_words[@]}"; do
     [ "$key" = 'Keywords\[zh_TW\]' ] && [ "$word" != "$window_name" ] && continue  # traditional forms there
     case $words in
       *";$word;"*) ;;

@@ -1,17 +1,23 @@
 // The npm package's WebAssembly side: JavaScript writes the figure or text
 // (UTF-8) into CnIn, calls one function with its length, and reads the answer
-// from CnOut, so a call crosses into WebAssembly once and allocates nothing on
-// the JavaScript side. An answer is the text itself; an error is
-// "\x01POSITION\x01REASON", which no spelled text begins with. index.js
-// turns it into a ReadError.
+// from CnOut, in UTF-16, so a call crosses into WebAssembly once and
+// allocates nothing on the JavaScript side beyond the string it returns. An
+// answer is the text itself; an error is "\x01POSITION\x01REASON", which no
+// spelled text begins with. index.js turns it into a ReadError.
+//
+// A batch call spells many values in one crossing: CnIn holds them with a
+// NUL after each, and each answer, the single call's own, goes into CnOut
+// one after the other, its length in CnLengths.
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "UCnBindings.h"
+#include "Utf8Char.h"
 
 namespace {
 
@@ -27,9 +33,11 @@ std::string Answer(const TCnReadResult<std::string>& Result) {
 }
 
 constexpr std::size_t kInSize = std::size_t{1} << 20;
-constexpr std::size_t kOutSize = std::size_t{1} << 16;
+constexpr std::size_t kOutSize = std::size_t{1} << 18;  // UTF-16 units
+constexpr std::size_t kBatchSize = 4096;                // values in one batch call at most
 char CnIn[kInSize];
-char CnOut[kOutSize];
+char16_t CnOut[kOutSize];
+std::uint32_t CnLengths[kBatchSize];
 
 std::string_view Given(int Length) {
   return {CnIn, Length < 0                                   ? 0
@@ -37,11 +45,76 @@ std::string_view Given(int Length) {
                                                              : kInSize};
 }
 
-/// The answer into CnOut; its length. An answer never comes near the size of CnOut.
-int Put(const std::string& Answer) {
-  const std::size_t Length = Answer.size() < kOutSize ? Answer.size() : kOutSize;
-  std::memcpy(CnOut, Answer.data(), Length);
-  return static_cast<int>(Length);
+/// Text (UTF-8) in UTF-16 at Out, which has room for Room units: the units
+/// written, or none when they do not fit. A byte that does not decode is U+FFFD.
+std::size_t PutText(std::string_view Text, char16_t* Out, std::size_t Room) {
+  if (Text.size() > Room) return 0;  // never more units than bytes
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  const unsigned char* const End = P + Text.size();
+  char16_t* Q = Out;
+  while (P != End) {
+    if (P[0] >= 0xE0 && P[0] < 0xF0 && End - P >= 3 && (P[1] & 0xC0) == 0x80 && (P[2] & 0xC0) == 0x80) {
+      // The characters of every spelled text: three bytes, one unit.
+      *Q++ = static_cast<char16_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu));
+      P += 3;
+      continue;
+    }
+    char32_t C = 0;
+    std::size_t Length = DecodeUtf8Char(P, static_cast<std::size_t>(End - P), C);
+    if (Length == 0) C = 0xFFFD, Length = 1;
+    char16_t Units[2];
+    const std::size_t Count = PutUtf16(C, Units);
+    for (std::size_t K = 0; K < Count; ++K) *Q++ = Units[K];
+    P += Length;
+  }
+  return static_cast<std::size_t>(Q - Out);
+}
+
+/// The answer of Result in UTF-16 at Out (Room units): its length, negative
+/// when it is no plain text (an error, or a text with a caution, which
+/// index.js reads apart); 0 and Fits false when it does not fit.
+int PutAnswer(const TCnReadResult<std::string>& Result, char16_t* Out, std::size_t Room, bool& Fits) {
+  if (Result && !Result.HasCaution()) {
+    const std::size_t Length = PutText(Result.Value(), Out, Room);
+    Fits = Length != 0 || Result.Value().empty();
+    return static_cast<int>(Length);
+  }
+  const std::string Text = Answer(Result);
+  const std::size_t Length = PutText(Text, Out, Room);
+  Fits = Length != 0;
+  return -static_cast<int>(Length);
+}
+
+/// The answer into CnOut: its length, negative when it is no plain text.
+int Put(const TCnReadResult<std::string>& Result) {
+  bool Fits = true;
+  return PutAnswer(Result, CnOut, kOutSize, Fits);
+}
+
+/// An answer that index.js reads apart (read's, check's) into CnOut: its length.
+int PutMarked(const std::string& Answer) { return static_cast<int>(PutText(Answer, CnOut, kOutSize)); }
+
+/// A batch: Count values in CnIn (Length bytes), each followed by a NUL, each
+/// spelled by Spell into CnOut, one answer after the other, with its length
+/// (negative as Put's) in CnLengths. The total of the units written; -1 when
+/// CnIn does not hold Count values (a value with a NUL in it) or the answers
+/// do not fit, and then the caller spells the values one by one.
+template <class TSpell>
+int Batch(int Length, int Count, TSpell&& Spell) {
+  if (Count < 0 || static_cast<std::size_t>(Count) > kBatchSize) return -1;
+  const std::string_view In = Given(Length);
+  std::size_t At = 0, Written = 0;
+  for (int I = 0; I < Count; ++I) {
+    const std::size_t End = In.find('\0', At);
+    if (End == std::string_view::npos) return -1;
+    bool Fits = true;
+    const int Answer = PutAnswer(Spell(In.substr(At, End - At)), CnOut + Written, kOutSize - Written, Fits);
+    if (!Fits) return -1;
+    CnLengths[I] = static_cast<std::uint32_t>(Answer);
+    Written += static_cast<std::size_t>(Answer < 0 ? -Answer : Answer);
+    At = End + 1;
+  }
+  return At == In.size() ? static_cast<int>(Written) : -1;
 }
 
 // Flags: 1 liang, 2 short tens, 4 traditional characters, 8 lower case, 16 guarded.
@@ -50,24 +123,26 @@ TCnOptions Options(int Flags) {
           (Flags & 8) != 0 ? TCnCase::Lower : TCnCase::Upper};
 }
 
-std::string Number(std::string_view Figure, int Flags) {
-  return Answer(TCnBindings::Number(Figure, (Flags & 1) != 0, (Flags & 2) != 0, Options(Flags)));
+TCnReadResult<std::string> Number(std::string_view Figure, int Flags) {
+  return TCnBindings::Number(Figure, (Flags & 1) != 0, (Flags & 2) != 0, Options(Flags));
 }
 
-std::string Digits(std::string_view Text, int Flags) { return Answer(TCnBindings::Digits(Text, Options(Flags))); }
+TCnReadResult<std::string> Digits(std::string_view Text, int Flags) {
+  return TCnBindings::Digits(Text, Options(Flags));
+}
 
 /// Year: 0 as the style has it, 1 whole, 2 digit by digit.
-std::string Date(std::string_view Figure, bool Bank, int Year, int Flags) {
+TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, int Year, int Flags) {
   const std::optional<bool> Digit = Year == 0 ? std::nullopt : std::optional<bool>(Year == 2);
-  return Answer(TCnBindings::Date(Figure, Bank, Digit, Options(Flags)));
+  return TCnBindings::Date(Figure, Bank, Digit, Options(Flags));
 }
 
-std::string Time(std::string_view Figure, bool Style2, int Flags) {
-  return Answer(TCnBindings::Time(Figure, Style2, Options(Flags)));
+TCnReadResult<std::string> Time(std::string_view Figure, bool Style2, int Flags) {
+  return TCnBindings::Time(Figure, Style2, Options(Flags));
 }
 
-std::string Amount(std::string_view Figure, int Flags) {
-  return Answer(TCnBindings::Amount(Figure, (Flags & 16) != 0, Options(Flags).Script));
+TCnReadResult<std::string> Amount(std::string_view Figure, int Flags) {
+  return TCnBindings::Amount(Figure, (Flags & 16) != 0, Options(Flags).Script);
 }
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
@@ -107,8 +182,12 @@ std::string Check(std::string_view AmountFigure, std::string_view Text) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* cn_in() { return CnIn; }
-EMSCRIPTEN_KEEPALIVE char* cn_out() { return CnOut; }
+EMSCRIPTEN_KEEPALIVE char16_t* cn_out() { return CnOut; }
+EMSCRIPTEN_KEEPALIVE std::uint32_t* cn_lengths() { return CnLengths; }
 EMSCRIPTEN_KEEPALIVE int cn_in_size() { return static_cast<int>(kInSize); }
+EMSCRIPTEN_KEEPALIVE int cn_batch_size() { return static_cast<int>(kBatchSize); }
+
+// The single calls: the answer's length in CnOut, negative when it is no plain text.
 
 EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) { return Put(Number(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
@@ -119,16 +198,33 @@ EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2, int Flags) {
   return Put(Time(Given(Length), Style2 != 0, Flags));
 }
 EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) { return Put(Amount(Given(Length), Flags)); }
+
+// The batch calls, Count values each with the flags of the single call (Batch).
+EMSCRIPTEN_KEEPALIVE int cn_numbers(int Length, int Count, int Flags) {
+  return Batch(Length, Count, [Flags](std::string_view V) { return Number(V, Flags); });
+}
+EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int Flags) {
+  return Batch(Length, Count, [=](std::string_view V) { return Date(V, Bank != 0, Year, Flags); });
+}
+EMSCRIPTEN_KEEPALIVE int cn_times(int Length, int Count, int Style2, int Flags) {
+  return Batch(Length, Count, [=](std::string_view V) { return Time(V, Style2 != 0, Flags); });
+}
+EMSCRIPTEN_KEEPALIVE int cn_amounts(int Length, int Count, int Flags) {
+  return Batch(Length, Count, [Flags](std::string_view V) { return Amount(V, Flags); });
+}
+
+// read and check: the answer's length in CnOut, its marks read apart by index.js.
 /// CnIn holds the text, then the kind's name (empty: what the marks say).
 EMSCRIPTEN_KEEPALIVE int cn_read(int Length, int AsLength) {
   const std::string_view Both = Given(Length + AsLength);
-  return Put(Read(Both.substr(0, static_cast<std::size_t>(Length)), Both.substr(static_cast<std::size_t>(Length))));
+  return PutMarked(
+      Read(Both.substr(0, static_cast<std::size_t>(Length)), Both.substr(static_cast<std::size_t>(Length))));
 }
 /// CnIn holds the amount figure, then the text.
 EMSCRIPTEN_KEEPALIVE int cn_check(int AmountLength, int TextLength) {
   const std::string_view Both = Given(AmountLength + TextLength);
-  return Put(Check(Both.substr(0, static_cast<std::size_t>(AmountLength)),
-                   Both.substr(static_cast<std::size_t>(AmountLength))));
+  return PutMarked(Check(Both.substr(0, static_cast<std::size_t>(AmountLength)),
+                         Both.substr(static_cast<std::size_t>(AmountLength))));
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "UFrmMainLayout.h"
+#include "UFrmRmbLayout.h"
 
 namespace {
 
@@ -259,3 +260,50 @@ TEST(FrmMainLayout, LinksGroundsCopiesKeysAndNamesAsTheWindowHasThem) {
 }
 
 }  // namespace
+
+// The amount window: the date window's frame, its own controls in the focus
+// order figures, copy buttons, read-back field, and every reference resolved.
+TEST(FrmRmbLayout, TheAmountWindowInTheDateWindowsFrame) {
+  EXPECT_EQ(FrmRmbCaption, u"楠舟人民币大写转换器 V1.0");
+  EXPECT_EQ(FrmRmbLayout("StaticText8").Caption, u"欢迎使用楠舟人民币大写转换器");
+  EXPECT_EQ(FrmRmbLayout("StaticText3").Caption, u"如果感觉好用，请推荐给您身边的朋友们！");
+  EXPECT_EQ(FrmRmbLayout("TxtDate").Caption, u"楠舟日期大写转换器");
+  EXPECT_EQ(FrmRmbLayout("TxtHome").Caption, HomePageUrl);
+  for (const char* Frame : {"Panel1", "Panel2", "Image1", "ImgHome", "TxtHome", "StaticText3"}) {
+    SCOPED_TRACE(Frame);
+    const TControlLayout &Date = *FrmMainFind(Frame), &Amount = *FrmRmbFind(Frame);
+    EXPECT_EQ(Date.Kind, Amount.Kind);
+    EXPECT_EQ(Date.Parent, Amount.Parent);
+    EXPECT_EQ(Date.Bounds.Left, Amount.Bounds.Left);
+    EXPECT_EQ(Date.Bounds.Top, Amount.Bounds.Top);
+    EXPECT_EQ(Date.Bounds.Width, Amount.Bounds.Width);
+    EXPECT_EQ(Date.Bounds.Height, Amount.Bounds.Height);
+    EXPECT_EQ(Date.Picture, Amount.Picture);
+    EXPECT_EQ(Date.Handler, Amount.Handler);
+  }
+  const char* Focus[] = {"TxtFigure", "BtnCopy1", "BtnCopy2", "TxtRead"};
+  for (int Order = 1; Order <= FrmRmbFocusCount; ++Order) EXPECT_EQ(FrmRmbFocusControl(Order)->Name, Focus[Order - 1]);
+  EXPECT_EQ(FrmRmbFocusControl(FrmRmbFocusCount + 1), nullptr);
+
+  std::set<std::string_view> Names;
+  for (const TControlLayout& C : FrmRmbControls) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_TRUE(Names.insert(C.Name).second) << "twice";
+    const TControlLayout* Parent = C.Parent == "FrmMain" ? nullptr : FrmRmbFind(C.Parent);
+    const int Width = Parent ? Parent->Bounds.Width : FrmRmbClientWidth;
+    const int Height = Parent ? Parent->Bounds.Height : FrmRmbClientHeight;
+    EXPECT_TRUE(C.Parent == "FrmMain" || Parent != nullptr);
+    EXPECT_LE(C.Bounds.Left + C.Bounds.Width, Width);
+    EXPECT_LE(C.Bounds.Top + C.Bounds.Height, Height);
+    if (!C.Copies.empty()) {
+      EXPECT_EQ(FrmRmbFind(C.Copies)->Kind, K::Edit);
+    }
+    if (!C.LabelFor.empty()) {
+      EXPECT_NE(FrmRmbFind(C.LabelFor), nullptr);
+    }
+    EXPECT_EQ(C.Kind == K::Entry,
+              C.Handler == TFrmMainHandler::TxtFigureChange || C.Handler == TFrmMainHandler::TxtReadChange);
+  }
+  EXPECT_EQ(FrmRmbLayout("BtnCopy1").Copies, "TxtRmb1");
+  EXPECT_EQ(FrmRmbLayout("BtnCopy2").Copies, "TxtRmb2");
+}

@@ -174,6 +174,7 @@ const wchar_t* ExpectedClass(TControlKind Kind) {
     case TControlKind::TimePicker:
       return L"SysDateTimePick32";
     case TControlKind::Edit:
+    case TControlKind::Entry:
       return L"Edit";
     case TControlKind::Button:
       return L"Button";

@@ -16,6 +16,8 @@ export class ReadError extends Error {
   text?: string;
   /** Set by check: which of its two arguments is at fault. */
   field?: 'amount' | 'text';
+  /** Set by a batch call: the place of the value in the batch. */
+  index?: number;
   /** Set by check on a caution: the text's amount is the amount given (always true). */
   same?: boolean;
 }
@@ -63,6 +65,20 @@ export interface CnDigits {
   amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional'; round?: boolean }): string;
   read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
   check(amount: Figure, text: string): boolean;
+  /** Each value as number() writes it; onError 'empty' gives '' for a value that would throw. */
+  numbers(values: Iterable<Figure>, options?: NumberOptions & BatchOptions): string[];
+  amounts(
+    values: Iterable<Figure>,
+    options?: { guarded?: boolean; script?: 'simplified' | 'traditional'; round?: boolean } & BatchOptions,
+  ): string[];
+  dates(values: Iterable<string>, options?: DateOptions & BatchOptions): string[];
+  times(values: Iterable<string>, options?: TimeOptions & BatchOptions): string[];
+}
+
+export interface BatchOptions {
+  /** 'throw' (default): the first value that would throw in its single call throws that
+   *  error, with index set; 'empty': such a value gives ''. */
+  onError?: 'throw' | 'empty';
 }
 
 /** The converter, once its WebAssembly is compiled. */

@@ -88,12 +88,70 @@ function forms(o, what, lowerAllowed = true) {
 }
 const utf8 = new TextEncoder();
 
+/** The n UTF-16 units at h[o...] as a string. A call of String.fromCharCode with
+ *  the units as its arguments makes a flat string at once, faster than any
+ *  loop or apply; spelled texts are at most 40 units, longer ones go by apply. */
+const F = String.fromCharCode;
+function units(h, o, n) {
+  switch (n) {
+    case 0: return '';
+    case 1: return F(h[o]);
+    case 2: return F(h[o], h[o + 1]);
+    case 3: return F(h[o], h[o + 1], h[o + 2]);
+    case 4: return F(h[o], h[o + 1], h[o + 2], h[o + 3]);
+    case 5: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4]);
+    case 6: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5]);
+    case 7: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6]);
+    case 8: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7]);
+    case 9: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8]);
+    case 10: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9]);
+    case 11: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10]);
+    case 12: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11]);
+    case 13: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12]);
+    case 14: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13]);
+    case 15: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14]);
+    case 16: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15]);
+    case 17: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16]);
+    case 18: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17]);
+    case 19: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18]);
+    case 20: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19]);
+    case 21: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20]);
+    case 22: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21]);
+    case 23: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22]);
+    case 24: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23]);
+    case 25: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24]);
+    case 26: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25]);
+    case 27: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26]);
+    case 28: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27]);
+    case 29: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28]);
+    case 30: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29]);
+    case 31: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30]);
+    case 32: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31]);
+    case 33: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32]);
+    case 34: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33]);
+    case 35: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34]);
+    case 36: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35]);
+    case 37: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36]);
+    case 38: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37]);
+    case 39: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37], h[o + 38]);
+    case 40: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37], h[o + 38], h[o + 39]);
+    default: {
+      let out = '';
+      for (let p = o, end = o + n; p < end; p += 4096) out += F.apply(null, h.subarray(p, Math.min(end, p + 4096)));
+      return out;
+    }
+  }
+}
+
 /** The calls of the WebAssembly module over its in and out buffers: a value is
- *  written into CnIn as UTF-8, one function runs, the answer is read from CnOut. */
+ *  written into CnIn as UTF-8, one function runs, the answer is read from CnOut
+ *  in UTF-16. A spelling call gives the text, or throws as answer() does. */
 function calls(module) {
   const inAt = module._cn_in();
-  const outAt = module._cn_out();
+  const outAt = module._cn_out() >> 1;  // in UTF-16 units
+  const lengthsAt = module._cn_lengths() >> 2;
   const inSize = module._cn_in_size();
+  const batchSize = module._cn_batch_size();
 
   /** Writes text at CnIn + at; the number of bytes. ASCII, the common case, byte by byte. */
   function put(text, at) {
@@ -109,37 +167,73 @@ function calls(module) {
     return p - inAt - at;
   }
 
-  /** The answer of the given length in CnOut, decoded from UTF-8. */
-  function take(length) {
-    const heap = module.HEAPU8;
-    let out = '';
-    for (let p = outAt, end = outAt + length; p < end;) {
-      const b = heap[p];
-      let c;
-      if (b < 0x80) {
-        c = b;
-        p += 1;
-      } else if (b < 0xE0) {
-        c = ((b & 0x1F) << 6) | (heap[p + 1] & 0x3F);
-        p += 2;
-      } else if (b < 0xF0) {
-        c = ((b & 0x0F) << 12) | ((heap[p + 1] & 0x3F) << 6) | (heap[p + 2] & 0x3F);
-        p += 3;
-      } else {
-        c = ((b & 0x07) << 18) | ((heap[p + 1] & 0x3F) << 12) | ((heap[p + 2] & 0x3F) << 6) | (heap[p + 3] & 0x3F);
-        p += 4;
+  /** The answer of the given length in CnOut. */
+  const take = (length) => units(module.HEAPU16, outAt, length);
+  /** A spelling call's answer: its text when length >= 0, else read apart by answer(). */
+  const spelled = (length) => (length >= 0 ? take(length) : answer(take(-length)));
+
+  /** Every value of texts through Batch(length, count) at once, in runs of at
+   *  most batchSize values; Each(text) is the single call, for a run that the
+   *  module cannot take whole (a value with a NUL in it, or too long). Gives
+   *  the answers as the single call would, Failed(error, index) deciding what
+   *  a value that throws gives instead. */
+  function batch(texts, run, each, failed) {
+    const out = new Array(texts.length);
+    const decoder = new TextDecoder('utf-16le');
+    for (let first = 0; first < texts.length; first += batchSize) {
+      const part = texts.slice(first, first + batchSize);
+      const joined = part.join('\0') + '\0';
+      let total = -1;
+      if (joined.length * 3 <= inSize) {
+        const written = utf8.encodeInto(joined, module.HEAPU8.subarray(inAt, inAt + inSize)).written;
+        total = run(written, part.length);
       }
-      out += String.fromCodePoint(c);
+      if (total < 0) {
+        for (let i = 0; i < part.length; i += 1) {
+          try {
+            out[first + i] = each(part[i]);
+          } catch (error) {
+            out[first + i] = failed(error, first + i);
+          }
+        }
+        continue;
+      }
+      // One decoding for the whole run, then each answer a slice of it.
+      const all = decoder.decode(module.HEAPU16.subarray(outAt, outAt + total));
+      const lengths = module.HEAPU32;
+      let at = 0;
+      for (let i = 0; i < part.length; i += 1) {
+        const length = lengths[lengthsAt + i] | 0;
+        if (length >= 0) {
+          out[first + i] = all.slice(at, at + length);
+          at += length;
+        } else {
+          try {
+            out[first + i] = answer(all.slice(at, at - length));
+          } catch (error) {
+            out[first + i] = failed(error, first + i);
+          }
+          at -= length;
+        }
+      }
     }
     return out;
   }
 
   return {
-    number: (figure, flags) => take(module._cn_number(put(figure, 0), flags)),
-    digits: (value, flags) => take(module._cn_digits(put(value, 0), flags)),
-    date: (figure, bank, year, flags) => take(module._cn_date(put(figure, 0), bank ? 1 : 0, year, flags)),
-    time: (figure, style2, flags) => take(module._cn_time(put(figure, 0), style2 ? 1 : 0, flags)),
-    amount: (figure, flags) => take(module._cn_amount(put(figure, 0), flags)),
+    number: (figure, flags) => spelled(module._cn_number(put(figure, 0), flags)),
+    digits: (value, flags) => spelled(module._cn_digits(put(value, 0), flags)),
+    date: (figure, bank, year, flags) => spelled(module._cn_date(put(figure, 0), bank ? 1 : 0, year, flags)),
+    time: (figure, style2, flags) => spelled(module._cn_time(put(figure, 0), style2 ? 1 : 0, flags)),
+    amount: (figure, flags) => spelled(module._cn_amount(put(figure, 0), flags)),
+    numbers: (figures, flags, each, failed) =>
+      batch(figures, (length, count) => module._cn_numbers(length, count, flags), each, failed),
+    dates: (figures, bank, year, flags, each, failed) =>
+      batch(figures, (length, count) => module._cn_dates(length, count, bank ? 1 : 0, year, flags), each, failed),
+    times: (figures, style2, flags, each, failed) =>
+      batch(figures, (length, count) => module._cn_times(length, count, style2 ? 1 : 0, flags), each, failed),
+    amounts: (figures, flags, each, failed) =>
+      batch(figures, (length, count) => module._cn_amounts(length, count, flags), each, failed),
     read: (value, as) => {
       const length = put(value, 0);
       return take(module._cn_read(length, put(as, length)));
@@ -151,57 +245,172 @@ function calls(module) {
   };
 }
 
+/** The values of a batch call: an array, or any iterable. */
+function listOf(values, what) {
+  if (Array.isArray(values)) return values;
+  if (values === null || values === undefined || typeof values === 'string' ||
+      typeof values[Symbol.iterator] !== 'function') {
+    throw new TypeError(`${what}: takes an array (or another iterable) of values`);
+  }
+  return Array.from(values);
+}
+
+/** A batch call's options: the single call's, and onError, 'throw' (the default:
+ *  the first value that does not give a text throws what the single call throws,
+ *  with .index, the value's place in the batch) or 'empty' (such a value gives ''). */
+function batchOptions(opts, allowed, what) {
+  const o = options(opts, [...allowed, 'onError'], what);
+  const onError = o.onError === undefined ? 'throw' : o.onError;
+  if (onError !== 'throw' && onError !== 'empty') throw new TypeError(`${what}: unknown onError '${onError}' (throw, empty)`);
+  const rest = { ...o };
+  delete rest.onError;
+  const failed = onError === 'empty' ? () => '' : (error, index) => {
+    error.index = index;
+    error.message = `value ${index}: ${error.message}`;
+    throw error;
+  };
+  return [rest, failed];
+}
+
+/** Converts the values with Convert, as the single call does, and spells them
+ *  all with Run(texts, failed); a value that Convert refuses fails in its turn,
+ *  after every value before it. */
+function many(values, what, convert, run, failed) {
+  const list = listOf(values, what);
+  const texts = new Array(list.length);
+  for (let i = 0; i < list.length; i += 1) {
+    const v = list[i];
+    if (typeof v === 'string') {
+      texts[i] = v;
+      continue;
+    }
+    try {
+      texts[i] = convert(v, what);
+    } catch (error) {
+      const before = run(texts.slice(0, i), failed);  // a value before it fails first
+      const here = failed(error, i);
+      const rest = many(list.slice(i + 1), what, convert, run, (e, index) => failed(e, index + i + 1));
+      return [...before, here, ...rest];
+    }
+  }
+  return run(texts, failed);
+}
+
+function numberFlags(opts, what) {
+  const o = options(opts, ['liang', 'shortTens', 'script', 'case'], what);
+  return (flag(o.liang, 'liang', what) ? 1 : 0) | (flag(o.shortTens, 'shortTens', what) ? 2 : 0) | forms(o, what);
+}
+
+/** date's options: [bank, year, flags]. */
+function dateOptions(opts, what) {
+  const o = options(opts, ['style', 'year', 'script', 'case'], what);
+  const style = o.style === undefined ? 'normal' : o.style;
+  if (style !== 'normal' && style !== 'bank') throw new TypeError(`${what}: unknown style '${style}' (normal, bank)`);
+  const year = o.year === undefined ? 0 : o.year === 'whole' ? 1 : o.year === 'digits' ? 2 : -1;
+  if (year < 0) throw new TypeError(`${what}: unknown year '${o.year}' (whole, digits)`);
+  if (style === 'bank' && o.case === 'lower') throw new TypeError(`${what}: the bank style is written in upper case only`);
+  return [style === 'bank', year, forms(o, what)];
+}
+
+/** time's options: [style2, flags]. */
+function timeOptions(opts, what) {
+  const o = options(opts, ['style', 'script', 'case'], what);
+  const style = o.style === undefined ? 1 : o.style;
+  if (style !== 1 && style !== 2 && style !== '1' && style !== '2') {
+    throw new TypeError(`${what}: unknown style '${style}' (1, 2)`);
+  }
+  const flags = forms(o, what);
+  if (Number(style) === 2 && flags !== 0) throw new TypeError(`${what}: style 2 has its own characters; script and case are for style 1`);
+  return [Number(style) === 2, flags];
+}
+
+/** amount's options: [flags, round]. */
+function amountOptions(opts, what) {
+  const o = options(opts, ['guarded', 'script', 'case', 'round'], what);
+  const flags = forms(o, what, false) | (flag(o.guarded, 'guarded', what) ? 16 : 0);
+  if ((flags & 4) && (flags & 16)) throw new TypeError(`${what}: the guarded style is written in simplified characters only`);
+  return [flags, flag(o.round, 'round', what)];
+}
+
+/** With round, an amount's caution (a fraction of a fen) gives the text rounded to the fen, as asked. */
+function roundedAsAsked(error) {
+  if (error instanceof ReadError && error.caution) return error.text;
+  throw error;
+}
+
 function api(module) {
   const cn = calls(module);
   return Object.freeze({
     /** 2012 -> 贰仟零壹拾贰; options liang (两仟 for 2000..2999), shortTens (拾 for 10). */
     number(value, opts) {
-      const o = options(opts, ['liang', 'shortTens', 'script', 'case'], 'number');
-      const flags = (flag(o.liang, 'liang', 'number') ? 1 : 0) | (flag(o.shortTens, 'shortTens', 'number') ? 2 : 0) |
-        forms(o, 'number');
-      return answer(cn.number(figure(value, 'number'), flags));
+      return cn.number(figure(value, 'number'), opts === undefined ? 0 : numberFlags(opts, 'number'));
     },
     /** '3.14' -> 叁点壹肆: one numeral per digit or point. */
     digits(value, opts) {
       const o = options(opts, ['script', 'case'], 'digits');
-      return answer(cn.digits(text(value, 'digits'), forms(o, 'digits')));
+      return cn.digits(text(value, 'digits'), forms(o, 'digits'));
     },
     /** 'YYYY-MM-DD' in style 'normal' (the default) or 'bank'; year 'whole' or 'digits'
      *  (by default whole in the normal style, digit by digit in the bank style). */
     date(value, opts) {
-      const o = options(opts, ['style', 'year', 'script', 'case'], 'date');
-      const style = o.style === undefined ? 'normal' : o.style;
-      if (style !== 'normal' && style !== 'bank') throw new TypeError(`date: unknown style '${style}' (normal, bank)`);
-      const year = o.year === undefined ? 0 : o.year === 'whole' ? 1 : o.year === 'digits' ? 2 : -1;
-      if (year < 0) throw new TypeError(`date: unknown year '${o.year}' (whole, digits)`);
-      if (style === 'bank' && o.case === 'lower') throw new TypeError('date: the bank style is written in upper case only');
-      return answer(cn.date(text(value, 'date'), style === 'bank', year, forms(o, 'date')));
+      const [bank, year, flags] = opts === undefined ? [false, 0, 0] : dateOptions(opts, 'date');
+      return cn.date(text(value, 'date'), bank, year, flags);
     },
     /** 'HH:MM:SS' or 'HH:MM' in style 1 (拾贰时叁拾分肆拾伍秒) or 2 (十二点三十分四十五秒). */
     time(value, opts) {
-      const o = options(opts, ['style', 'script', 'case'], 'time');
-      const style = o.style === undefined ? 1 : o.style;
-      if (style !== 1 && style !== 2 && style !== '1' && style !== '2') {
-        throw new TypeError(`time: unknown style '${style}' (1, 2)`);
-      }
-      const flags = forms(o, 'time');
-      if (Number(style) === 2 && flags !== 0) throw new TypeError('time: style 2 has its own characters; script and case are for style 1');
-      return answer(cn.time(text(value, 'time'), Number(style) === 2, flags));
+      const [style2, flags] = opts === undefined ? [false, 0] : timeOptions(opts, 'time');
+      return cn.time(text(value, 'time'), style2, flags);
     },
     /** '1234.56' (up to four decimals, exactly) -> 壹仟贰佰叁拾肆元伍角陆分; option guarded:
      *  every 零 the cheque rules allow ('107000' -> 壹拾万零柒仟元整). A fraction of a fen
      *  ('0.995') throws a caution with the rounded text, unless round is true. */
     amount(value, opts) {
-      const o = options(opts, ['guarded', 'script', 'case', 'round'], 'amount');
-      const flags = forms(o, 'amount', false) | (flag(o.guarded, 'guarded', 'amount') ? 16 : 0);
-      if ((flags & 4) && (flags & 16)) throw new TypeError('amount: the guarded style is written in simplified characters only');
-      if (!flag(o.round, 'round', 'amount')) return answer(cn.amount(figure(value, 'amount'), flags));
+      if (opts === undefined) return cn.amount(figure(value, 'amount'), 0);
+      const [flags, round] = amountOptions(opts, 'amount');
+      if (!round) return cn.amount(figure(value, 'amount'), flags);
       try {
-        return answer(cn.amount(figure(value, 'amount'), flags));
+        return cn.amount(figure(value, 'amount'), flags);
       } catch (error) {
-        if (error instanceof ReadError && error.caution) return error.text;  // rounded to the fen, as asked
-        throw error;
+        return roundedAsAsked(error);
       }
+    },
+    /** Many whole numbers at once, each as number() writes it (the same options,
+     *  and onError: see below); an array of the texts. */
+    numbers(values, opts) {
+      const [rest, failed] = batchOptions(opts, ['liang', 'shortTens', 'script', 'case'], 'numbers');
+      const flags = numberFlags(rest, 'numbers');
+      const run = (texts, fail) => cn.numbers(texts, flags, (v) => cn.number(v, flags), fail);
+      return many(values, 'numbers', figure, run, failed);
+    },
+    /** Many dates at once, each as date() writes it. */
+    dates(values, opts) {
+      const [rest, failed] = batchOptions(opts, ['style', 'year', 'script', 'case'], 'dates');
+      const [bank, year, flags] = dateOptions(rest, 'dates');
+      const run = (texts, fail) => cn.dates(texts, bank, year, flags, (v) => cn.date(v, bank, year, flags), fail);
+      return many(values, 'dates', text, run, failed);
+    },
+    /** Many times of day at once, each as time() writes it. */
+    times(values, opts) {
+      const [rest, failed] = batchOptions(opts, ['style', 'script', 'case'], 'times');
+      const [style2, flags] = timeOptions(rest, 'times');
+      const run = (texts, fail) => cn.times(texts, style2, flags, (v) => cn.time(v, style2, flags), fail);
+      return many(values, 'times', text, run, failed);
+    },
+    /** Many amounts at once, each as amount() writes it. A value that does not give a
+     *  text (no figure, or a fraction of a fen without round) throws what amount()
+     *  throws, with .index its place in the batch; onError 'empty' gives '' for it instead. */
+    amounts(values, opts) {
+      const [rest, failed] = batchOptions(opts, ['guarded', 'script', 'case', 'round'], 'amounts');
+      const [flags, round] = amountOptions(rest, 'amounts');
+      const fails = round ? (error, index) => {
+        try {
+          return roundedAsAsked(error);
+        } catch (e) {
+          return failed(e, index);
+        }
+      } : failed;
+      const run = (texts, fail) => cn.amounts(texts, flags, (v) => cn.amount(v, flags), fail);
+      return many(values, 'amounts', figure, run, fails);
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'; caution null or { position, reason }. */

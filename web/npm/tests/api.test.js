@@ -146,3 +146,90 @@ test('the ES module entry is the same converter', async () => {
   assert.equal((await esm.load()).amount('0.05'), '伍分');
   assert.equal(await esm.default.load(), await load());
 });
+
+/** The answer of one single call: its text, or the error it throws. */
+function single(call) {
+  try {
+    return call();
+  } catch (error) {
+    return error;
+  }
+}
+
+/** Values of every sort a batch meets, the good and the bad mixed. */
+function sample(kind) {
+  let seed = 4242;
+  const next = (n) => (seed = (seed * 48271) % 2147483647) % n;  // exact in doubles
+  const two = (n) => String(n).padStart(2, '0');
+  const out = [];
+  for (let i = 0; i < 6000; i += 1) {
+    const digits = 1 + next(20);
+    let whole = String(next(10));
+    for (let d = 1; d < digits; d += 1) whole += String(next(10));
+    const sign = next(5) === 0 ? '-' : '';
+    if (kind === 'number') out.push(next(7) === 0 ? BigInt(sign + whole) : sign + whole);
+    if (kind === 'amount') out.push(`${sign}${whole.slice(0, 1 + next(16))}${next(3) ? '.' + String(next(100000)).slice(0, next(6)) : ''}`);
+    if (kind === 'date') out.push(`${String(next(10001)).padStart(4, '0')}-${two(next(14))}-${two(next(33))}`);
+    if (kind === 'time') out.push(`${two(next(26))}:${two(next(62))}${next(2) ? ':' + two(next(62)) : ''}`);
+  }
+  const odd = {
+    number: ['', '-', '1,234', '1,23', ' 1', '+1', '8000000000000000001', '-9223372036854775808', '１２', '1\0', 12, null],
+    amount: ['0.995', '1.23456', '¥1,234.50', '1.', '.5', '922337203685477.5808', 'abc', '0.005', 1.5, {}],
+    date: ['2012-02-30', '0000-00-00', '2012/10/28', '2012年10月28日', '20121028', '', '2012-10-28\0', 20121028],
+    time: ['24:00', '9时5分', '12:30:60', '', '12:3', '12:30:45:00', 1230],
+  }[kind];
+  for (let i = 0; i < odd.length; i += 1) out.splice(37 * i + 5, 0, odd[i]);
+  return out;
+}
+
+test('a batch call gives for every value what its single call gives, errors included', async () => {
+  const cn = await load();
+  const runs = [
+    ['number', 'numbers', [undefined, { liang: true, shortTens: true }, { script: 'traditional', case: 'lower' }]],
+    ['amount', 'amounts', [undefined, { round: true }, { guarded: true }, { script: 'traditional' }]],
+    ['date', 'dates', [undefined, { style: 'bank' }, { year: 'digits', case: 'lower' }]],
+    ['time', 'times', [undefined, { style: 2 }, { script: 'traditional' }]],
+  ];
+  for (const [one, many, optionSets] of runs) {
+    const values = sample(one);
+    for (const opts of optionSets) {
+      const what = `${many} ${JSON.stringify(opts)}`;
+      const singles = values.map((v) => single(() => cn[one](v, opts)));
+      const failures = singles.filter((s) => s instanceof Error).length;
+      assert.ok(failures > 10 && failures < values.length / 2, `${what}: ${failures} errors in the sample`);
+      // onError 'empty': '' for exactly the values whose single call throws.
+      const empty = cn[many](values, { ...opts, onError: 'empty' });
+      assert.equal(empty.length, values.length, what);
+      for (let i = 0; i < values.length; i += 1) {
+        const want = singles[i] instanceof Error ? '' : singles[i];
+        if (empty[i] !== want) assert.fail(`${what} value ${i} (${String(values[i])}): ${empty[i]} / ${want}`);
+      }
+      // By default the first such value throws its single call's error, with its index.
+      const first = singles.findIndex((s) => s instanceof Error);
+      const error = thrown(() => cn[many](values, opts));
+      const want = singles[first];
+      assert.deepEqual([error.constructor, error.index, error.position, error.reason, error.caution, error.text],
+        [want.constructor, first, want.position, want.reason, want.caution, want.text], what);
+      assert.equal(error.message, `value ${first}: ${want.message}`, what);
+      // The values before it, alone, give their texts.
+      assert.deepEqual(cn[many](values.slice(0, first), opts), singles.slice(0, first), what);
+    }
+  }
+});
+
+test('a batch takes any iterable, and refuses anything else', async () => {
+  const cn = await load();
+  function* figures() {
+    yield '1';
+    yield 2n;
+  }
+  assert.deepEqual(cn.numbers(figures()), ['壹', '贰']);
+  assert.deepEqual(cn.amounts(new Set(['0.05'])), ['伍分']);
+  assert.deepEqual(cn.dates([]), []);
+  for (const bad of ['2012-10-28', 12, null, undefined, { length: 1 }]) assert.throws(() => cn.dates(bad), TypeError);
+  assert.throws(() => cn.times(['12:00'], { onError: 'skip' }), /unknown onError 'skip'/);
+  assert.throws(() => cn.amounts(['1'], { round: 'yes' }), TypeError);
+  // Long values go one by one, with the same answers.
+  const long = '1'.repeat(400000);
+  assert.deepEqual(cn.numbers(['1', long, '2'], { onError: 'empty' }), ['壹', '', '贰']);
+});
