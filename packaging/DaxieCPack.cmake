@@ -120,16 +120,19 @@ a CSV file, for a terminal or a batch job."
   BREAKS ${DAXIE_BEFORE_SPLIT})
 
 # ldconfig runs through the triggers file, as Debian's own library packages
-# do; the shlibs file tells dpkg-shlibdeps, in other packages' builds, which
-# package gives libcndigits.so.1.
+# do; the symbols file (the exported set, bindings/libcndigits1.symbols) and
+# the shlibs file tell dpkg-shlibdeps, in other packages' builds, which
+# package and version give libcndigits.so.1 and each of its calls.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/libcndigits1.triggers ${CMAKE_CURRENT_BINARY_DIR}/deb/triggers COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/bindings/libcndigits1.symbols ${CMAKE_CURRENT_BINARY_DIR}/deb/symbols COPYONLY)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/deb/shlibs "libcndigits 1 libcndigits1 (>= ${PROJECT_VERSION})\n")
 daxie_deb_package(Library libcndigits1 libs "Chinese financial numerals: shared library"
 "libcndigits writes and reads numbers, digit strings, dates, times and money
 amounts in Chinese financial numerals (零壹贰叁肆伍陆柒捌玖 with 拾佰仟万亿兆
 and 元角分整) for programs in C, C++ and anything that calls C.
 This package holds the shared library."
-  CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/deb/triggers ${CMAKE_CURRENT_BINARY_DIR}/deb/shlibs)
+  CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/deb/triggers ${CMAKE_CURRENT_BINARY_DIR}/deb/shlibs
+    ${CMAKE_CURRENT_BINARY_DIR}/deb/symbols)
 
 daxie_deb_package(Development libcndigits-dev libdevel "Chinese financial numerals: development files"
 "libcndigits writes and reads numbers, digit strings, dates, times and money
