@@ -49,13 +49,13 @@ PG_MODULE_MAGIC;
 /* An argument in UTF-8, converted from the database's encoding (a text of
  * PostgreSQL holds no NUL, so the C string is all of it). */
 typedef struct Utf8Arg {
-  const char *given; /* as the database holds it, for messages */
-  const char *utf8;
+  const char* given; /* as the database holds it, for messages */
+  const char* utf8;
 } Utf8Arg;
 
-static Utf8Arg utf8_arg(text *t) {
+static Utf8Arg utf8_arg(text* t) {
   Utf8Arg a;
-  char *given = text_to_cstring(t);
+  char* given = text_to_cstring(t);
   a.given = given;
   a.utf8 = pg_server_to_any(given, (int)strlen(given), PG_UTF8);
   return a;
@@ -63,8 +63,8 @@ static Utf8Arg utf8_arg(text *t) {
 
 /* A UTF-8 text of the library as a text of the database. The library writes
  * valid UTF-8 only, so a UTF-8 database takes it as it is. */
-static text *server_text(const char *utf8, size_t length) {
-  const char *s;
+static text* server_text(const char* utf8, size_t length) {
+  const char* s;
   if (GetDatabaseEncoding() == PG_UTF8) return cstring_to_text_with_len(utf8, (int)length);
   s = pg_any_to_server(utf8, (int)length, PG_UTF8);
   return cstring_to_text_with_len(s, s == utf8 ? (int)length : (int)strlen(s));
@@ -72,9 +72,9 @@ static text *server_text(const char *utf8, size_t length) {
 
 /* A UTF-8 text in the database's encoding, or NULL when that encoding cannot
  * hold one of its characters. */
-static const char *converted_or_null(const char *utf8) {
+static const char* converted_or_null(const char* utf8) {
   MemoryContext context = CurrentMemoryContext;
-  const char *volatile converted = NULL;
+  const char* volatile converted = NULL;
   PG_TRY();
   { converted = pg_any_to_server(utf8, (int)strlen(utf8), PG_UTF8); }
   PG_CATCH();
@@ -90,15 +90,15 @@ static const char *converted_or_null(const char *utf8) {
  * database whose encoding cannot hold one of its characters, every
  * character beyond ASCII is written as U+XXXX, so a message never fails to
  * be shown. */
-static const char *server_message(const char *utf8) {
-  const char *converted;
+static const char* server_message(const char* utf8) {
+  const char* converted;
   StringInfoData out;
-  const unsigned char *p;
+  const unsigned char* p;
   if (GetDatabaseEncoding() == PG_UTF8) return utf8;
   converted = converted_or_null(utf8);
   if (converted != NULL) return converted;
   initStringInfo(&out);
-  for (p = (const unsigned char *)utf8; *p; p += pg_utf_mblen(p)) {
+  for (p = (const unsigned char*)utf8; *p; p += pg_utf_mblen(p)) {
     if (*p < 0x80)
       appendStringInfoChar(&out, (char)*p);
     else
@@ -109,9 +109,9 @@ static const char *server_message(const char *utf8) {
 
 /* Raises the refusal in status, for an argument given as given: a text
  * (quoted in the message) or a figure of a number, a date or a time. */
-static void pg_attribute_noreturn() refuse(const cn_status *status, const char *what, const char *given) {
+static void pg_attribute_noreturn() refuse(const cn_status* status, const char* what, const char* given) {
   const bool text = strncmp(what, "written", 7) == 0 || strcmp(what, "digit string") == 0;
-  const char *shown = text ? psprintf("\"%s\"", given) : given;
+  const char* shown = text ? psprintf("\"%s\"", given) : given;
   if (status->code == CN_ERR_RANGE)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("%s %s is out of range", what, shown),
                     errdetail("Character %zu: %s.", status->position, server_message(status->message))));
@@ -123,23 +123,22 @@ static void pg_attribute_noreturn() refuse(const cn_status *status, const char *
 }
 
 /* Raises the caution in status as a refusal: a caution is never a plain answer. */
-static void pg_attribute_noreturn() refuse_caution(const cn_status *status, const char *what,
-                                                   const char *given) {
-  ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
-                  errmsg("%s \"%s\" reads only with a caution", what, given),
-                  errdetail("Character %zu: caution: %s.", status->position, server_message(status->message)),
-                  errhint("cn_check_status() tells such a text from the others without stopping at it.")));
+static void pg_attribute_noreturn() refuse_caution(const cn_status* status, const char* what, const char* given) {
+  ereport(ERROR,
+          (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("%s \"%s\" reads only with a caution", what, given),
+           errdetail("Character %zu: caution: %s.", status->position, server_message(status->message)),
+           errhint("cn_check_status() tells such a text from the others without stopping at it.")));
 }
 
 /* One writing call of the library: figure in, text out. */
-typedef int (*Writer)(const char *figure, unsigned options, char *out, size_t size, cn_status *status);
+typedef int (*Writer)(const char* figure, unsigned options, char* out, size_t size, cn_status* status);
 
 /* What the writer gives for figure, as a text of the database; raises what it refuses. */
-static text *written(Writer write, const char *figure, unsigned options, const char *what, const char *given) {
+static text* written(Writer write, const char* figure, unsigned options, const char* what, const char* given) {
   char buffer[SHORT_TEXT];
   cn_status status;
   int n = write(figure, options, buffer, sizeof buffer, &status);
-  char *out = buffer;
+  char* out = buffer;
   if (n < 0) refuse(&status, what, given);
   if ((size_t)n >= sizeof buffer) {
     out = palloc((size_t)n + 1);
@@ -152,7 +151,7 @@ static text *written(Writer write, const char *figure, unsigned options, const c
 
 /* What the library reads from a text, as the figure the tool prints
  * (10.00, 2012-10-28, 12:30:45); raises what it refuses or cautions. */
-static char *read_figure(Utf8Arg a, int kind, const char *what) {
+static char* read_figure(Utf8Arg a, int kind, const char* what) {
   char buffer[SHORT_TEXT];
   cn_status status;
   int n = cn_read(a.utf8, kind, 0u, buffer, sizeof buffer, NULL, &status);
@@ -166,9 +165,9 @@ static char *read_figure(Utf8Arg a, int kind, const char *what) {
 /* A numeric as the figure text of an amount: its own digits, exactly, with
  * the zeros after the fourth decimal left out (numeric(12,6) writes
  * 1.230000). NaN and the infinities are no amount. */
-static char *amount_figure(Numeric value, const char *function) {
-  char *figure;
-  char *point;
+static char* amount_figure(Numeric value, const char* function) {
+  char* figure;
+  char* point;
   size_t end;
   if (numeric_is_nan(value) || numeric_is_inf(value))
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
@@ -205,17 +204,15 @@ PG_FUNCTION_INFO_V1(pg_cn_amount);
 Datum pg_cn_amount(PG_FUNCTION_ARGS) {
   Numeric value = PG_GETARG_NUMERIC(0);
   const bool guarded = PG_GETARG_BOOL(1);
-  char *figure = amount_figure(value, "cn_amount");
-  const char *point = strchr(figure, '.');
+  char* figure = amount_figure(value, "cn_amount");
+  const char* point = strchr(figure, '.');
   if (point != NULL && strlen(point + 1) > 2) {
-    char *rounded = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(to_the_fen(value))));
-    ereport(ERROR,
-            (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("amount %s has a fraction of a fen", figure),
-             errdetail("Character %d: amounts are written to the fen.", (int)(point - figure) + 4),
-             errhint("Round it in the query: cn_amount(round(amount, 2)) writes %s.", rounded)));
+    char* rounded = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(to_the_fen(value))));
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("amount %s has a fraction of a fen", figure),
+                    errdetail("Character %d: amounts are written to the fen.", (int)(point - figure) + 4),
+                    errhint("Round it in the query: cn_amount(round(amount, 2)) writes %s.", rounded)));
   }
-  PG_RETURN_TEXT_P(written(cn_amount, figure, guarded ? CN_GUARDED : 0u, "amount",
-                           figure));
+  PG_RETURN_TEXT_P(written(cn_amount, figure, guarded ? CN_GUARDED : 0u, "amount", figure));
 }
 
 /* cn_number(value bigint) → text: numbers are written up to 8×10^18 in magnitude. */
@@ -237,7 +234,7 @@ Datum pg_cn_digits(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(pg_cn_date);
 Datum pg_cn_date(PG_FUNCTION_ARGS) {
   const DateADT day = PG_GETARG_DATEADT(0);
-  const char *style = text_to_cstring(PG_GETARG_TEXT_PP(1));
+  const char* style = text_to_cstring(PG_GETARG_TEXT_PP(1));
   unsigned flags;
   int year, month, mday;
   char figure[16];
@@ -283,7 +280,7 @@ Datum pg_cn_time(PG_FUNCTION_ARGS) {
 /* cn_read_amount(written text) → numeric, with two decimals. */
 PG_FUNCTION_INFO_V1(pg_cn_read_amount);
 Datum pg_cn_read_amount(PG_FUNCTION_ARGS) {
-  char *figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_AMOUNT, "written amount");
+  char* figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_AMOUNT, "written amount");
   PG_RETURN_DATUM(
       DirectFunctionCall3(numeric_in, CStringGetDatum(figure), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1)));
 }
@@ -295,7 +292,7 @@ PG_FUNCTION_INFO_V1(pg_cn_read_number);
 Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
   const bool point = strstr(a.utf8, "点") != NULL || strstr(a.utf8, "點") != NULL;
-  char *figure = read_figure(a, point ? CN_AS_DECIMAL : CN_AS_NUMBER, "written number");
+  char* figure = read_figure(a, point ? CN_AS_DECIMAL : CN_AS_NUMBER, "written number");
   PG_RETURN_DATUM(
       DirectFunctionCall3(numeric_in, CStringGetDatum(figure), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1)));
 }
@@ -304,11 +301,10 @@ Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(pg_cn_read_date);
 Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
-  char *figure = read_figure(a, CN_AS_DATE, "written date");
+  char* figure = read_figure(a, CN_AS_DATE, "written date");
   int year, month, mday;
   if (sscanf(figure, "%d-%d-%d", &year, &month, &mday) != 3 || year < 1)
-    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
-                    errmsg("written date \"%s\" is out of range", a.given),
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("written date \"%s\" is out of range", a.given),
                     errdetail("%s stands for a day before 0001-01-01.", figure)));
   PG_RETURN_DATEADT(date2j(year, month, mday) - POSTGRES_EPOCH_JDATE);
 }
@@ -316,10 +312,9 @@ Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
 /* cn_read_time(written text) → time. */
 PG_FUNCTION_INFO_V1(pg_cn_read_time);
 Datum pg_cn_read_time(PG_FUNCTION_ARGS) {
-  char *figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_TIME, "written time");
+  char* figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_TIME, "written time");
   int hour = 0, minute = 0, second = 0;
-  if (sscanf(figure, "%d:%d:%d", &hour, &minute, &second) < 2)
-    elog(ERROR, "cndigits read the time as \"%s\"", figure);
+  if (sscanf(figure, "%d:%d:%d", &hour, &minute, &second) < 2) elog(ERROR, "cndigits read the time as \"%s\"", figure);
   PG_RETURN_TIMEADT((((int64)hour * 60 + minute) * 60 + second) * USECS_PER_SEC);
 }
 
@@ -329,7 +324,7 @@ Datum pg_cn_read_time(PG_FUNCTION_ARGS) {
 static int check(PG_FUNCTION_ARGS) {
   Numeric amount = PG_GETARG_NUMERIC(0);
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(1));
-  char *figure = amount_figure(to_the_fen(amount), "cn_check");
+  char* figure = amount_figure(to_the_fen(amount), "cn_check");
   cn_status status;
   int answer = cn_check(figure, a.utf8, 0u, &status);
   if (answer < 0) refuse(&status, "amount", figure);

@@ -38,10 +38,10 @@ SQLITE_EXTENSION_INIT1
 /* Sets the error "FUNCTION: position N: MESSAGE". A caution is refused too:
  * "caution: " before its message, and for an amount the fraction of a fen
  * said as the refusal it is here (the library's message says it rounds). */
-static void fail(sqlite3_context *context, const char *function, const cn_status *status) {
+static void fail(sqlite3_context* context, const char* function, const cn_status* status) {
   const int caution = status->code == CN_OK && status->caution;
   const int fen = caution && strcmp(function, "cn_amount") == 0;
-  char *message = sqlite3_mprintf("%s: position %llu: %s%s", function, (unsigned long long)status->position,
+  char* message = sqlite3_mprintf("%s: position %llu: %s%s", function, (unsigned long long)status->position,
                                   caution && !fen ? "caution: " : "",
                                   fen ? "a fraction of a fen: amounts are written to the fen" : status->message);
   if (message == NULL) {
@@ -54,7 +54,7 @@ static void fail(sqlite3_context *context, const char *function, const cn_status
 
 /* The character count of the first length bytes of a UTF-8 text: the
  * 1-based position of the character after them, less one. */
-static size_t characters(const char *text, size_t length) {
+static size_t characters(const char* text, size_t length) {
   size_t n = 0, i;
   for (i = 0; i < length; i++)
     if (((unsigned char)text[i] & 0xC0u) != 0x80u) n++;
@@ -64,11 +64,11 @@ static size_t characters(const char *text, size_t length) {
 /* The argument's text (UTF-8); NULL for a NULL argument, and NULL with the
  * error set for a text that holds a NUL, which the library's C strings would
  * cut short (壹拾元整 NUL 伍角 must not read as 壹拾元整). *failed says which. */
-static const char *text_of(sqlite3_context *context, const char *function, sqlite3_value *value, int *failed) {
-  const char *text;
+static const char* text_of(sqlite3_context* context, const char* function, sqlite3_value* value, int* failed) {
+  const char* text;
   size_t length;
   if (sqlite3_value_type(value) == SQLITE_NULL) return NULL;
-  text = (const char *)sqlite3_value_text(value);
+  text = (const char*)sqlite3_value_text(value);
   if (text == NULL) {
     sqlite3_result_error_nomem(context);
     *failed = 1;
@@ -76,7 +76,7 @@ static const char *text_of(sqlite3_context *context, const char *function, sqlit
   }
   length = (size_t)sqlite3_value_bytes(value);
   if (strlen(text) != length) {
-    char *message = sqlite3_mprintf("%s: position %llu: unexpected U+0000 (NUL)", function,
+    char* message = sqlite3_mprintf("%s: position %llu: unexpected U+0000 (NUL)", function,
                                     (unsigned long long)characters(text, strlen(text)) + 1);
     sqlite3_result_error(context, message ? message : function, -1);
     sqlite3_free(message);
@@ -87,10 +87,10 @@ static const char *text_of(sqlite3_context *context, const char *function, sqlit
 }
 
 /* One writing call of the library: figure in, text out. */
-typedef int (*Writer)(const char *figure, unsigned options, char *out, size_t size, cn_status *status);
+typedef int (*Writer)(const char* figure, unsigned options, char* out, size_t size, cn_status* status);
 
 /* Sets the result to what the writer gives for the figure, or the error. */
-static void write_result(sqlite3_context *context, const char *function, Writer write, const char *figure,
+static void write_result(sqlite3_context* context, const char* function, Writer write, const char* figure,
                          unsigned options) {
   char buffer[SHORT_TEXT];
   cn_status status;
@@ -101,7 +101,7 @@ static void write_result(sqlite3_context *context, const char *function, Writer 
   } else if ((size_t)n < sizeof buffer) {
     sqlite3_result_text(context, buffer, n, SQLITE_TRANSIENT);
   } else {
-    char *out = sqlite3_malloc(n + 1);
+    char* out = sqlite3_malloc(n + 1);
     if (out == NULL) {
       sqlite3_result_error_nomem(context);
       return;
@@ -117,15 +117,15 @@ static void write_result(sqlite3_context *context, const char *function, Writer 
 
 /* An option word: the second argument as one of two words, or the error.
  * Returns 0 or 1 for the words, -1 after setting the error, and 2 for NULL. */
-static int option(sqlite3_context *context, const char *function, sqlite3_value *value, const char *off,
-                  const char *on) {
-  const char *word;
+static int option(sqlite3_context* context, const char* function, sqlite3_value* value, const char* off,
+                  const char* on) {
+  const char* word;
   if (sqlite3_value_type(value) == SQLITE_NULL) return 2;
-  word = (const char *)sqlite3_value_text(value);
+  word = (const char*)sqlite3_value_text(value);
   if (word != NULL && off != NULL && strcmp(word, off) == 0) return 0;
   if (word != NULL && strcmp(word, on) == 0) return 1;
   {
-    char *message = off != NULL ? sqlite3_mprintf("%s: unknown option '%s': '%s' or '%s'", function, word, off, on)
+    char* message = off != NULL ? sqlite3_mprintf("%s: unknown option '%s': '%s' or '%s'", function, word, off, on)
                                 : sqlite3_mprintf("%s: unknown option '%s': '%s'", function, word, on);
     sqlite3_result_error(context, message ? message : function, -1);
     sqlite3_free(message);
@@ -136,17 +136,16 @@ static int option(sqlite3_context *context, const char *function, sqlite3_value 
 /* A writing function of one value and an option: the option's flags come
  * from options(), which returns -1 after setting the error or for a NULL
  * option (then the result stays NULL). */
-static void write_one(sqlite3_context *context, const char *function, Writer write, sqlite3_value *value,
-                      int options) {
+static void write_one(sqlite3_context* context, const char* function, Writer write, sqlite3_value* value, int options) {
   int failed = 0;
-  const char *figure;
+  const char* figure;
   if (options < 0) return;
   figure = text_of(context, function, value, &failed);
   if (figure != NULL) write_result(context, function, write, figure, (unsigned)options);
 }
 
 /* cn_amount(x [, 'guarded']) */
-static void sqlite_cn_amount(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_amount(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int options = 0;
   if (argc > 1) {
     const int guarded = option(context, "cn_amount", argv[1], NULL, "guarded");
@@ -156,19 +155,19 @@ static void sqlite_cn_amount(sqlite3_context *context, int argc, sqlite3_value *
 }
 
 /* cn_number(x) */
-static void sqlite_cn_number(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_number(sqlite3_context* context, int argc, sqlite3_value** argv) {
   (void)argc;
   write_one(context, "cn_number", cn_number, argv[0], 0);
 }
 
 /* cn_digits(text) */
-static void sqlite_cn_digits(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_digits(sqlite3_context* context, int argc, sqlite3_value** argv) {
   (void)argc;
   write_one(context, "cn_digits", cn_digits, argv[0], 0);
 }
 
 /* cn_date(text [, 'normal' | 'bank']) */
-static void sqlite_cn_date(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_date(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int options = 0;
   if (argc > 1) {
     const int bank = option(context, "cn_date", argv[1], "normal", "bank");
@@ -178,7 +177,7 @@ static void sqlite_cn_date(sqlite3_context *context, int argc, sqlite3_value **a
 }
 
 /* cn_time(text [, 1 | 2]) */
-static void sqlite_cn_time(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_time(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int options = 0;
   if (argc > 1) {
     const int type = sqlite3_value_type(argv[1]);
@@ -194,9 +193,9 @@ static void sqlite_cn_time(sqlite3_context *context, int argc, sqlite3_value **a
 }
 
 /* cn_read(text): the figure that `cndigits read` prints for the text. */
-static void sqlite_cn_read(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_read(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int failed = 0;
-  const char *text = text_of(context, "cn_read", argv[0], &failed);
+  const char* text = text_of(context, "cn_read", argv[0], &failed);
   char buffer[SHORT_TEXT];
   cn_status status;
   int n;
@@ -211,10 +210,10 @@ static void sqlite_cn_read(sqlite3_context *context, int argc, sqlite3_value **a
 
 /* The check of amount against text, or -1 with the result set (NULL for a
  * NULL argument, the error for an amount that does not read). */
-static int check(sqlite3_context *context, const char *function, sqlite3_value **argv) {
+static int check(sqlite3_context* context, const char* function, sqlite3_value** argv) {
   int failed = 0;
-  const char *amount = text_of(context, function, argv[0], &failed);
-  const char *text = failed ? NULL : text_of(context, function, argv[1], &failed);
+  const char* amount = text_of(context, function, argv[0], &failed);
+  const char* text = failed ? NULL : text_of(context, function, argv[1], &failed);
   cn_status status;
   int answer;
   if (amount == NULL || text == NULL) return -1;
@@ -224,16 +223,16 @@ static int check(sqlite3_context *context, const char *function, sqlite3_value *
 }
 
 /* cn_check(amount, text): 1 when the text reads, with no caution, as the amount to the fen; else 0. */
-static void sqlite_cn_check(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_check(sqlite3_context* context, int argc, sqlite3_value** argv) {
   const int answer = check(context, "cn_check", argv);
   (void)argc;
   if (answer >= 0) sqlite3_result_int(context, answer == CN_SAME);
 }
 
 /* cn_check_status(amount, text): 'same', 'other', 'unreadable' or 'caution'. */
-static void sqlite_cn_check_status(sqlite3_context *context, int argc, sqlite3_value **argv) {
+static void sqlite_cn_check_status(sqlite3_context* context, int argc, sqlite3_value** argv) {
   const int answer = check(context, "cn_check_status", argv);
-  const char *word = "caution";
+  const char* word = "caution";
   (void)argc;
   if (answer < 0) return;
   if (answer == CN_SAME) word = "same";
@@ -248,13 +247,13 @@ static void sqlite_cn_check_status(sqlite3_context *context, int argc, sqlite3_v
 #else
 #define CNDIGITS_SQLITE_EXPORT __attribute__((visibility("default")))
 #endif
-CNDIGITS_SQLITE_EXPORT int sqlite3_cndigits_init(sqlite3 *db, char **error, const sqlite3_api_routines *api);
+CNDIGITS_SQLITE_EXPORT int sqlite3_cndigits_init(sqlite3* db, char** error, const sqlite3_api_routines* api);
 
-CNDIGITS_SQLITE_EXPORT int sqlite3_cndigits_init(sqlite3 *db, char **error, const sqlite3_api_routines *api) {
+CNDIGITS_SQLITE_EXPORT int sqlite3_cndigits_init(sqlite3* db, char** error, const sqlite3_api_routines* api) {
   static const struct {
-    const char *name;
+    const char* name;
     int arguments;
-    void (*function)(sqlite3_context *, int, sqlite3_value **);
+    void (*function)(sqlite3_context*, int, sqlite3_value**);
   } functions[] = {
       {"cn_amount", 1, sqlite_cn_amount},
       {"cn_amount", 2, sqlite_cn_amount},
@@ -272,8 +271,8 @@ CNDIGITS_SQLITE_EXPORT int sqlite3_cndigits_init(sqlite3 *db, char **error, cons
   SQLITE_EXTENSION_INIT2(api);
   for (i = 0; i < sizeof functions / sizeof functions[0]; i++) {
     int rc = sqlite3_create_function(db, functions[i].name, functions[i].arguments,
-                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, NULL,
-                                     functions[i].function, NULL, NULL);
+                                     SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, NULL, functions[i].function,
+                                     NULL, NULL);
     if (rc != SQLITE_OK) {
       if (error != NULL) *error = sqlite3_mprintf("cndigits: cannot register %s", functions[i].name);
       return rc;
