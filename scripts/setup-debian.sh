@@ -42,12 +42,13 @@ if ! command -v npm >/dev/null; then
 fi
 
 # The narrow-text tests run under a GBK and a Latin-1 locale (de_DE: the
-# Latin-1 locale that the tests also use on Windows, where it is code page 1252);
+# Latin-1 locale that the tests also use on Windows, where it is code page 1252),
+# cndigits --locale under a Big5 one too;
 # the Windows programs under zh_CN.UTF-8, from which Wine takes their window
 # captions and file names, and under en_US.UTF-8 as on a Western Windows.
 have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
 for wanted_locale in zh_CN:GBK:zh_CN.GBK en_US:ISO-8859-1:en_US.ISO-8859-1 \
-    de_DE:ISO-8859-1:de_DE.ISO-8859-1 zh_CN:UTF-8:zh_CN.UTF-8 en_US:UTF-8:en_US.UTF-8; do
+    de_DE:ISO-8859-1:de_DE.ISO-8859-1 zh_TW:BIG5:zh_TW.BIG5 zh_CN:UTF-8:zh_CN.UTF-8 en_US:UTF-8:en_US.UTF-8; do
   IFS=: read -r input charmap name <<<"$wanted_locale"
   key=$(echo "$name" | tr 'A-Z' 'a-z' | tr -d '-')
   grep -qx "$key" <<<"$have" || as_root localedef -i "$input" -f "$charmap" "$name"

@@ -27,8 +27,8 @@ if [ "$mode" = --build ]; then
 fi
 
 cc=${CC:-cc}
-# shellcheck disable=SC2046
-$cc -std=c99 -Wall -Wextra -pedantic -Werror "$source" -o "$work/amount" $(pkg-config --cflags --libs cndigits)
+# shellcheck disable=SC2046,SC2086
+$cc -std=c99 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} "$source" -o "$work/amount" $(pkg-config --cflags --libs cndigits)
 
 failures=0
 expect() {  # expect STATUS STDOUT STDERR_PATTERN ARGS... (an empty pattern: nothing on standard error)

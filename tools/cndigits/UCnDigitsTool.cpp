@@ -1,9 +1,7 @@
 #include "UCnDigitsTool.h"
 
-#include <clocale>
 #include <string>
 
-#include "TextEncoding.h"
 #include "UCnToolCommands.h"
 #include "UCnToolCsv.h"
 #include "UCnToolEncoding.h"
@@ -18,22 +16,18 @@
 int RunCnDigitsTool(std::span<const std::string_view> Args, TCnToolStreams& Given) {
   TCnToolOptions Options;
   bool Help = false, Version = false;
-  TCnMessageStreams Plain(Given, false);
+  TCnMessageStreams Plain(Given, nullptr);
   if (auto Problem = ParseCnToolArguments(Args, Options, Help, Version)) return UsageError(Plain, *Problem);
   if (Help || Version) {
     const std::string_view Text = Help ? CnToolUsageText : "cndigits " CNDIGITS_VERSION "\n";
     return Given.WriteOutput(Text) ? CnToolOk : OutputFailed(Plain);
   }
-  if (Options.Locale) {
-    std::setlocale(LC_ALL, "");
-    if (!EncodingHoldsNumerals()) {
-      Plain.WriteError(
-          "cndigits: the encoding of the locale cannot hold the numerals: use a UTF-8 or GBK locale, or leave out "
-          "--locale for UTF-8\n");
-      return CnToolUsage;
-    }
+  TCnToolEncodings Encodings;
+  if (auto Problem = OpenCnToolEncodings(Options, Encodings)) {
+    Plain.WriteError("cndigits: " + *Problem + "\n");
+    return CnToolUsage;
   }
-  TCnMessageStreams Streams(Given, Options.Locale && !NarrowIsUtf8());
-  if (Options.Command == TCnToolCommand::Check) return RunCnToolCheck(Options, Streams);
-  return Options.CsvColumn ? RunCnToolCsv(Options, Streams) : RunCnToolValues(Options, Streams);
+  TCnMessageStreams Streams(Given, Encodings.Arguments->IsUtf8() ? nullptr : Encodings.Arguments.get());
+  if (Options.Command == TCnToolCommand::Check) return RunCnToolCheck(Options, *Encodings.Arguments, Streams);
+  return Options.CsvColumn ? RunCnToolCsv(Options, Encodings, Streams) : RunCnToolValues(Options, Encodings, Streams);
 }

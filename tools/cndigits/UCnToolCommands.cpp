@@ -45,8 +45,10 @@ std::optional<TCnValueError> Fail(const TCnReadResult<T>& Result) {
 
 }  // namespace
 
-TCnToolConverter::TCnToolConverter(const TCnToolOptions& Options)
-    : FOptions(Options), FUtf8Input(!Options.Locale || NarrowIsUtf8()) {
+TCnToolConverter::TCnToolConverter(const TCnToolOptions& Options, const TCnTextCodec& Input, const TCnTextCodec& Output,
+                                   bool BlankGivesBlank)
+    : FOptions(Options), FInput(Input), FOutput(Output), FBlankGivesBlank(BlankGivesBlank) {
+  if (!Output.IsUtf8()) FScratch = std::make_unique<TCnOutBuffer>(FScratchSink);
   if (Options.Command == TCnToolCommand::Time && Options.TimeStyle2) {
     // Time style two is style one through the window's alias list.
     auto List = std::make_unique<TStringList>();
@@ -59,7 +61,8 @@ TCnToolConverter::TCnToolConverter(const TCnToolOptions& Options)
 std::optional<TCnValueError> TCnToolConverter::Convert(std::string_view Given, TCnOutBuffer& Out,
                                                        std::optional<TCnValueError>& Caution) {
   Caution.reset();
-  if (FOptions.Command == TCnToolCommand::Amount && Utf8() && FOptions.Forms.Script == TCnScript::Simplified) {
+  if (FOptions.Command == TCnToolCommand::Amount && FInput.IsUtf8() && !FScratch &&
+      FOptions.Forms.Script == TCnScript::Simplified) {
     // The usual batch, an amount in the strict form, straight to its text.
     Currency C;
     if (!TCnFigures::ReadAmount(Given, C)) {
@@ -70,11 +73,19 @@ std::optional<TCnValueError> TCnToolConverter::Convert(std::string_view Given, T
     }
   }
   std::string Converted;
-  if (auto Bad = ValueToUtf8(Given, FUtf8Input, Converted)) return Bad;
+  if (auto Bad = ValueToUtf8(Given, FInput, Converted)) return Bad;
   const std::string_view Utf8 = Converted.empty() ? Given : std::string_view(Converted);
   std::size_t Lead = 0;
   const std::string_view Value = MayBeBlank(Utf8) ? Trim(Utf8, Lead) : Utf8;
-  auto Error = ConvertTrimmed(Value, Out, Caution);
+  if (Value.empty() && FBlankGivesBlank) return std::nullopt;
+  // In another encoding than UTF-8 the text is made in UTF-8 first, and
+  // written only when the encoding holds every character of it.
+  auto Error = ConvertTrimmed(Value, FScratch ? *FScratch : Out, Caution);
+  if (FScratch && FScratch->Flush() && !Error) {
+    Error = TextFromUtf8(FScratchSink.Text, FOutput, Out);
+    if (Error) Caution.reset();
+  }
+  FScratchSink.Text.clear();
   const std::size_t Blanks = Error || Caution ? TCharacters::Count(Utf8.substr(0, Lead)) : 0;
   if (Error) Error->Position += Blanks;
   if (Caution) Caution->Position += Blanks;
@@ -131,19 +142,14 @@ std::optional<TCnValueError> TCnToolConverter::Number(std::string_view Value, TC
       return FromFigure(Value, *Bad);
     }
     const std::string Decimal = (Negative ? "-" : "") + Plain;
-    const std::string Text =
-        Utf8() ? TCnDigits::DecimalToCnUtf8(FOptions.Forms, Decimal) : TCnDigits::DecimalToCn(FOptions.Forms, Decimal);
+    const std::string Text = TCnDigits::DecimalToCnUtf8(FOptions.Forms, Decimal);
     return PutText(Text, Out, "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
   }
   std::int64_t N = 0;
   if (auto Bad = TCnFigures::ReadNumberAsWritten(Value, N)) return FromFigure(Value, *Bad);
   if (FOptions.Forms != TCnOptions{}) {
-    const std::string Text = Utf8()
-                                 ? TCnDigits::NumberToCnUtf8(FOptions.Forms, FOptions.UseLiang, FOptions.ShortTens, N)
-                                 : TCnDigits::NumberToCn(FOptions.Forms, FOptions.UseLiang, FOptions.ShortTens, N);
-    return PutText(Text, Out, kRefused);
+    return PutText(TCnDigits::NumberToCnUtf8(FOptions.Forms, FOptions.UseLiang, FOptions.ShortTens, N), Out, kRefused);
   }
-  if (!Utf8()) return PutText(TCnDigits::NumberToCnUpper(FOptions.UseLiang, FOptions.ShortTens, N), Out, kRefused);
   char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
   const std::size_t Length =
       TCnDigits::NumberToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.UseLiang, FOptions.ShortTens, N);
@@ -155,9 +161,7 @@ std::optional<TCnValueError> TCnToolConverter::Number(std::string_view Value, TC
 std::optional<TCnValueError> TCnToolConverter::Digits(std::string_view Value, TCnOutBuffer& Out) {
   std::string Plain;
   if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value, Plain)) return FromFigure(Value, *Bad);
-  return PutText(
-      Utf8() ? TCnDigits::DigitsToCnUtf8(FOptions.Forms, Plain) : TCnDigits::DigitsToCn(FOptions.Forms, Plain), Out,
-      "the digits could not be written");
+  return PutText(TCnDigits::DigitsToCnUtf8(FOptions.Forms, Plain), Out, "the digits could not be written");
 }
 
 std::optional<TCnValueError> TCnToolConverter::Date(std::string_view Value, TCnOutBuffer& Out) {
@@ -165,13 +169,8 @@ std::optional<TCnValueError> TCnToolConverter::Date(std::string_view Value, TCnO
   if (auto Bad = TCnFigures::ReadDateAsWritten(Value, D)) return FromFigure(Value, *Bad);
   const TDateTime When = TCnFigures::DateToDateTime(D);
   const bool Digit = FOptions.DigitByDigitYear.value_or(FOptions.Bank);
-  std::string Text;
-  const TCnScript Script = FOptions.Forms.Script;
-  if (FOptions.Bank)
-    Text = Utf8() ? TCnDigits::DateToCnBankUtf8(Script, Digit, When) : TCnDigits::DateToCnBank(Script, Digit, When);
-  else
-    Text = Utf8() ? TCnDigits::DateToCnUtf8(FOptions.Forms, Digit, When)
-                  : TCnDigits::DateToCn(FOptions.Forms, Digit, When);
+  const std::string Text = FOptions.Bank ? TCnDigits::DateToCnBankUtf8(FOptions.Forms.Script, Digit, When)
+                                         : TCnDigits::DateToCnUtf8(FOptions.Forms, Digit, When);
   return PutText(Text, Out, "the date could not be written");
 }
 
@@ -182,10 +181,9 @@ std::optional<TCnValueError> TCnToolConverter::Time(std::string_view Value, TCnO
   std::string Text;
   if (FStyle2) {
     Text = FStyle2->ApplyAlias(TCnDigits::TimeToCnUpper(T.WithSeconds, When));
-    if (Utf8() && !NarrowIsUtf8()) Text = WideToUtf8(NarrowToWide(Text));
+    if (!NarrowIsUtf8()) Text = WideToUtf8(NarrowToWide(Text));
   } else {
-    Text = Utf8() ? TCnDigits::TimeToCnUtf8(FOptions.Forms, T.WithSeconds, When)
-                  : TCnDigits::TimeToCn(FOptions.Forms, T.WithSeconds, When);
+    Text = TCnDigits::TimeToCnUtf8(FOptions.Forms, T.WithSeconds, When);
   }
   return PutText(Text, Out, "the time could not be written");
 }
@@ -197,11 +195,8 @@ std::optional<TCnValueError> TCnToolConverter::Amount(std::string_view Value, TC
   if (auto Bad = TCnFigures::ReadAmountAsWritten(Value, C, Rounding)) return FromFigure(Value, *Bad);
   if (Rounding) Caution = FromFigure(Value, *Rounding);
   constexpr const char* kRefused = "the amount could not be written";
-  if (FOptions.Forms.Script == TCnScript::Traditional) {
-    const TCnScript Script = FOptions.Forms.Script;
-    return PutText(Utf8() ? TCnDigits::CurrencyToCnUtf8(Script, C) : TCnDigits::CurrencyToCn(Script, C), Out, kRefused);
-  }
-  if (!Utf8()) return PutText(TCnDigits::CurrencyToCnUpper(FOptions.Guarded, C), Out, kRefused);
+  if (FOptions.Forms.Script == TCnScript::Traditional)
+    return PutText(TCnDigits::CurrencyToCnUtf8(FOptions.Forms.Script, C), Out, kRefused);
   char* Room = Out.Room(TCnDigits::CnMaxUtf8Bytes);
   const std::size_t Length = TCnDigits::CurrencyToCnUpperTo({Room, TCnDigits::CnMaxUtf8Bytes}, FOptions.Guarded, C);
   if (Length == 0) return TCnValueError{1, kRefused};
@@ -253,11 +248,19 @@ std::optional<TCnValueError> TCnToolConverter::Read(std::string_view Value, TCnO
   return std::nullopt;
 }
 
-int RunCnToolCheck(const TCnToolOptions& Options, TCnToolStreams& Streams) {
-  // Both values in UTF-8, the locale's encoding converted, so that messages are UTF-8 like every other.
-  const bool Narrow = Options.Locale && !NarrowIsUtf8();
-  const std::string AmountUtf8 = Narrow ? WideToUtf8(NarrowToWide(Options.Values[0])) : std::string(Options.Values[0]);
-  const std::string TextUtf8 = Narrow ? WideToUtf8(NarrowToWide(Options.Values[1])) : std::string(Options.Values[1]);
+int RunCnToolCheck(const TCnToolOptions& Options, const TCnTextCodec& Arguments, TCnToolStreams& Streams) {
+  // Both values in UTF-8, so that messages are UTF-8 like every other.
+  std::string AmountUtf8, TextUtf8;
+  if (auto Bad = ValueToUtf8(Options.Values[0], Arguments, AmountUtf8)) {
+    Report(Streams, "AMOUNT", 0, *Bad);
+    return CnToolUsage;
+  }
+  if (auto Bad = ValueToUtf8(Options.Values[1], Arguments, TextUtf8)) {
+    Report(Streams, "TEXT", 0, *Bad);
+    return CnToolBadValue;
+  }
+  if (AmountUtf8.empty()) AmountUtf8 = Options.Values[0];
+  if (TextUtf8.empty()) TextUtf8 = Options.Values[1];
   std::size_t Lead = 0;
   const std::string_view AmountGiven = AmountUtf8;
   const std::string_view Amount = Trim(AmountGiven, Lead);

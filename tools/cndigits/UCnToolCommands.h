@@ -10,13 +10,17 @@
 
 #include "UCnDigits.h"
 #include "UCnFigures.h"
+#include "UCnTextCodec.h"
 #include "UCnToolOptions.h"
 #include "UCnToolStreams.h"
 
 /// One command's conversion of value after value, with its options.
 class TCnToolConverter {
  public:
-  explicit TCnToolConverter(const TCnToolOptions& Options);
+  /// Values come in Input's encoding and their texts go out in Output's.
+  /// BlankGivesBlank: a value of blanks alone gives an empty text, not an error.
+  TCnToolConverter(const TCnToolOptions& Options, const TCnTextCodec& Input, const TCnTextCodec& Output,
+                   bool BlankGivesBlank = false);
 
   /// Appends the conversion of Value (without its line end) to Out, or says why there is none.
   /// Caution: set when the value converted but may be meant otherwise.
@@ -27,7 +31,6 @@ class TCnToolConverter {
   static TCnValueError FromFigure(std::string_view Value, const TCnFigureError& Error);
 
  private:
-  bool Utf8() const { return !FOptions.Locale; }
   std::optional<TCnValueError> PutText(const std::string& Text, TCnOutBuffer& Out, const char* Refused);
   std::optional<TCnValueError> ConvertTrimmed(std::string_view Value, TCnOutBuffer& Out,
                                               std::optional<TCnValueError>& Caution);
@@ -39,9 +42,14 @@ class TCnToolConverter {
   std::optional<TCnValueError> Read(std::string_view Value, TCnOutBuffer& Out, std::optional<TCnValueError>& Caution);
 
   const TCnToolOptions& FOptions;
-  bool FUtf8Input;  // values come in UTF-8, not in another encoding of the locale
+  const TCnTextCodec& FInput;
+  const TCnTextCodec& FOutput;
+  bool FBlankGivesBlank;
   std::unique_ptr<TCnDigits> FStyle2;
+  // A value's text in UTF-8 before it is written in another encoding.
+  TCnStringSink FScratchSink;
+  std::unique_ptr<TCnOutBuffer> FScratch;
 };
 
-/// check AMOUNT TEXT: the exit status that tells whether TEXT is AMOUNT to the fen.
-int RunCnToolCheck(const TCnToolOptions& Options, TCnToolStreams& Streams);
+/// check AMOUNT TEXT, both in Arguments' encoding: the exit status that tells whether TEXT is AMOUNT to the fen.
+int RunCnToolCheck(const TCnToolOptions& Options, const TCnTextCodec& Arguments, TCnToolStreams& Streams);

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UCnToolCommands.h"
 #include "UCnToolStreams.h"
+#include "UCnToolText.h"
 
 namespace {
 
@@ -97,68 +99,166 @@ std::optional<std::string_view> CsvField(std::string_view Body, char Delimiter, 
   return std::nullopt;
 }
 
-/// The field of a header record to put after it: NAME（大写）, quoted when it must be.
-std::string CsvHeaderField(std::string_view Name, char Delimiter) {
+/// The field of a header record to put after it: NAME（大写）, or NAME（大寫） in
+/// traditional characters, quoted when it must be.
+std::string CsvHeaderField(std::string_view Name, char Delimiter, TCnScript Script) {
   std::string Field(Name);
-  Field += "（大写）";
+  Field += Script == TCnScript::Traditional ? "（大寫）" : "（大写）";
   if (Field.find_first_of(std::string{'"', '\r', '\n', Delimiter}) == std::string::npos) return Field;
   std::string Quoted = "\"";
   for (const char C : Field) Quoted += C == '"' ? std::string("\"\"") : std::string(1, C);
   return Quoted + '"';
 }
 
-}  // namespace
-
-int RunCnToolCsv(const TCnToolOptions& Options, TCnToolStreams& Streams) {
-  TCnToolConverter Converter(Options);
-  TCnOutBuffer Out(Streams);
-  TCnBatchOutcome Outcome;
-  bool First = true;
-  std::optional<TCnValueError> Caution;
-  std::size_t Column = 0;  // 0-based, once known
-  const std::string_view Given = *Options.CsvColumn;
-  const bool ByNumber = std::all_of(Given.begin(), Given.end(), [](char C) { return C >= '0' && C <= '9'; });
-  if (!Options.Header) Column = std::stoul(std::string(Given)) - 1;
-  std::size_t LineNumber = 1;  // where the record starts
-  std::optional<int> Refused;
-  const char Delimiter = Options.Delimiter;
-  bool Unclosed = false;  // the last record ends inside a quoted field
-  std::string Scratch;    // a quoted field, unquoted
-  const auto Split = [Delimiter, &Unclosed, &First](std::string_view Rest, bool AtEnd) -> std::size_t {
-    // Quotes decide where a record ends: a line end inside a quoted field is part of it.
-    bool Quoted = false, FieldStart = true;
-    std::size_t I = 0;
-    if (First && kByteOrderMark.starts_with(Rest.substr(0, kByteOrderMark.size()))) {
-      if (Rest.size() < kByteOrderMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
-      I = std::min(Rest.size(), kByteOrderMark.size());
+/// The first quote of Body that stands inside an unquoted field: its field
+/// (0-based) and its byte offset in Body.
+std::optional<std::pair<std::size_t, std::size_t>> StrayQuote(std::string_view Body, char Delimiter) {
+  std::size_t Field = 0;
+  bool Quoted = false, FieldStart = true, AfterQuotes = false;
+  for (std::size_t I = 0; I < Body.size(); ++I) {
+    const char C = Body[I];
+    if (Quoted) {
+      if (C == '"' && I + 1 < Body.size() && Body[I + 1] == '"')
+        ++I;
+      else if (C == '"')
+        Quoted = false, AfterQuotes = true;
+      continue;
     }
-    // Most records have no quote before their line end: that line end ends them.
-    const char* const From = Rest.data() + I;
-    if (const auto* Stop = static_cast<const char*>(std::memchr(From, '\n', Rest.size() - I));
-        Stop && !std::memchr(From, '"', static_cast<std::size_t>(Stop - From)))
-      return static_cast<std::size_t>(Stop - Rest.data()) + 1;
-    for (; I < Rest.size(); ++I) {
-      const char C = Rest[I];
+    if (C == Delimiter) {
+      ++Field, FieldStart = true, AfterQuotes = false;
+      continue;
+    }
+    if (C == '"' && FieldStart) {
+      Quoted = true, FieldStart = false;
+      continue;
+    }
+    if (C == '"' && !AfterQuotes) return std::pair{Field, I};
+    FieldStart = false;
+  }
+  return std::nullopt;
+}
+
+/// Where the records of CSV input end (ReadUnits' Split): quotes decide, a
+/// line end inside a quoted field is part of its record. A record read in
+/// part is gone on with where it stopped.
+class TCsvSplitter {
+ public:
+  TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiter(Delimiter), FMark(ByteOrderMark) {}
+
+  std::size_t operator()(std::string_view Rest, bool AtEnd) {
+    std::size_t I = FScanned;
+    if (FFirst && I == 0 && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
+      if (Rest.size() < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
+      I = FStart = std::min(Rest.size(), FMark.size());
+    }
+    bool Quoted = FQuoted;
+    const char* const Data = Rest.data();
+    while (I < Rest.size()) {
       if (Quoted) {
-        if (C == '"') {
-          if (I + 1 == Rest.size() && !AtEnd) return 0;  // a doubled quote may follow
-          if (I + 1 < Rest.size() && Rest[I + 1] == '"')
-            ++I;
-          else
-            Quoted = false;
+        const auto* Quote = static_cast<const char*>(std::memchr(Data + I, '"', Rest.size() - I));
+        if (!Quote) {
+          I = Rest.size();
+          break;
         }
+        const std::size_t At = static_cast<std::size_t>(Quote - Data);
+        if (At + 1 == Rest.size() && !AtEnd) {  // a doubled quote may follow
+          I = At;
+          break;
+        }
+        const bool Doubled = At + 1 < Rest.size() && Rest[At + 1] == '"';
+        Quoted = Doubled;
+        I = At + (Doubled ? 2 : 1);
         continue;
       }
-      if (C == '\n') return I + 1;
-      Quoted = C == '"' && FieldStart;
-      FieldStart = C == Delimiter;
+      // Most records have no quote before their line end: that line end ends them.
+      const auto* Stop = static_cast<const char*>(std::memchr(Data + I, '\n', Rest.size() - I));
+      const std::size_t End = Stop ? static_cast<std::size_t>(Stop - Data) : Rest.size();
+      const auto* Quote = static_cast<const char*>(std::memchr(Data + I, '"', End - I));
+      if (!Quote) {
+        if (Stop) return Found(End + 1);
+        I = Rest.size();
+        break;
+      }
+      // A quote opens a quoted field at the start of a field only.
+      const std::size_t At = static_cast<std::size_t>(Quote - Data);
+      Quoted = At == FStart || Rest[At - 1] == FDelimiter;
+      I = At + 1;
     }
-    Unclosed = Quoted;
-    return AtEnd ? Rest.size() : 0;
-  };
-  const auto Visit = [&](std::string_view Unit) {
+    if (AtEnd) {
+      FUnclosed = Quoted;
+      return Found(Rest.size());
+    }
+    FScanned = I, FQuoted = Quoted;
+    return 0;
+  }
+
+  /// True when the last record ended inside a quoted field (at the end of the input).
+  bool Unclosed() const { return FUnclosed; }
+
+ private:
+  std::size_t Found(std::size_t Length) {
+    FScanned = 0, FQuoted = false, FFirst = false, FStart = 0;
+    return Length;
+  }
+
+  char FDelimiter;
+  std::string_view FMark;  // a byte-order mark that the first record may begin with
+  bool FFirst = true;
+  std::size_t FStart = 0;    // where the record's first field begins
+  std::size_t FScanned = 0;  // how far the record at the front was read
+  bool FQuoted = false;      // and whether that was inside a quoted field
+  bool FUnclosed = false;
+};
+
+/// True when Delimiter never stands inside a character of Codec's encoding:
+/// the second bytes of GBK and Big5 characters and the second and fourth of
+/// GB 18030 take '0' to '9' and '@' on.
+bool DelimiterIsSafe(char Delimiter, const TCnTextCodec& Codec) {
+  return Codec.IsUtf8() || Delimiter < '0' || (Delimiter > '9' && Delimiter < '@');
+}
+
+/// One run over CSV input.
+class TCsvRun {
+ public:
+  TCsvRun(const TCnToolOptions& Options, const TCnToolEncodings& Encodings, TCnToolStreams& Streams)
+      : FOptions(Options),
+        FData(*Encodings.Data),
+        FStreams(Streams),
+        FConverter(Options, *Encodings.Data, *Encodings.Data, true),
+        FOut(Streams),
+        FSplitter(Options.Delimiter, Encodings.Data->ByteOrderMark()),
+        FMark(Encodings.Data->ByteOrderMark()) {
+    const std::string_view Given = *Options.CsvColumn;
+    if (!Options.Header) FColumn = std::stoul(std::string(Given)) - 1;
+    if (ValueToUtf8(Given, *Encodings.Arguments, FColumnName) || FColumnName.empty()) FColumnName = Given;
+  }
+
+  int Run() {
+    if (!DelimiterIsSafe(FOptions.Delimiter, FData))
+      return UsageError(FStreams, "the delimiter '" + std::string(1, FOptions.Delimiter) + "' can be a byte of a " +
+                                      FData.Name() + " character: take ',', ';' or tab");
+    const auto Split = [this](std::string_view Rest, bool AtEnd) { return FSplitter(Rest, AtEnd); };
+    const auto Visit = [this](std::string_view Unit) { return Record(Unit); };
+    const auto Overlong = [this] {
+      FStreams.WriteError("cndigits: line " + std::to_string(FLineNumber) + ": the record is longer than " +
+                          std::to_string(kCnMaxUnit >> 20) +
+                          " MiB (a quoted field not closed?); the rest of the input is not read\n");
+      FOutcome.Failed();
+      return false;
+    };
+    const TCnInputEnd End = ReadUnits(FStreams, Split, Visit, Overlong);
+    if (FRefused) return *FRefused;
+    if (End == TCnInputEnd::Failed) {
+      if (!FOut.Flush()) return OutputFailed(FStreams);
+      return InputFailed(FStreams, FLineNumber - 1);
+    }
+    if (!FOut.Flush()) return OutputFailed(FStreams);
+    return FOutcome.Status();
+  }
+
+ private:
+  bool Record(std::string_view Unit) {
     TCsvRecord Record{Unit, {}};
-    Record.LineEnd = {};
     if (Record.Body.ends_with('\n')) {
       Record.Body.remove_suffix(1);
       Record.LineEnd = "\n";
@@ -166,59 +266,111 @@ int RunCnToolCsv(const TCnToolOptions& Options, TCnToolStreams& Streams) {
     }
     const std::size_t Lines = static_cast<std::size_t>(std::count(Unit.begin(), Unit.end(), '\n'));
     std::string_view Fields = Record.Body;
-    if (First && Fields.starts_with(kByteOrderMark)) Fields.remove_prefix(kByteOrderMark.size());
+    if (FFirst && !FMark.empty() && Fields.starts_with(FMark)) Fields.remove_prefix(FMark.size());
+    bool Go = true;
     if (Record.Body.empty()) {  // a blank line holds no record
-      Out.Put(Record.LineEnd);
-      LineNumber += Lines;
-      First = false;
-      return !Out.Failed();
-    }
-    if (First && Options.Header) {
-      const TCsvFields Parsed(Fields, Delimiter);
-      std::size_t Found = 0;
-      while (Found < Parsed.Count() && Parsed[Found] != Given) ++Found;
-      if (Found == Parsed.Count() && ByNumber && Given.size() <= 9 && std::stoul(std::string(Given)) >= 1)
-        Found = std::stoul(std::string(Given)) - 1;
-      if (Found >= Parsed.Count()) {
-        Streams.WriteError("cndigits: line 1: the header has no column '" + std::string(Given) + "'\n");
-        Refused = CnToolUsage;
-        return false;
-      }
-      Column = Found;
-      Out.Put(Record.Body);
-      Out.Put(Delimiter);
-      Out.Put(CsvHeaderField(Parsed[Column], Delimiter));
+    } else if (auto Bad = ValueToUtf8(Fields, FData, FDecoded, "record")) {
+      // Nothing of a record in another encoding is written: the output stays in one.
+      Report(FStreams, "line", FLineNumber, *Bad);
+      FOutcome.Failed();
+      if (FFirst && FOptions.Header) Go = false, FRefused = CnToolBadValue;
+    } else if (FFirst && FOptions.Header) {
+      Go = Header(Record.Body, FDecoded.empty() ? Fields : std::string_view(FDecoded));
     } else {
-      Out.Put(Record.Body);
-      Out.Put(Delimiter);
-      const auto Where = [&LineNumber] { return "line " + std::to_string(LineNumber) + ", column"; };
-      std::size_t Count = 0;
-      const auto Field = CsvField(Fields, Delimiter, Column, Scratch, Count);
-      if (!Field) {
-        Streams.WriteError("cndigits: " + Where() + " " + std::to_string(Column + 1) + ": the record has only " +
-                           std::to_string(Count) + (Count == 1 ? " field\n" : " fields\n"));
-        Outcome.Failed();
-      } else {
-        Outcome.Tell(Streams, Where(), Column + 1, Converter.Convert(*Field, Out, Caution), Caution);
-      }
+      Values(Record.Body, Fields);
     }
+    FDecoded.clear();
+    if (!Go) return false;
     // A quoted field still open at the end of the input took the rest of it.
-    if (Unclosed && Record.LineEnd.empty()) {
-      Streams.WriteError("cndigits: line " + std::to_string(LineNumber) +
-                         ": a quoted field is not closed before the end of the input\n");
-      Outcome.Failed();
+    if (FSplitter.Unclosed()) {
+      FStreams.WriteError("cndigits: line " + std::to_string(FLineNumber) +
+                          ": a quoted field is not closed before the end of the input\n");
+      FOutcome.Failed();
     }
-    Out.Put(Record.LineEnd);
-    LineNumber += Lines;
-    First = false;
-    return !Out.Failed();
-  };
-  const TCnInputEnd End = ReadUnits(Streams, Split, Visit);
-  if (Refused) return *Refused;
-  if (End == TCnInputEnd::Failed) {
-    if (!Out.Flush()) return OutputFailed(Streams);
-    return InputFailed(Streams, LineNumber - 1);
+    FOut.Put(Record.LineEnd);
+    FLineNumber += Lines;
+    FFirst = false;
+    return !FOut.Failed();
   }
-  if (!Out.Flush()) return OutputFailed(Streams);
-  return Outcome.Status();
+
+  /// The header record, its fields in UTF-8 in Utf8: the column's name found, and a field for the new column.
+  bool Header(std::string_view Body, std::string_view Utf8) {
+    const TCsvFields Parsed(Utf8, FOptions.Delimiter);
+    const std::string_view Given = FColumnName;
+    const bool ByNumber = std::all_of(Given.begin(), Given.end(), [](char C) { return C >= '0' && C <= '9'; });
+    std::size_t Found = 0;
+    while (Found < Parsed.Count() && Parsed[Found] != Given) ++Found;
+    if (Found == Parsed.Count() && ByNumber && Given.size() <= 9 && std::stoul(std::string(Given)) >= 1)
+      Found = std::stoul(std::string(Given)) - 1;
+    if (Found >= Parsed.Count()) {
+      FStreams.WriteError("cndigits: line 1: the header has no column '" + std::string(Given) + "'\n");
+      FRefused = CnToolUsage;
+      return false;
+    }
+    FColumn = Found;
+    FOut.Put(Body);
+    FOut.Put(FOptions.Delimiter);
+    const std::string Field = CsvHeaderField(Parsed[FColumn], FOptions.Delimiter, FOptions.Forms.Script);
+    if (auto Bad = TextFromUtf8(Field, FData, FOut)) {
+      Report(FStreams, "line", FLineNumber, *Bad);
+      FOutcome.Failed();
+    }
+    return true;
+  }
+
+  /// A record of values: the record as it stands, and the text of its column's field after it.
+  void Values(std::string_view Body, std::string_view Fields) {
+    FOut.Put(Body);
+    FOut.Put(FOptions.Delimiter);
+    const auto Where = [this] { return "line " + std::to_string(FLineNumber) + ", column"; };
+    std::size_t Count = 0;
+    const auto Field = CsvField(Fields, FOptions.Delimiter, FColumn, FScratch, Count);
+    if (!Field) {
+      FStreams.WriteError("cndigits: " + Where() + " " + std::to_string(FColumn + 1) + ": the record has only " +
+                          std::to_string(Count) + (Count == 1 ? " field\n" : " fields\n"));
+      FOutcome.Failed();
+    } else {
+      std::optional<TCnValueError> Caution;
+      const auto Error = FConverter.Convert(*Field, FOut, Caution);
+      if (Error || Caution) FOutcome.Tell(FStreams, Where(), FColumn + 1, Error, Caution);
+    }
+    if (!std::memchr(Fields.data(), '"', Fields.size())) return;
+    if (const auto Stray = StrayQuote(Fields, FOptions.Delimiter)) {
+      // Taken as a character, as spreadsheets take it; but the file is not
+      // what a CSV writer writes, and its fields may be meant otherwise.
+      const std::size_t FieldStart = Fields.rfind(FOptions.Delimiter, Stray->second);
+      const std::size_t From = FieldStart == std::string_view::npos ? 0 : FieldStart + 1;
+      const std::string_view Raw = Fields.substr(From, Stray->second - From);
+      std::string Before;
+      ValueToUtf8(Raw, FData, Before);
+      const std::size_t Chars = TCharacters::Count(Before.empty() ? Raw : std::string_view(Before));
+      Report(FStreams, Where(), Stray->first + 1,
+             {Chars + 1,
+              "a quote inside an unquoted field, taken as a character (a field with a quote is quoted, its quotes "
+              "doubled: \"O\"\"Brien\")"});
+      FOutcome.Failed();
+    }
+  }
+
+  const TCnToolOptions& FOptions;
+  const TCnTextCodec& FData;
+  TCnToolStreams& FStreams;
+  TCnToolConverter FConverter;
+  TCnOutBuffer FOut;
+  TCsvSplitter FSplitter;
+  std::string_view FMark;  // the data's byte-order mark
+  TCnBatchOutcome FOutcome;
+  std::string FColumnName;      // --csv COLUMN in UTF-8
+  std::size_t FColumn = 0;      // 0-based, once known
+  std::size_t FLineNumber = 1;  // where the record starts
+  bool FFirst = true;
+  std::optional<int> FRefused;
+  std::string FDecoded;  // a record in UTF-8, when it was not
+  std::string FScratch;  // a quoted field, unquoted
+};
+
+}  // namespace
+
+int RunCnToolCsv(const TCnToolOptions& Options, const TCnToolEncodings& Encodings, TCnToolStreams& Streams) {
+  return TCsvRun(Options, Encodings, Streams).Run();
 }

@@ -1,54 +1,97 @@
 #include "UCnToolEncoding.h"
 
-#include "TextEncoding.h"
-#include "UCnGbkText.h"
 #include "UCnToolText.h"
 
-std::optional<TCnValueError> ValueToUtf8(std::string_view Given, bool Utf8Input, std::string& Converted) {
-  unsigned Bits = 0;  // no branch a byte: this runs for every value
-  for (const char C : Given) Bits |= static_cast<unsigned char>(C);
-  if (Bits < 0x80) return std::nullopt;
-  if (!Utf8Input) {
-    std::optional<TCnValueError> Bad;
-    std::size_t Chars = 0;
-    ForEachNarrowChar(Given, [&](const TNarrowChar& Char) {
-      if (Bad) return;
-      if (!Char.Decoded()) {
-        Bad = TCnValueError{Chars + 1, "byte " + Hex(static_cast<unsigned char>(Char.Bytes[0]), 2) +
-                                           " does not decode in the locale's encoding"};
-        return;
-      }
-      Converted += WideToUtf8(Char.Wide);
-      ++Chars;
-    });
-    return Bad;
+namespace {
+
+/// True when Codec holds the numerals of one script, simplified or traditional.
+bool HoldsNumerals(const TCnTextCodec& Codec) {
+  static constexpr std::string_view kScripts[] = {
+      "零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆负点元圆角分整正年月日时秒一二三四五六七八九十",
+      "零壹貳參肆伍陸柒捌玖兩拾佰仟萬億兆京負點元圓角分整正年月日時秒一二三四五六七八九十"};
+  std::string Out;
+  std::size_t BadAt = 0;
+  for (const std::string_view Numerals : kScripts)
+    if (Codec.FromUtf8(Numerals, Out, BadAt)) return true;
+  return false;
+}
+
+/// What Given reads as in another encoding that the batch may be in, as
+/// "; as GBK the value reads '壹拾元整': give --encoding gbk"; empty text when
+/// it reads as neither GBK nor Big5.
+std::string OtherReading(std::string_view Given, std::string_view What) {
+  static constexpr std::pair<TCnEncoding, std::string_view> kOthers[] = {{TCnEncoding::Gbk, "gbk"},
+                                                                         {TCnEncoding::Big5, "big5"}};
+  for (const auto& [Encoding, Option] : kOthers) {
+    const auto Codec = TCnTextCodec::Open(Encoding);
+    std::string Read;
+    std::size_t BadAt = 0;
+    if (!Codec || !Codec->ToUtf8(Given, Read, BadAt) || HasPrivateUse(Read)) continue;
+    // The reading in full, or its first 40 characters.
+    std::size_t Cut = 0;
+    for (std::size_t Chars = 0; Cut < Read.size() && Chars < 40; ++Chars) {
+      std::size_t Length = 0;
+      DecodeAt(Read, Cut, Length);
+      Cut += Length ? Length : 1;
+    }
+    return "; as " + Codec->Name() + " the " + std::string(What) + " reads '" + Read.substr(0, Cut) +
+           (Cut < Read.size() ? "…" : "") + "': for text in " + Codec->Name() + ", give --encoding " +
+           std::string(Option);
   }
-  for (std::size_t I = 0; I < Given.size();) {
-    std::size_t N = 0;
-    DecodeAt(Given, I, N);
-    if (N > 0) {
-      I += N;
-      continue;
-    }
-    TCnValueError Bad{TCharacters::Count(Given.substr(0, I)) + 1, "bytes " + BadBytes(Given, I) + " are not UTF-8"};
-    if (const auto Gbk = GbkToUtf8(Given); Gbk && !HasPrivateUse(*Gbk)) {
-      // The reading in full, or its first 40 characters.
-      std::size_t Cut = 0;
-      for (std::size_t Chars = 0; Cut < Gbk->size() && Chars < 40; ++Chars) {
-        std::size_t Length = 0;
-        DecodeAt(*Gbk, Cut, Length);
-        Cut += Length ? Length : 1;
-      }
-      Bad.Message += "; as GBK the value reads '" + Gbk->substr(0, Cut) + (Cut < Gbk->size() ? "…" : "") +
-                     "': for text in GBK, run under a GBK locale (zh_CN.GBK) with --locale";
-    }
-    return Bad;
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> OpenCnToolEncodings(const TCnToolOptions& Options, TCnToolEncodings& Encodings) {
+  std::string Problem;
+  const auto Terminal = [&] {
+    return Options.Locale ? TCnTextCodec::OpenLocale(Problem) : TCnTextCodec::Open(TCnEncoding::Utf8);
+  };
+  Encodings.Arguments = Terminal();
+  if (!Encodings.Arguments) return Problem;
+  if (!HoldsNumerals(*Encodings.Arguments))
+    return "the encoding of the locale (" + Encodings.Arguments->Name() +
+           ") cannot hold the numerals: use a UTF-8, GBK, GB18030 or Big5 locale, or leave out --locale for UTF-8";
+  Encodings.Data = Options.Encoding ? TCnTextCodec::Open(*Options.Encoding) : Terminal();
+  if (!Encodings.Data) {
+    static constexpr const char* kNames[] = {"UTF-8", "GBK", "GB18030", "Big5"};
+    return std::string("this system has no converter for ") + kNames[static_cast<int>(*Options.Encoding)];
   }
   return std::nullopt;
 }
 
-bool EncodingHoldsNumerals() {
-  static constexpr std::u16string_view kNumerals =
-      u"零壹贰叁肆伍陆柒捌玖两拾佰仟万亿兆负点元圆角分整正年月日时秒一二三四五六七八九十";
-  return NarrowToWide(WideToNarrow(kNumerals)) == kNumerals;
+std::optional<TCnValueError> ValueToUtf8(std::string_view Given, const TCnTextCodec& Codec, std::string& Converted,
+                                         std::string_view What) {
+  std::size_t BadAt = 0;
+  if (Codec.IsUtf8()) {
+    BadAt = Utf8Prefix(Given);
+    if (BadAt == Given.size()) return std::nullopt;
+    return TCnValueError{TCharacters::Count(Given.substr(0, BadAt)) + 1,
+                         "bytes " + BadBytes(Given, BadAt) + " are not UTF-8" + OtherReading(Given, What)};
+  }
+  unsigned Bits = 0;  // no branch a byte: this runs for every value
+  for (const char C : Given) Bits |= static_cast<unsigned char>(C);
+  if (Bits < 0x80 || Codec.ToUtf8(Given, Converted, BadAt)) return std::nullopt;
+  // Its place counted in the characters that did decode.
+  std::string Before;
+  std::size_t Unused = 0;
+  Codec.ToUtf8(Given.substr(0, BadAt), Before, Unused);
+  Converted.clear();
+  return TCnValueError{TCharacters::Count(Before) + 1, "byte " + Hex(static_cast<unsigned char>(Given[BadAt]), 2) +
+                                                           " does not decode in " + Codec.Name()};
+}
+
+std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out) {
+  std::string Encoded;
+  std::size_t BadAt = 0;
+  if (Codec.FromUtf8(Text, Encoded, BadAt)) {
+    Out.Put(Encoded);
+    return std::nullopt;
+  }
+  return TCnValueError{1, "the text " + std::string(Text) + " has '" + std::string(TCharacters::At(Text, BadAt)) +
+                              "', which " + Codec.Name() + " cannot hold; nothing is written for it" +
+                              (Codec.Name() == "Big5" || Codec.Name() == "BIG5"
+                                   ? " (--script traditional writes the characters Big5 holds)"
+                                   : "")};
 }

@@ -3,7 +3,8 @@
 // standard input, one output line each in the same place.
 
 #include "UCnDigitsTool.h"
+#include "UCnToolEncoding.h"
 #include "UCnToolOptions.h"
 
 /// Runs a command (not check) on its values or the lines of standard input; returns the exit status.
-int RunCnToolValues(const TCnToolOptions& Options, TCnToolStreams& Streams);
+int RunCnToolValues(const TCnToolOptions& Options, const TCnToolEncodings& Encodings, TCnToolStreams& Streams);

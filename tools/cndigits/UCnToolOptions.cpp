@@ -5,7 +5,7 @@
 #include <utility>
 
 const std::string_view CnToolUsageText =
-    "Usage: cndigits [--locale] COMMAND [OPTIONS] [VALUE...]\n"
+    "Usage: cndigits [--locale] [--encoding E] COMMAND [OPTIONS] [VALUE...]\n"
     "Writes numbers, digit strings, dates, times and money amounts in Chinese\n"
     "financial numerals, and reads such texts back.\n"
     "\n"
@@ -45,21 +45,32 @@ const std::string_view CnToolUsageText =
     "CSV (RFC 4180, as spreadsheets save it) on standard input, for number,\n"
     "digits, date, time, amount and read:\n"
     "  --csv COLUMN       convert field COLUMN (from 1) of each record and add\n"
-    "                     the text as a last field; every other byte is kept\n"
+    "                     the text as a last field; every other byte is kept.\n"
+    "                     A blank field gives a blank new field and counts as\n"
+    "                     converted (a debit or credit column)\n"
     "  --header           the first record names the fields: COLUMN may be a name,\n"
     "                     and the new field is named NAME（大写）\n"
     "  --delimiter D      ';' or tab instead of ','\n"
+    "A quoted field not closed, a quote inside an unquoted field (O\"Brien) and a\n"
+    "record not in the encoding (nothing of it is written) are reported.\n"
     "\n"
     "Without VALUEs, each line of standard input is one value (a byte-order mark\n"
     "and CR LF line ends are fine: the output keeps the line ends). A value that\n"
     "does not convert leaves its output line empty and is reported on standard\n"
-    "error. A text read with a caution (兆 without a 万亿 group, 10^12 for some\n"
-    "writers; an amount with 拾 for 壹拾) prints its value and the caution on\n"
-    "standard error.\n"
+    "error; so is a line longer than 64 MiB, unread. A text read with a caution\n"
+    "(兆 without a 万亿 group, 10^12 for some writers; an amount with 拾 for 壹拾)\n"
+    "prints its value and the caution on standard error.\n"
     "Exit status: 0 all converted, 2 some value did not, 3 bad command line or\n"
     "input or output that failed, 4 all converted but some with a caution.\n"
     "\n"
-    "  --locale    read and write the encoding of the user's locale, not UTF-8\n"
+    "  --encoding utf-8|gbk|gb18030|big5   standard input and output in that\n"
+    "              encoding (UTF-8 if not given), every byte written included; a\n"
+    "              text it cannot hold (贰 in Big5) is an error for its line, and\n"
+    "              nothing is written for it. VALUEs stay in the terminal's\n"
+    "  --locale    the encoding of the user's locale (GBK under zh_CN.GBK, Big5\n"
+    "              under zh_TW.BIG5), not UTF-8, for VALUEs, messages and, without\n"
+    "              --encoding, standard input and output; exit status 3 when that\n"
+    "              locale is not installed\n"
     "  -h, --help  this text\n"
     "  -v, --version  the version\n"
     "See cndigits(1).\n";
@@ -122,6 +133,9 @@ std::optional<std::string> ParseCnToolArguments(std::span<const std::string_view
       Problem = Flag(Version);
     } else if (Name == "--locale") {
       Problem = Flag(Options.Locale);
+    } else if (Name == "--encoding") {
+      if (!TakeValue() || !(Options.Encoding = CnEncodingNamed(Value)))
+        return "option --encoding takes utf-8, gbk, gb18030 or big5";
     } else if (Name == "--liang" && Allowed({TCnToolCommand::Number})) {
       Problem = Flag(Options.UseLiang);
     } else if (Name == "--short-tens" && Allowed({TCnToolCommand::Number})) {

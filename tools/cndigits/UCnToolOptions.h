@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UCnDigits.h"
+#include "UCnTextCodec.h"
 
 enum class TCnToolCommand { Number, Digits, Date, Time, Amount, Read, Check };
 /// What read takes a text as; Auto: as its marks tell (元, 年, 时, 点).
@@ -17,6 +18,7 @@ enum class TCnToolReadAs { Auto, Amount, Number, Decimal, Date, Time };
 struct TCnToolOptions {
   TCnToolCommand Command = TCnToolCommand::Number;
   bool Locale = false;
+  std::optional<TCnEncoding> Encoding;  // --encoding: of standard input and output
   bool UseLiang = false;
   bool ShortTens = false;
   bool Guarded = false;

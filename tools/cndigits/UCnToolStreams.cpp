@@ -1,7 +1,8 @@
 #include "UCnToolStreams.h"
 
-#include "TextEncoding.h"
+#include "UCnFigures.h"
 #include "UCnToolText.h"
+#include "Utf8Char.h"
 
 void Report(TCnToolStreams& Streams, std::string_view Where, std::size_t Number, const TCnValueError& Error,
             bool Caution) {
@@ -44,7 +45,20 @@ int InputFailed(TCnToolStreams& Streams, std::size_t LineNumber) {
 void TCnMessageStreams::WriteError(std::string_view Text) {
   const bool Line = Text.ends_with('\n');
   std::string Shown = Visible(Line ? Text.substr(0, Text.size() - 1) : Text);
-  if (FNarrow) Shown = WideToNarrow(Utf8ToWide(Shown));
+  if (FCodec) {
+    std::string Encoded;
+    for (std::string_view Rest = Shown; !Rest.empty();) {
+      std::size_t BadAt = 0;
+      if (FCodec->FromUtf8(Rest, Encoded, BadAt)) break;
+      FCodec->FromUtf8(Rest.substr(0, BadAt), Encoded, BadAt);
+      const std::string_view Char = TCharacters::At(Rest, BadAt);
+      char32_t C = 0;
+      DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Char.data()), Char.size(), C);
+      Encoded += TCnFigures::CodePointName(C);
+      Rest.remove_prefix(BadAt + Char.size());
+    }
+    Shown = std::move(Encoded);
+  }
   if (Line) Shown += '\n';
   FStreams.WriteError(Shown);
 }

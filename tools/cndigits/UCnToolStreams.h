@@ -3,6 +3,7 @@
 // blocks, standard output gathered into blocks, and the messages on standard
 // error that name a value's place and say what is wrong with it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "UCnDigitsTool.h"
+#include "UCnTextCodec.h"
 
 /// Where a value goes wrong, or why it may be meant otherwise (a caution).
 struct TCnValueError {
@@ -63,19 +65,39 @@ class TCnOutBuffer {
 /// How reading standard input ended.
 enum class TCnInputEnd { Done, Stopped, Failed };
 
+/// The most bytes a line or a record may take, its line end included: a
+/// longer one is refused, and memory stays bounded whatever the input.
+inline constexpr std::size_t kCnMaxUnit = std::size_t{64} << 20;
+
 /// Standard input cut into units (lines, records) by Split(Rest, AtEnd): the
 /// length of the unit at the front of Rest, 0 when it goes on beyond the
-/// bytes read so far (at the end, all of Rest). Visit(Unit) returns false to stop.
-template <class TSplit, class TVisit>
-TCnInputEnd ReadUnits(TCnToolStreams& Streams, TSplit&& Split, TVisit&& Visit) {
+/// bytes read so far (at the end, all of Rest). After a 0, the next call has
+/// the same unit at the front with more bytes after it, so Split may go on
+/// where it stopped. Visit(Unit) returns false to stop. A unit longer than
+/// kCnMaxUnit goes to Overlong() instead, which returns true to go on after
+/// the next line end (Split then starts afresh on the unit after it), false
+/// to stop.
+template <class TSplit, class TVisit, class TOverlong>
+TCnInputEnd ReadUnits(TCnToolStreams& Streams, TSplit&& Split, TVisit&& Visit, TOverlong&& Overlong) {
   std::vector<char> Buffer(std::size_t{1} << 20);
   std::size_t Held = 0;
+  bool Skipping = false;  // the rest of a unit too long, up to its line end
   for (;;) {
-    if (Held == Buffer.size()) Buffer.resize(Buffer.size() * 2);  // a unit longer than the buffer
+    if (Held == Buffer.size() && Held < kCnMaxUnit) {
+      Buffer.resize(std::min(Buffer.size() * 2, kCnMaxUnit));  // a unit longer than the buffer
+    } else if (Held == Buffer.size()) {
+      if (!Overlong()) return TCnInputEnd::Stopped;
+      Skipping = true, Held = 0;
+    }
     std::size_t Got = 0;
     if (!Streams.ReadInput({Buffer.data() + Held, Buffer.size() - Held}, Got)) return TCnInputEnd::Failed;
     const bool AtEnd = Got == 0;
     std::string_view Rest(Buffer.data(), Held + Got);
+    if (Skipping) {
+      const auto* Stop = static_cast<const char*>(std::memchr(Rest.data(), '\n', Rest.size()));
+      Skipping = Stop == nullptr;
+      Rest.remove_prefix(Stop ? static_cast<std::size_t>(Stop - Rest.data()) + 1 : Rest.size());
+    }
     while (!Rest.empty()) {
       const std::size_t N = Split(Rest, AtEnd);
       if (N == 0) break;
@@ -116,10 +138,11 @@ int OutputFailed(TCnToolStreams& Streams);
 int InputFailed(TCnToolStreams& Streams, std::size_t LineNumber);
 
 /// Standard error for people: invisible characters and bytes that are not
-/// UTF-8 named (see Visible), in the locale's encoding with --locale.
+/// UTF-8 named (see Visible); in Codec's encoding when there is one, a
+/// character it cannot hold named by its code point.
 class TCnMessageStreams final : public TCnToolStreams {
  public:
-  TCnMessageStreams(TCnToolStreams& Streams, bool Narrow) : FStreams(Streams), FNarrow(Narrow) {}
+  TCnMessageStreams(TCnToolStreams& Streams, const TCnTextCodec* Codec) : FStreams(Streams), FCodec(Codec) {}
   bool ReadInput(std::span<char> Out, std::size_t& Got) override { return FStreams.ReadInput(Out, Got); }
   bool WriteOutput(std::string_view Bytes) override { return FStreams.WriteOutput(Bytes); }
   std::string FailureReason() const override { return FStreams.FailureReason(); }
@@ -127,5 +150,14 @@ class TCnMessageStreams final : public TCnToolStreams {
 
  private:
   TCnToolStreams& FStreams;
-  bool FNarrow;
+  const TCnTextCodec* FCodec;
+};
+
+/// Output gathered in a string (Text), for a text made before it is written.
+class TCnStringSink final : public TCnToolStreams {
+ public:
+  bool ReadInput(std::span<char>, std::size_t& Got) override { return Got = 0, true; }
+  bool WriteOutput(std::string_view Bytes) override { return Text.append(Bytes), true; }
+  void WriteError(std::string_view) override {}
+  std::string Text;
 };

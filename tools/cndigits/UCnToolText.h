@@ -30,6 +30,9 @@ class TCharacters {
 /// for bytes that are not UTF-8 (overlong forms, surrogates, past U+10FFFF, cut short).
 char32_t DecodeAt(std::string_view Text, std::size_t At, std::size_t& N);
 
+/// The offset of the first bytes of Text that are not UTF-8; Text.size() when it all is.
+std::size_t Utf8Prefix(std::string_view Text);
+
 /// True when Text (UTF-8) holds a character of the private-use area, as GBK
 /// gives for bytes that no real GBK text holds.
 bool HasPrivateUse(std::string_view Text);

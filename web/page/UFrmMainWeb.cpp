@@ -13,16 +13,13 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "TextEncoding.h"
-#include "UExceptions.h"
 #include "UFrmMainLayout.h"
 #include "UFrmMainLogic.h"
+#include "UPageView.h"
 #include "UPickerTyping.h"
 
 // clang-format off
@@ -30,57 +27,15 @@ EM_JS(double, JsPickerValue, (const char* Name), { return Module.view.pickerValu
 EM_JS(void, JsSetPickerValue, (const char* Name, double Value), {
   Module.view.setPickerValue(UTF8ToString(Name), Value);
 });
-EM_JS(char*, JsFieldText, (const char* Name), {
-  const text = Module.view.fieldText(UTF8ToString(Name));
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
-EM_JS(void, JsSetFieldText, (const char* Name, const char* Text), {
-  Module.view.setFieldText(UTF8ToString(Name), UTF8ToString(Text));
-});
-// 0 when the copy has started; otherwise why there is no clipboard at all.
-EM_JS(char*, JsCopyToClipboard, (const char* Text), {
-  const refused = Module.view.copyToClipboard(UTF8ToString(Text));
-  if (!refused) return 0;
-  const size = lengthBytesUTF8(refused) + 1;
-  const out = _malloc(size);
-  stringToUTF8(refused, out, size);
-  return out;
-});
-EM_JS(void, JsShowCopiedBox, (const char* Caption, const char* Text), {
-  Module.view.showCopiedBox(UTF8ToString(Caption), UTF8ToString(Text));
-});
-EM_JS(void, JsShowErrorBox, (const char* Caption, const char* Text), {
-  Module.view.showErrorBox(UTF8ToString(Caption), UTF8ToString(Text));
-});
 EM_JS(void, JsRestoreDefaultCursor, (), { Module.view.restoreDefaultCursor(); });
-EM_JS(void, JsOpenUrl, (const char* Address), { Module.view.openUrl(UTF8ToString(Address)); });
 EM_JS(double, JsNow, (), { return Module.view.now(); });
-EM_JS(void, JsAddWindow, (const char* Caption, int Width, int Height, int FontHeight, const char* FontName,
-                          const char* Title), {
-  Module.view.addWindow(UTF8ToString(Caption), Width, Height, FontHeight, UTF8ToString(FontName),
-                        UTF8ToString(Title));
-});
-EM_JS(void, JsAddControl, (const char* Name, int Kind, const char* Parent, int Left, int Top, int Width, int Height,
-                           const char* Caption, int FontHeight, int Bold, int FontColour, int Colour, int Cursor,
-                           int TabOrder, int Handler, int Align, const char* Picture, int Stretch), {
-  Module.view.addControl({
-    name: UTF8ToString(Name), kind: Kind, parent: UTF8ToString(Parent),
-    left: Left, top: Top, width: Width, height: Height, caption: UTF8ToString(Caption),
-    fontHeight: FontHeight, bold: Bold !== 0, fontColour: FontColour, colour: Colour, cursor: Cursor,
-    tabOrder: TabOrder, handler: Handler, align: Align, picture: UTF8ToString(Picture), stretch: Stretch !== 0,
-  });
-});
 // clang-format on
 
 namespace {
 
-std::string Utf8(std::u16string_view Text) { return WideToUtf8(Text); }
 std::string Zero(std::string_view Text) { return std::string(Text); }
 
-class TFrmMainWeb final : public TFrmMainView {
+class TFrmMainWeb final : public TPageView<TFrmMainView> {
  public:
   TDateTime PickerValue(const TControlLayout& Picker) const override {
     return JsPickerValue(Zero(Picker.Name).c_str());
@@ -88,28 +43,7 @@ class TFrmMainWeb final : public TFrmMainView {
   void SetPickerValue(const TControlLayout& Picker, TDateTime Value) override {
     JsSetPickerValue(Zero(Picker.Name).c_str(), Value);
   }
-  std::string FieldText(const TControlLayout& Field) const override {
-    char* Text = JsFieldText(Zero(Field.Name).c_str());
-    std::string Out(Text);
-    std::free(Text);
-    return Out;
-  }
-  void SetFieldText(const TControlLayout& Field, const std::string& Text) override {
-    JsSetFieldText(Zero(Field.Name).c_str(), Text.c_str());
-  }
-  void CopyToClipboard(const std::string& Text) override {
-    char* Refused = JsCopyToClipboard(Text.c_str());
-    if (Refused == nullptr) return;
-    const std::string Message(Refused);
-    std::free(Refused);
-    throw std::runtime_error(Message);
-  }
-  void ShowCopiedBox() override { JsShowCopiedBox(Utf8(CopiedBoxCaption).c_str(), Utf8(CopiedBoxText).c_str()); }
-  void ShowErrorBox(std::u16string_view Text) override {
-    JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(Text).c_str());
-  }
   void RestoreDefaultCursor() override { JsRestoreDefaultCursor(); }
-  void OpenUrl(const std::string& Address) override { JsOpenUrl(Address.c_str()); }
   TDateTime Now() const override { return JsNow(); }
 };
 
@@ -128,25 +62,12 @@ std::unique_ptr<TPage> Page;
 
 }  // namespace
 
-// An exception that reaches the toolkit's code elsewhere; the page has none, but
-// the logic's error handling links against it.
-void ShowException(std::string_view Message) {
-  JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(ExceptionMessageText(Utf8ToWide(Message))).c_str());
-}
-
 extern "C" {
 
 /// Draws the window from the layout table, then runs FormCreate.
 EMSCRIPTEN_KEEPALIVE void PageBuild() {
   Page = std::make_unique<TPage>();
-  JsAddWindow(Utf8(FrmMainCaption).c_str(), FrmMainClientWidth, FrmMainClientHeight, FrmMainFontHeight,
-              Utf8(FrmMainFontName).c_str(), Utf8(ApplicationTitle).c_str());
-  for (const TControlLayout& C : FrmMainControls) {
-    JsAddControl(Zero(C.Name).c_str(), static_cast<int>(C.Kind), Zero(C.Parent).c_str(), C.Bounds.Left, C.Bounds.Top,
-                 C.Bounds.Width, C.Bounds.Height, Utf8(C.Caption).c_str(), C.FontHeight, C.Bold ? 1 : 0,
-                 static_cast<int>(C.FontColour), static_cast<int>(C.Colour), static_cast<int>(C.Cursor), C.TabOrder,
-                 static_cast<int>(C.Handler), static_cast<int>(C.Align), Zero(C.Picture).c_str(), C.Stretch ? 1 : 0);
-  }
+  PageAddWindow(FrmMainControls, FrmMainCaption, FrmMainClientWidth, FrmMainClientHeight);
   Page->Logic.Run(TFrmMainHandler::FormCreate);
 }
 
@@ -186,11 +107,6 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
   const int Fields[6] = {Value.Year, Value.Month, Value.Day, Value.Hour, Value.Minute, Value.Second};
   for (int I = 0; I < 6; ++I) PickerFields[I] = Fields[I];
   return Typing.Selected() + (Changed ? 256 : 0);
-}
-
-/// A copy the browser refused after it had started: the error box, as a busy clipboard gives it.
-EMSCRIPTEN_KEEPALIVE void PageClipboardRefused(const char* Reason) {
-  if (Page) Page->View.ShowErrorBox(ExceptionMessageText(Utf8ToWide(Reason)));
 }
 
 }  // extern "C"

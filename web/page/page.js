@@ -7,7 +7,7 @@
 
 /* global createDaxiePage, DAXIE_WASM, DAXIE_PICTURES */
 
-const Kind = { Panel: 0, Picture: 1, StaticText: 2, DatePicker: 3, TimePicker: 4, Edit: 5, Button: 6 };
+const Kind = { Panel: 0, Picture: 1, StaticText: 2, DatePicker: 3, TimePicker: 4, Edit: 5, Button: 6, Entry: 7 };
 const Colour = { Default: 0, Blue: 1, White: 2, ButtonFace: 3 };
 const Align = { None: 0, Top: 1, Right: 2 };
 
@@ -245,6 +245,14 @@ function makeView(root) {
           el.readOnly = true;
           el.className = 'edit';
           break;
+        case Kind.Entry:  // typed or pasted into: each change of its text runs its handler
+          el = document.createElement('input');
+          el.type = 'text';
+          el.className = 'edit';
+          el.spellcheck = false;
+          el.autocomplete = 'off';
+          el.addEventListener('input', () => run(c.handler));
+          break;
         case Kind.Button: el = document.createElement('button'); el.type = 'button'; el.textContent = c.caption; break;
         default: el = document.createElement('div'); break;  // the pickers
       }
@@ -265,7 +273,7 @@ function makeView(root) {
         const which = c.kind === Kind.DatePicker ? 0 : 1;
         const picker = new TPicker(el, c.kind, () => run(c.handler), (key) => pickerKey(picker, which, key));
         pickers.set(c.name, picker);
-      } else if (c.handler) {
+      } else if (c.handler && c.kind !== Kind.Entry) {
         el.addEventListener('click', () => run(c.handler));
       }
       parent.append(el);
@@ -278,8 +286,13 @@ function makeView(root) {
     fieldText: (name) => controls.get(name).value,
     setFieldText(name, text) {
       // Whole and from its first character: a text too wide for the field at
-      // the layout's size is shown a pixel smaller, and smaller again, until it fits.
+      // the layout's size is shown a pixel smaller, and smaller again, until it
+      // fits. A line of static text just shows it.
       const field = controls.get(name);
+      if (!(field instanceof HTMLInputElement)) {
+        field.textContent = text;
+        return;
+      }
       field.value = text;
       let size = Number(field.dataset.fontHeight);
       field.style.fontSize = `${size}px`;
@@ -312,6 +325,11 @@ function makeView(root) {
       const t = new Date();
       return toDateTime({ y: t.getFullYear(), mo: t.getMonth() + 1, d: t.getDate(),
         h: t.getHours(), mi: t.getMinutes(), s: t.getSeconds() });
+    },
+
+    focusFirst() {
+      const first = focusOrder.filter(Boolean)[0];
+      if (first) first.focus();
     },
 
     // Tab walks the controls in their focus order and wraps round, as in the window.

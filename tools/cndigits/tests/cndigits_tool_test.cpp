@@ -516,8 +516,7 @@ TEST(CnDigitsTool, WhatIsNotShownIsNamed) {
       {"1\r2\n", "line 1, position 2: unexpected U+000D (carriage return): "},
       {"1\xed\xa0\x80\n", "line 1, position 2: bytes ED A0 80 are not UTF-8"},
       {"12\xff\n", "line 1, position 3: bytes FF are not UTF-8\n"},
-      {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n",
-       "as GBK the value reads '壹拾元整': for text in GBK, run under a GBK locale"},
+      {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
   };
   for (const auto& C : kCases) {
     SCOPED_TRACE(C.Errors);
@@ -555,6 +554,69 @@ TEST(CnDigitsTool, AWriteErrorEndsTheRunAtOnce) {
   EXPECT_EQ(Streams.Writes, 1);
   EXPECT_LE(Streams.Reads, 2);
   EXPECT_EQ(Streams.Errors, "cndigits: the output could not be written: No space left on device\n");
+}
+
+}  // namespace
+
+namespace {
+
+/// Standard input of Head, then Length bytes of Fill, then Tail, made as it
+/// is read: long input without the memory to hold it.
+class TMadeInput final : public TCnToolStreams {
+ public:
+  TMadeInput(std::string Head, std::size_t Length, char Fill, std::string Tail)
+      : FHead(std::move(Head)), FLength(Length), FFill(Fill), FTail(std::move(Tail)) {}
+  bool ReadInput(std::span<char> Out, std::size_t& Got) override {
+    Got = 0;
+    while (Got < Out.size() && FAt < FHead.size() + FLength + FTail.size()) {
+      const std::size_t At = FAt++;
+      Out[Got++] = At < FHead.size()             ? FHead[At]
+                   : At < FHead.size() + FLength ? FFill
+                                                 : FTail[At - FHead.size() - FLength];
+    }
+    return true;
+  }
+  bool WriteOutput(std::string_view Bytes) override { return Output += Bytes, true; }
+  void WriteError(std::string_view Text) override { Errors += Text; }
+  std::string Output, Errors;
+
+ private:
+  std::string FHead;
+  std::size_t FLength;
+  char FFill;
+  std::string FTail;
+  std::size_t FAt = 0;
+};
+
+TEST(CnDigitsTool, LinesAndRecordsPast64MiBAreRefusedWithTheirLineNumbers) {
+  constexpr std::size_t kMax = std::size_t{64} << 20;  // bytes of a line with its line end
+  {
+    // A line of 64 MiB with its line end is read (and is no amount); one byte more is refused
+    // unread, its output line empty, and the lines after it go on.
+    TMadeInput Input("1\n", kMax - 1, '7', "\n5\n");
+    std::vector<std::string_view> Args = {"amount"};
+    EXPECT_EQ(RunCnDigitsTool(Args, Input), CnToolBadValue);
+    EXPECT_EQ(Input.Output, "壹元整\n\n伍元整\n");
+    EXPECT_EQ(Input.Errors.find("cndigits: line 2, position 1: out of range"), 0u) << Input.Errors.substr(0, 200);
+  }
+  {
+    TMadeInput Input("1\n", kMax, '7', "\n5\n");
+    std::vector<std::string_view> Args = {"amount"};
+    EXPECT_EQ(RunCnDigitsTool(Args, Input), CnToolBadValue);
+    EXPECT_EQ(Input.Output, "壹元整\n\n伍元整\n");
+    EXPECT_EQ(Input.Errors, "cndigits: line 2: longer than 64 MiB, refused\n");
+  }
+  {
+    // A record that long (a quote never closed, most likely) ends the run: what
+    // follows could not be told apart from it.
+    TMadeInput Input("a,1\r\n\"x", kMax, 'y', "\"\r\nb,2\r\n");
+    std::vector<std::string_view> Args = {"amount", "--csv", "2"};
+    EXPECT_EQ(RunCnDigitsTool(Args, Input), CnToolBadValue);
+    EXPECT_EQ(Input.Output, "a,1,壹元整\r\n");
+    EXPECT_EQ(Input.Errors,
+              "cndigits: line 2: the record is longer than 64 MiB (a quoted field not closed?); the rest of the input "
+              "is not read\n");
+  }
 }
 
 }  // namespace

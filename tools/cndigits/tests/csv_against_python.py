@@ -28,7 +28,8 @@ AMOUNTS = [
     ("1000000.25", "壹佰万元零贰角伍分"), ("99,999,999.99", "玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"),
     ("100000000", "壹亿元整"), ("-5.2", "负伍元贰角整"), ("-0.05", "负伍分"), (" 人民币1,000,000 ", "壹佰万元整"),
     ("１２３４．５６", "壹仟贰佰叁拾肆元伍角陆分"), ("1234.56元", "壹仟贰佰叁拾肆元伍角陆分"),
-    ("12x", None), ("", None), ("1,23", None), ("1\n2", None),
+    ("12x", None), ("1,23", None), ("1\n2", None),
+    ("", ""), (" ", ""), ("\u3000", ""),  # a blank cell (a debit or credit column) gives a blank field
 ]
 CAUTIONED = [("1.235", "壹元贰角肆分"), ("0.995", "壹元整")]  # a fraction of a fen: written, with a caution
 TEXT = ['a', 'b c', 'x,y', 'say "hi"', '"', '', ' ', 'line\nbreak', 'cr\r\nlf', ';', '\t', '账户', '１２', "it's"]
@@ -74,7 +75,6 @@ def one_file(rng, program, number):
         row[column] = value
         if width == 1 and value == "" and quoting == csv.QUOTE_MINIMAL:
             row[column] = " "  # a lone empty field is a blank line, which holds no record
-            bad_lines[-1:] = [line]
         rows.append(row)
         texts.append(text or "")
         buffer = io.StringIO()
