@@ -107,6 +107,12 @@ static const char* server_message(const char* utf8) {
   return out.data;
 }
 
+/* The detail line of a status: the character at fault, when there is one, and why. */
+static int detail(const cn_status* status, const char* prefix) {
+  if (status->position == 0) return errdetail("%s%s.", prefix, server_message(status->message));
+  return errdetail("Character %zu: %s%s.", status->position, prefix, server_message(status->message));
+}
+
 /* Raises the refusal in status, for an argument given as given: a text
  * (quoted in the message) or a figure of a number, a date or a time. */
 static void pg_attribute_noreturn() refuse(const cn_status* status, const char* what, const char* given) {
@@ -114,20 +120,20 @@ static void pg_attribute_noreturn() refuse(const cn_status* status, const char* 
   const char* shown = text ? psprintf("\"%s\"", given) : given;
   if (status->code == CN_ERR_RANGE)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("%s %s is out of range", what, shown),
-                    errdetail("Character %zu: %s.", status->position, server_message(status->message))));
+                    detail(status, "")));
   if (status->code == CN_ERR_INVALID)
-    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("invalid %s: %s", what, shown),
-                    errdetail("Character %zu: %s.", status->position, server_message(status->message))));
-  /* An option or an argument the module passed wrong: a fault of this module. */
+    ereport(ERROR,
+            (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("invalid %s: %s", what, shown), detail(status, "")));
+  if (status->code == CN_ERR_MEMORY) ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("out of memory")));
+  /* An option or an argument the module passed wrong, or a fault of the library. */
   elog(ERROR, "cndigits refused %s \"%s\" (code %d): %s", what, given, status->code, status->message);
 }
 
 /* Raises the caution in status as a refusal: a caution is never a plain answer. */
 static void pg_attribute_noreturn() refuse_caution(const cn_status* status, const char* what, const char* given) {
-  ereport(ERROR,
-          (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION), errmsg("%s \"%s\" reads only with a caution", what, given),
-           errdetail("Character %zu: caution: %s.", status->position, server_message(status->message)),
-           errhint("cn_check_status() tells such a text from the others without stopping at it.")));
+  ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
+                  errmsg("%s \"%s\" reads only with a caution", what, given), detail(status, "caution: "),
+                  errhint("cn_check_status() tells such a text from the others without stopping at it.")));
 }
 
 /* One writing call of the library: figure in, text out. */
@@ -207,9 +213,11 @@ Datum pg_cn_amount(PG_FUNCTION_ARGS) {
   char* figure = amount_figure(value, "cn_amount");
   const char* point = strchr(figure, '.');
   if (point != NULL && strlen(point + 1) > 2) {
+    /* The fraction of a fen begins at the third decimal, as the tool says it. */
+    const size_t begins = (size_t)(point - figure) + 3;
     char* rounded = DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(to_the_fen(value))));
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE), errmsg("amount %s has a fraction of a fen", figure),
-                    errdetail("Character %d: amounts are written to the fen.", (int)(point - figure) + 4),
+                    errdetail("Character %zu: amounts are written to the fen.", begins + 1),
                     errhint("Round it in the query: cn_amount(round(amount, 2)) writes %s.", rounded)));
   }
   PG_RETURN_TEXT_P(written(cn_amount, figure, guarded ? CN_GUARDED : 0u, "amount", figure));

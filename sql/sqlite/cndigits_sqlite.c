@@ -41,9 +41,11 @@ SQLITE_EXTENSION_INIT1
 static void fail(sqlite3_context* context, const char* function, const cn_status* status) {
   const int caution = status->code == CN_OK && status->caution;
   const int fen = caution && strcmp(function, "cn_amount") == 0;
-  char* message = sqlite3_mprintf("%s: position %llu: %s%s", function, (unsigned long long)status->position,
-                                  caution && !fen ? "caution: " : "",
-                                  fen ? "a fraction of a fen: amounts are written to the fen" : status->message);
+  const char* why = fen ? "a fraction of a fen: amounts are written to the fen" : status->message;
+  char* message = status->position == 0
+                      ? sqlite3_mprintf("%s: %s", function, why)
+                      : sqlite3_mprintf("%s: position %llu: %s%s", function, (unsigned long long)status->position,
+                                        caution && !fen ? "caution: " : "", why);
   if (message == NULL) {
     sqlite3_result_error_nomem(context);
     return;
@@ -180,7 +182,8 @@ static void sqlite_cn_date(sqlite3_context* context, int argc, sqlite3_value** a
 static void sqlite_cn_time(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int options = 0;
   if (argc > 1) {
-    const int type = sqlite3_value_type(argv[1]);
+    /* 2 or '2', as SQLite compares them; not 2.5. */
+    const int type = sqlite3_value_numeric_type(argv[1]);
     const sqlite3_int64 style = type == SQLITE_INTEGER ? sqlite3_value_int64(argv[1]) : 0;
     if (type == SQLITE_NULL) return;
     if (style != 1 && style != 2) {

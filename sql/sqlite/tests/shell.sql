@@ -35,6 +35,8 @@ SELECT cn_date('28/10/2012');
 SELECT cn_date('2012-10-28', 'cheque');
 SELECT cn_time('24:00');
 SELECT cn_time('12:00', 3);
+SELECT cn_time('12:00', '2') AS style_as_text;
+SELECT cn_time('12:00', 2.5);
 SELECT cn_digits('3,14');
 SELECT cn_check('x', '壹元整');
 SELECT cn_read('壹拾元整' || char(0) || '伍角');

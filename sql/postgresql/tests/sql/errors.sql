@@ -48,6 +48,7 @@ SELECT q AS query, f.* FROM unnest(ARRAY[
   $$SELECT cn_amount(1234.565)$$,
   $$SELECT cn_amount(0.0049)$$,
   $$SELECT cn_amount(-0.00001)$$,
+  $$SELECT cn_amount(1.2305)$$,
   $$SELECT cn_amount(922337203685477.5807)$$,
   -- Options.
   $$SELECT cn_date('2012-10-28', 'cheque')$$,
