@@ -620,3 +620,40 @@ TEST(CnDigitsTool, LinesAndRecordsPast64MiBAreRefusedWithTheirLineNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CnDigitsTool, ArgumentsAreTheTerminalsTextOrElseInTheDataEncoding) {
+  // Typed in a UTF-8 terminal, or handed over from a GBK or Big5 file by a
+  // script: both read, and the output stays in --encoding's.
+  const std::string Gbk = "\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb", Big5 = "\xb3\xfc\xac\x42\xa4\xb8\xbe\xe3";  // 壹拾元整
+  struct TCase {
+    std::vector<std::string> Args;
+    int Status;
+    const char* Output;
+    const char* Errors;  // a part of standard error
+  };
+  const TCase kCases[] = {
+      {{"--encoding", "gbk", "check", "10", "壹拾元整"}, CnToolOk, "", ""},
+      {{"--encoding", "gbk", "check", "10", Gbk}, CnToolOk, "", ""},
+      {{"--encoding", "big5", "check", "10", Big5}, CnToolOk, "", ""},
+      {{"--encoding", "gbk", "read", Gbk}, CnToolOk, "10.00\n", ""},
+      {{"--encoding", "gbk", "amount", "10"}, CnToolOk, "\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", ""},
+      {{"check", "10", Gbk},
+       CnToolBadValue,
+       "",
+       "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
+      {{"--encoding", "gbk", "read", "\xd2\xbc\xff"}, CnToolBadValue, "\n", "position 2: unknown character U+F8F5"},
+  };
+  for (const auto& C : kCases) {
+    SCOPED_TRACE(C.Args.back());
+    TStringStreams Streams("");
+    std::vector<std::string_view> Args(C.Args.begin(), C.Args.end());
+    EXPECT_EQ(RunTool(Args, Streams), C.Status) << Streams.Errors;
+    EXPECT_EQ(Streams.Output, C.Output);
+    EXPECT_NE(Streams.Errors.find(C.Errors), std::string::npos) << Streams.Errors;
+    if (!*C.Errors) EXPECT_EQ(Streams.Errors, "");
+  }
+}
+
+}  // namespace
