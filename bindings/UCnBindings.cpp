@@ -94,6 +94,17 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
+int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+                          TCnOptions Options) {
+  std::int64_t Value = 0;
+  // A decimal, any other characters and every figure that does not read go through Number.
+  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
+      TCnFigures::ReadNumberAsWritten(Figure, Value))
+    return -1;
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, Value);
+  return Length == 0 ? -1 : static_cast<int>(Length);  // 0: beyond the limit, Number's error
+}
+
 TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
   std::string Ascii;
   if (auto Bad = TCnFigures::ReadDigitsAsWritten(Text, Ascii))
@@ -134,6 +145,15 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
   // A fraction of a fen is rounded to the fen, and said so.
   if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), FromFigure(Figure, *Rounding));
   return Text;
+}
+
+int TCnBindings::AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded, TCnScript Script) {
+  Currency Value;
+  std::optional<TCnFigureError> Rounding;
+  if (Script != TCnScript::Simplified || Out.size() < TCnDigits::CnMaxUtf8Bytes ||
+      TCnFigures::ReadAmountAsWritten(Figure, Value, Rounding) || Rounding)
+    return -1;
+  return static_cast<int>(TCnDigits::CurrencyToCnUpperTo(Out, Guarded, Value));  // every amount is spelled
 }
 
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As, TCnScript Script) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,18 @@ class TCnBindings {
   /// A fraction of a fen (1234.565) is rounded to the fen with a caution where it begins.
   static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded,
                                            TCnScript Script = TCnScript::Simplified);
+
+  // The same answers for a caller that spells many values: each writes the
+  // text into Out (at least TCnDigits::CnMaxUtf8Bytes) when the answer is a
+  // plain text of the common kind (a whole number or an amount in today's
+  // characters), and gives its length; otherwise it gives -1 and writes
+  // nothing, and the call above gives the answer (an error, a caution, a
+  // decimal, the other characters).
+
+  static int NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+                      TCnOptions Options = {});
+  static int AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded,
+                      TCnScript Script = TCnScript::Simplified);
 
   /// Reads Text (UTF-8) as As, or, unset, as what its marks say: 时, 点 or 秒 a
   /// time; 年 a date; 元, 圆, 角, 分, 整 or 正 an amount; anything else a number.
