@@ -514,6 +514,7 @@ TEST(CnDigitsTool, WhatIsNotShownIsNamed) {
       {"1\u200b\n", "line 1, position 2: unexpected U+200B (zero-width space): "},
       {"1\x1a\n", "line 1, position 2: unexpected U+001A (Ctrl-Z): "},
       {"1\r2\n", "line 1, position 2: unexpected U+000D (carriage return): "},
+      {"1\xee\x80\x80\n", "line 1, position 2: unexpected U+E000: "},  // private use: no glyph to trust
       {"1\xed\xa0\x80\n", "line 1, position 2: bytes ED A0 80 are not UTF-8"},
       {"12\xff\n", "line 1, position 3: bytes FF are not UTF-8\n"},
       {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
@@ -643,7 +644,10 @@ TEST(CnDigitsTool, ArgumentsAreTheTerminalsTextOrElseInTheDataEncoding) {
        CnToolBadValue,
        "",
        "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
-      {{"--encoding", "gbk", "read", "\xd2\xbc\xff"}, CnToolBadValue, "\n", "position 2: unknown character U+F8F5"},
+      {{"--encoding", "gbk", "read", "\xd2\xbc\x81 "},
+       CnToolBadValue,
+       "\n",
+       "argument 1, position 2: byte 81 does not decode in UTF-8 or GBK\n"},
   };
   for (const auto& C : kCases) {
     SCOPED_TRACE(C.Args.back());
@@ -652,7 +656,9 @@ TEST(CnDigitsTool, ArgumentsAreTheTerminalsTextOrElseInTheDataEncoding) {
     EXPECT_EQ(RunTool(Args, Streams), C.Status) << Streams.Errors;
     EXPECT_EQ(Streams.Output, C.Output);
     EXPECT_NE(Streams.Errors.find(C.Errors), std::string::npos) << Streams.Errors;
-    if (!*C.Errors) EXPECT_EQ(Streams.Errors, "");
+    if (!*C.Errors) {
+      EXPECT_EQ(Streams.Errors, "");
+    }
   }
 }
 
