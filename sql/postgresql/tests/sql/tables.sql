@@ -64,13 +64,14 @@ SELECT a, cn_time(a::time) AS one, cn_time(a::time, 2) AS two FROM cells
 WHERE file = 'times' AND (cn_time(a::time) IS DISTINCT FROM b OR cn_time(a::time, 2) IS DISTINCT FROM d);
 
 -- Digit strings, but those the table writes with escapes; one the table
--- writes as nothing does not read.
+-- writes as nothing does not read, unless it is a value with blanks around
+-- it, which are no part of a value here as on the command line.
 SELECT count(*) AS digits FROM cells WHERE file = 'digits' AND a NOT LIKE '%\\%';
 SELECT a, b, cn_digits(a) AS got FROM cells
 WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b <> '(empty)' AND cn_digits(a) IS DISTINCT FROM b;
 SELECT a, f.* FROM cells,
   pg_temp.fault(format('SELECT cn_digits(%L)', CASE a WHEN '(empty)' THEN '' ELSE a END)) AS f
-WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b = '(empty)' AND f.state <> '22P02';
+WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b = '(empty)' AND a = btrim(a) AND f.state <> '22P02';
 
 -- Reading: every accepted text gives its value.
 SELECT a AS kind, count(*) FROM cells WHERE file = 'read_accepted' GROUP BY a ORDER BY a;
