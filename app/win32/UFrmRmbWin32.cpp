@@ -11,7 +11,7 @@ constexpr std::wstring_view kFieldCharacters =
     L"零壹贰叁肆伍陆柒捌玖拾佰仟万亿兆元角分整负注意无法识别第个字金额没写完小数点后面有数字最多四位超出范围"
     L"不是里的大写能读文连在一起少了数位次序对前只一到后再“”：，、从起足已四舍五入与小相符读作";
 
-constexpr TFormDescription kFrmRmb{L"TFrmRmb",      FrmRmbCaption,  FrmRmbClientWidth,
+constexpr TFormDescription kFrmRmb{L"TFrmRmb",         FrmRmbCaption,  FrmRmbClientWidth,
                                    FrmRmbClientHeight, FrmRmbControls, kFieldCharacters};
 
 }  // namespace

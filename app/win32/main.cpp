@@ -3,4 +3,6 @@
 #include "UFrmMainWin32.h"
 #include "UWindowProgramWin32.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show) { return RunWindowProgram<TFrmMain>(Show, DAXIE_RUNNING_MUTEX); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show) {
+  return RunWindowProgram<TFrmMain>(Show, DAXIE_RUNNING_MUTEX);
+}

@@ -3,4 +3,6 @@
 #include "UFrmRmbWin32.h"
 #include "UWindowProgramWin32.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show) { return RunWindowProgram<TFrmRmb>(Show, DAXIE_RUNNING_MUTEX); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int Show) {
+  return RunWindowProgram<TFrmRmb>(Show, DAXIE_RUNNING_MUTEX);
+}
