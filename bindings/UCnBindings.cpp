@@ -75,12 +75,34 @@ std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); 
 
 TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                                TCnOptions Options) {
+  if (Figure.find('.') != std::string_view::npos || Figure.find("．") != std::string_view::npos) {
+    // A decimal: its digits as written, the sign in front.
+    const bool Negative = Figure.starts_with('-');
+    std::string Plain;
+    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Figure.substr(Negative ? 1 : 0), Plain)) {
+      Bad->Offset += Negative ? 1 : 0;
+      return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+    }
+    return Spelled(TCnDigits::DecimalToCnUtf8(Options, (Negative ? "-" : "") + Plain),
+                   "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
+  }
   std::int64_t Value = 0;
   if (auto Bad = TCnFigures::ReadNumberAsWritten(Figure, Value))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
   return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
                                          : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
+}
+
+int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+                          TCnOptions Options) {
+  std::int64_t Value = 0;
+  // A decimal, any other characters and every figure that does not read go through Number.
+  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
+      TCnFigures::ReadNumberAsWritten(Figure, Value))
+    return -1;
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, Value);
+  return Length == 0 ? -1 : static_cast<int>(Length);  // 0: beyond the limit, Number's error
 }
 
 TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
@@ -106,17 +128,10 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
   TCnTimeOfDay Time;
   if (auto Bad = TCnFigures::ReadTimeAsWritten(Figure, Time))
     return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  std::string Text =
-      TCnDigits::TimeToCnUtf8(Style2 ? TCnOptions{} : Options, Time.WithSeconds, TCnFigures::TimeToDateTime(Time));
-  if (Style2 && !Text.empty()) {
-    // Time style two is style one through the window's alias list, as in the window.
-    TStringList List;
-    List.SetCommaText(WideToNarrow(TimeAliasText));
-    TCnDigits Converter;
-    Converter.SetAlias(&List);
-    Text = Converter.ApplyAlias(Text);
-  }
-  return Spelled(std::move(Text), "the time could not be written");
+  const TDateTime When = TCnFigures::TimeToDateTime(Time);
+  return Spelled(Style2 ? TCnDigits::TimeStyle2Utf8(Time.WithSeconds, When)
+                        : TCnDigits::TimeToCnUtf8(Options, Time.WithSeconds, When),
+                 "the time could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
@@ -132,7 +147,16 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
   return Text;
 }
 
-TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As) {
+int TCnBindings::AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded, TCnScript Script) {
+  Currency Value;
+  std::optional<TCnFigureError> Rounding;
+  if (Script != TCnScript::Simplified || Out.size() < TCnDigits::CnMaxUtf8Bytes ||
+      TCnFigures::ReadAmountAsWritten(Figure, Value, Rounding) || Rounding)
+    return -1;
+  return static_cast<int>(TCnDigits::CurrencyToCnUpperTo(Out, Guarded, Value));  // every amount is spelled
+}
+
+TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As, TCnScript Script) {
   if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
   TCnKind Kind = TCnKind::Number;
   if (As) {
@@ -157,7 +181,7 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
   }
   switch (Kind) {
     case TCnKind::Amount: {
-      const auto R = TCnReader::CnUpperToCurrencyUtf8(Text);
+      const auto R = TCnReader::CnToCurrencyUtf8(Script, Text);
       return R ? Reading(R, Kind, TCnFigures::AmountText(R.Value())) : Failed(R);
     }
     case TCnKind::Date: {
@@ -169,18 +193,18 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
       return R ? Reading(R, Kind, TCnFigures::TimeText(R.Value())) : Failed(R);
     }
     case TCnKind::Decimal: {
-      const auto R = TCnReader::CnToDecimalUtf8(TCnScript::Simplified, Text);
+      const auto R = TCnReader::CnToDecimalUtf8(Script, Text);
       return R ? Reading(R, Kind, R.Value()) : Failed(R);
     }
     case TCnKind::Number:
       break;
   }
-  const auto R = TCnReader::CnUpperToNumberUtf8(Text);
+  const auto R = TCnReader::CnToNumberUtf8(Script, Text);
   return R ? Reading(R, Kind, std::to_string(R.Value())) : Failed(R);
 }
 
 bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
-                        std::optional<TCnReadError>& Caution) {
+                        std::optional<TCnReadError>& Caution, TCnScript Script) {
   Fault.reset();
   Caution.reset();
   Currency Amount;
@@ -193,7 +217,7 @@ bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, st
     Fault = TCnCheckFault{true, {1, "empty value"}};
     return false;
   }
-  const auto Read = TCnReader::CnUpperToCurrencyUtf8(Text);
+  const auto Read = TCnReader::CnToCurrencyUtf8(Script, Text);
   if (!Read) {
     TCnReadError Error = Read.Error();
     if (Error.Position == 0) Error.Position = 1;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,7 @@ class TCnBindings {
   // Money and the bank style are upper case only: the callers refuse lower case there.
 
   /// A whole number, digits with an optional '-': NumberToCnUpper with the options.
+  /// A figure with a point is a decimal, every digit kept: 13.50 gives 壹拾叁点伍零.
   static TCnReadResult<std::string> Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                            TCnOptions Options = {});
   /// Digits and points, one numeral each: 3.14 gives 叁点壹肆.
@@ -62,16 +64,30 @@ class TCnBindings {
   static TCnReadResult<std::string> Amount(std::string_view Figure, bool Guarded,
                                            TCnScript Script = TCnScript::Simplified);
 
+  // The same answers for a caller that spells many values: each writes the
+  // text into Out (at least TCnDigits::CnMaxUtf8Bytes) when the answer is a
+  // plain text of the common kind (a whole number or an amount in today's
+  // characters), and gives its length; otherwise it gives -1 and writes
+  // nothing, and the call above gives the answer (an error, a caution, a
+  // decimal, the other characters).
+
+  static int NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+                      TCnOptions Options = {});
+  static int AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded,
+                      TCnScript Script = TCnScript::Simplified);
+
   /// Reads Text (UTF-8) as As, or, unset, as what its marks say: 时, 点 or 秒 a
   /// time; 年 a date; 元, 圆, 角, 分, 整 or 正 an amount; anything else a number.
-  /// A caution stays on the result.
-  static TCnReadResult<TCnReading> Read(std::string_view Text, std::optional<TCnKind> As);
+  /// A caution stays on the result. Script Traditional: a 兆 in a text of neither
+  /// script's own characters is 10^12 (TCnReader::CnToNumber).
+  static TCnReadResult<TCnReading> Read(std::string_view Text, std::optional<TCnKind> As,
+                                        TCnScript Script = TCnScript::Simplified);
   /// Whether Text reads as the amount of AmountFigure, both brought to the fen
   /// (halves away from zero, as the amount is spelled); Fault set when either
   /// does not read, and then the answer is false; Caution set when the text
   /// reads with one.
   static bool Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
-                    std::optional<TCnReadError>& Caution);
+                    std::optional<TCnReadError>& Caution, TCnScript Script = TCnScript::Simplified);
 
   /// "number", "amount", "date", "time".
   static const char* KindName(TCnKind Kind);

@@ -11,8 +11,7 @@
  *  - takes its values as figure texts, exactly as the command-line tool
  *    cndigits takes them ("1234.56", "1,234.56", "¥10", "2012-10-28",
  *    "2012/10/28", "12:30:45", "9时5分"), read exactly, never through
- *    floating point; blanks (space, tab, U+00A0, U+3000) around a value are
- *    passed over;
+ *    floating point; the value alone, without blanks around it;
  *  - is thread-safe: it keeps nothing from one call to the next, locks
  *    nothing and may run on any number of threads at once;
  *  - never lets a C++ exception out, never aborts, and reads no file, no
@@ -24,8 +23,10 @@
  * the buffer was too small: call again with length + 1 bytes. Unlike
  * snprintf, a buffer too small receives no part of the answer, only an empty
  * string (when size > 0): a cut amount would be another amount. buf may be
- * NULL when size is 0, to ask for the length alone. CN_MAX_TEXT bytes always
- * suffice.
+ * NULL when size is 0, to ask for the length alone. CN_MAX_TEXT bytes hold
+ * every answer but those whose length follows the given text's (cn_digits,
+ * cn_number of a figure with a point, cn_read of a decimal), for which three
+ * bytes for each byte given, plus one, suffice.
  *
  * A refusal returns -1 and, when status is not NULL, fills it: a code
  * (CN_ERR_...), the 1-based character of the given text where it goes wrong
@@ -42,13 +43,7 @@
 
 #include <stddef.h>
 
-#if defined(_WIN32) && defined(CNDIGITS_SHARED)
-#if defined(CNDIGITS_BUILDING)
-#define CN_API __declspec(dllexport)
-#else
-#define CN_API __declspec(dllimport)
-#endif
-#elif defined(__GNUC__)
+#if defined(__GNUC__)
 #define CN_API __attribute__((visibility("default")))
 #else
 #define CN_API
@@ -61,7 +56,7 @@ extern "C" {
 #define CNDIGITS_VERSION_MAJOR 1
 #define CNDIGITS_VERSION_MINOR 0
 
-/* Bytes that always hold a writing call's or cn_read's answer, NUL included. */
+/* Bytes that hold a writing call's or cn_read's answer, NUL included (but see above). */
 #define CN_MAX_TEXT 512
 
 /* Bytes of cn_status.message, NUL included. */
@@ -87,6 +82,8 @@ extern "C" {
 #define CN_ERR_OPTION 2   /* an option the call does not take, or two that exclude each other */
 #define CN_ERR_INVALID 3  /* the figure or text does not read */
 #define CN_ERR_RANGE 4    /* it reads, but the value is past what can be written or held */
+#define CN_ERR_MEMORY 5   /* the library could not get the memory it needed */
+#define CN_ERR_INTERNAL 6 /* a fault of the library itself; the message says what */
 
 /* What cn_read reads a text as, and what it found (cn_read's kind). */
 #define CN_AS_ANY 0 /* as the text's marks say: 时 点 秒 a time, 年 a date, 元 角 分 整 an amount, else a number */
@@ -106,7 +103,7 @@ extern "C" {
 typedef struct cn_status {
   int code;                      /* CN_OK, or a CN_ERR_... code */
   int caution;                   /* 1: the answer stands, with the caution told by position and message */
-  size_t position;               /* 1-based character of the given text; 0 when code is CN_OK and caution 0 */
+  size_t position;               /* 1-based character of the given text; 0 when no character is at fault */
   char message[CN_MESSAGE_SIZE]; /* UTF-8, NUL-terminated; "" when there is nothing to tell */
 } cn_status;
 
@@ -147,7 +144,8 @@ CN_API int cn_read(const char* text, int as, unsigned options, char* buf, size_t
 
 /* Whether text is written as the amount figure (both brought to the fen):
  * CN_SAME, CN_OTHER, CN_UNREADABLE or CN_CAUTION; status, when not NULL,
- * says why for the last two. -1 (status says why) when the amount figure
+ * says why for the last three (CN_OTHER: "the text reads 1234.50, not
+ * 1234.56", or the caution the other amount was read with). -1 (status says why) when the amount figure
  * does not read or an argument is wrong. Options: CN_TRADITIONAL, as for
  * cn_read. An auditor's loop over many rows goes on past every answer. */
 CN_API int cn_check(const char* amount, const char* text, unsigned options, cn_status* status);

@@ -4,10 +4,14 @@
 #   find_package(cndigits 1.0 REQUIRED)
 #   target_link_libraries(app PRIVATE daxie::cndigits)
 #
-# Both libraries are static: the package carries daxie::platform as well, and
-# its config file finds ICU again, which the platform layer links on POSIX
-# systems. Everything here belongs to the "Development" install component; the
-# window program and its desktop files are "Runtime" (packaging/).
+# Both C++ libraries are static (libdaxie_cndigits.a, libdaxie_platform.a): the
+# package carries daxie::platform as well, and its config file finds ICU again,
+# which the platform layer links on POSIX systems. On POSIX systems the package
+# also gives daxie::cndigits_c, the C interface (cndigits.h) in the shared
+# library libcndigits.so.1, which pkg-config finds as cndigits (cndigits.pc).
+# The shared library itself is the "Library" install component; everything
+# else here belongs to "Development"; the window program and its desktop files
+# are "Runtime" (packaging/).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -20,6 +24,15 @@ install(TARGETS daxie_platform cndigits
   EXPORT cndigitsTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(TARGET cndigits_c)
+  set_target_properties(cndigits_c PROPERTIES EXPORT_NAME cndigits_c)
+  install(TARGETS cndigits_c
+    EXPORT cndigitsTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Library NAMELINK_COMPONENT Development
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+  install(FILES ${PROJECT_BINARY_DIR}/bindings/cndigits.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+endif()
 
 # The public headers of both layers sit side by side in include/daxie/, and a
 # user includes them by that folder: #include <daxie/UCnDigits.h>. Only

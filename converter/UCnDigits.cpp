@@ -839,6 +839,20 @@ std::string TCnDigits::TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value) {
   return SpellUtf8<kMaxTimeChars>([&](auto& Out) { return ComposeTime(Out, kFinancial, WithSeconds, Value); });
 }
 
+std::string TCnDigits::TimeStyle2Utf8(bool WithSeconds, TDateTime Value) {
+  std::u16string Text = Utf8ToWide(TimeToCnUpperUtf8(WithSeconds, Value));
+  // Every character of style one is one UTF-16 unit, and every pair of the list is one for one.
+  for (char16_t& C : Text) {
+    for (std::size_t I = 0; I < TimeAliasText.size(); I += 4) {
+      if (TimeAliasText[I] == C) {
+        C = TimeAliasText[I + 2];
+        break;
+      }
+    }
+  }
+  return WideToUtf8(Text);
+}
+
 std::string TCnDigits::CurrencyToCnUpperUtf8(Currency Value) {
   return SpellUtf8<kMaxAmountChars>([&](auto& Out) { return ComposeCurrency(Out, kFinancial, Value); });
 }

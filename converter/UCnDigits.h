@@ -42,6 +42,20 @@ static_assert(CnDigitChars.size() == 12 && CnUnitChars.size() == 20 && CnMoneyCh
 inline constexpr std::u16string_view TimeAliasText =
     u"壹=一,贰=二,叁=三,肆=四,伍=五,陆=六,柒=七,捌=八,玖=九,拾=十,时=点";
 
+/// TimeAliasText is pairs of one character each, "a=b", joined by commas, with
+/// no name twice: the list made of it finds for each character the one value
+/// that TimeStyle2Utf8 finds by walking the text.
+constexpr bool TimeAliasIsCharPairs(std::u16string_view Text) {
+  if (Text.size() % 4 != 3) return false;
+  for (std::size_t I = 0; I < Text.size(); I += 4) {
+    if (Text[I + 1] != u'=' || (I + 3 < Text.size() && Text[I + 3] != u',')) return false;
+    for (std::size_t J = 0; J < I; J += 4)
+      if (Text[J] == Text[I]) return false;
+  }
+  return true;
+}
+static_assert(TimeAliasIsCharPairs(TimeAliasText));
+
 class TCnDigits : public TComponent {
  public:
   /// A new converter: empty alias list (sorted, duplicates ignored), DefaultAlias
@@ -95,6 +109,10 @@ class TCnDigits : public TComponent {
   static std::string TimeToCnUpperUtf8(bool WithSeconds, TDateTime Value);
   static std::string CurrencyToCnUpperUtf8(Currency Value);
   static std::string CurrencyToCnUpperUtf8(bool Guarded, Currency Value);
+  /// Time style two: TimeToCnUpper through the alias list TimeAliasText
+  /// (十二点三十分四十五秒), as the window's ApplyAlias writes it, in UTF-8
+  /// whatever the thread's locale; empty text where TimeToCnUpper has none.
+  static std::string TimeStyle2Utf8(bool WithSeconds, TDateTime Value);
 
   /// NumberToCnUpperUtf8 / CurrencyToCnUpperUtf8 written into Out, without
   /// allocating: the length of the text at the front of Out, or 0 when Value

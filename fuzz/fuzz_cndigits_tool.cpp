@@ -4,8 +4,10 @@
 // crash; it must give one output line for every input line, empty exactly
 // for the lines it reports as bad; its exit status must be what it reported
 // (0 nothing, 2 a bad value, 4 only cautions, 3 a failed write, told once);
-// in CSV every input byte must come out again, in order; and nothing it
-// writes to standard error may hold a raw control character.
+// in CSV every input byte must come out again, in order, but the records
+// reported as not in the input's encoding, and the output of a UTF-8 run
+// must be UTF-8 whatever the input; and nothing it writes to standard error
+// may hold a raw control character.
 //
 // Input: one byte choosing the command line, one the size of a read (0: all
 // at once), one where the output fails (0: never, else after 64·n bytes),
@@ -52,6 +54,7 @@ class TFuzzStreams final : public TCnToolStreams {
 struct TCommandLine {
   std::vector<std::string_view> Args;
   bool Csv = false;
+  bool Utf8 = true;  // standard input and output in UTF-8
 };
 
 const TCommandLine kCommandLines[] = {
@@ -71,7 +74,31 @@ const TCommandLine kCommandLines[] = {
     {{"read", "--csv", "2", "--delimiter", ";"}, true},
     {{"date", "--csv", "1", "--delimiter", "tab"}, true},
     {{"amount", "--csv", "金额", "--header"}, true},
+    {{"read", "--encoding", "gbk"}},
+    {{"amount", "--encoding", "big5", "--script", "traditional"}},
+    {{"amount", "--encoding", "gb18030", "--csv", "2"}, true, false},
+    {{"read", "--encoding", "big5", "--csv", "1", "--header"}, true, false},
 };
+
+/// True when Text is well-formed UTF-8 (RFC 3629), checked here byte by byte.
+bool IsUtf8(std::string_view Text) {
+  for (std::size_t I = 0; I < Text.size();) {
+    const auto B = static_cast<unsigned char>(Text[I]);
+    const std::size_t N = B < 0x80                 ? 1
+                          : B >= 0xC2 && B <= 0xDF ? 2
+                          : B >= 0xE0 && B <= 0xEF ? 3
+                          : B >= 0xF0 && B <= 0xF4 ? 4
+                                                   : 0;
+    if (N == 0 || I + N > Text.size()) return false;
+    for (std::size_t K = 1; K < N; ++K)
+      if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return false;
+    const auto B1 = static_cast<unsigned char>(Text[I + (N > 1 ? 1 : 0)]);
+    if ((B == 0xE0 && B1 < 0xA0) || (B == 0xED && B1 >= 0xA0) || (B == 0xF0 && B1 < 0x90) || (B == 0xF4 && B1 >= 0x90))
+      return false;
+    I += N;
+  }
+  return true;
+}
 
 std::vector<std::string_view> Lines(std::string_view Text) {
   std::vector<std::string_view> Out;
@@ -131,11 +158,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                                            : CnToolCaution),
              "the status says what was reported: " + Detail);
   if (Line.Csv) {
-    // Every input byte comes out again, in order, with the new fields between.
+    FUZZ_CHECK(!Line.Utf8 || IsUtf8(Streams.Output), "a UTF-8 run writes UTF-8 only: " + Detail);
+    // Every input byte comes out again, in order, with the new fields between,
+    // unless a record was not in the encoding: nothing of it is written.
+    const bool Dropped = Streams.Errors.find(" are not UTF-8") != std::string::npos ||
+                         Streams.Errors.find(" does not decode in ") != std::string::npos;
     std::size_t At = 0;
     for (const char C : Streams.Output)
       if (At < Input.size() && C == Input[At]) ++At;
-    FUZZ_CHECK(At == Input.size(), "CSV keeps every byte: " + Detail);
+    FUZZ_CHECK(Dropped || At == Input.size(), "CSV keeps every byte: " + Detail);
     return 0;
   }
   // One output line for every input line, empty exactly when the line was bad.

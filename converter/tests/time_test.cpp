@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,27 @@ TEST(TimeToCnUpper, EverySecondOfTheDayReadsBack) {
     ASSERT_EQ(TCnDigits::TimeToCnUpper(true, k99991231 + S / kSecondsPerDay), Text);
     ASSERT_EQ(TCnDigits::TimeToCnUpper(true, k00010101 - S / kSecondsPerDay), Text);
   }
+}
+
+TEST(TimeStyle2Utf8, IsTheWindowsAliasListOverStyleOneForEverySecondUnderEveryLocale) {
+  // The window's way, under the pinned UTF-8 locale: the list filled from the
+  // comma text, ApplyAlias over the narrow text.
+  TStringList List;
+  List.SetCommaText(kTimeAliasText);
+  TCnDigits Converter;
+  Converter.SetAlias(&List);
+  std::vector<std::string> Window;
+  for (int S = 0; S < 86400; ++S)
+    for (const bool WithSeconds : {true, false})
+      Window.push_back(Converter.ApplyAlias(TCnDigits::TimeToCnUpper(WithSeconds, k20121028 + S / kSecondsPerDay)));
+  EXPECT_EQ(Window[2 * 45045], "十二点三十分四十五秒");
+  UnderEveryThreadLocale([&] {
+    std::size_t I = 0;
+    for (int S = 0; S < 86400; ++S)
+      for (const bool WithSeconds : {true, false})
+        ASSERT_EQ(TCnDigits::TimeStyle2Utf8(WithSeconds, k20121028 + S / kSecondsPerDay), Window[I++]) << S;
+  });
+  EXPECT_EQ(TCnDigits::TimeStyle2Utf8(true, std::numeric_limits<double>::quiet_NaN()), "");
 }
 
 TEST(TimeToCnUpper, SecondsAreTruncatedAndMidnightComesHalfAMillisecondEarly) {

@@ -5,7 +5,7 @@
 #         -DDAXIE_BINARY_DIR=... -DWORK_DIR=... [-DGENERATOR=...] \
 #         [-DCXX_COMPILER=...] [-DCXX_FLAGS=...] [-DLINKER_FLAGS=...] -P RunConsumer.cmake
 #
-# find-package installs the Development component of the finished daxie build
+# find-package installs the Development and Library components of the finished daxie build
 # into a fresh prefix and points the consumer at it with CMAKE_PREFIX_PATH;
 # add-subdirectory hands the consumer the source tree.
 cmake_minimum_required(VERSION 3.25)
@@ -41,7 +41,10 @@ if(CXX_COMPILER)
 endif()
 
 if(MODE STREQUAL "find-package")
+  # The Development files with the shared library they name (the -dev
+  # package and the library package it depends on).
   run(${CMAKE_COMMAND} --install ${DAXIE_BINARY_DIR} --prefix ${prefix} --component Development)
+  run(${CMAKE_COMMAND} --install ${DAXIE_BINARY_DIR} --prefix ${prefix} --component Library)
   # Only the library's files: the window program and its desktop files are
   # another component.
   file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)

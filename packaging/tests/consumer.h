@@ -19,5 +19,13 @@ inline int SpellAndCheck() {
   const std::string Bank = TCnDigits::DateToCnBank(true, Value);
   const std::string Number = TCnDigits::NumberToCnUpper(true, false, 2012);
   std::printf("%s\n%s\n", Bank.c_str(), Number.c_str());
-  return Bank == "贰零壹贰年零壹拾月贰拾捌日" && Number == "两仟零壹拾贰" ? 0 : 1;
+  bool Right = Bank == "贰零壹贰年零壹拾月贰拾捌日" && Number == "两仟零壹拾贰";
+#ifdef CNDIGITS_H
+  // The C interface beside the C++ one, from the same package.
+  char Amount[CN_MAX_TEXT];
+  const bool Written = cn_amount("1234.56", 0, Amount, sizeof Amount, nullptr) > 0;
+  std::printf("%s\n", Written ? Amount : "(no amount)");
+  Right = Right && Written && std::string(Amount) == "壹仟贰佰叁拾肆元伍角陆分";
+#endif
+  return Right ? 0 : 1;
 }

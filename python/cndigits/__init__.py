@@ -22,18 +22,22 @@ import warnings as _warnings
 
 from . import _cndigits
 
-__all__ = ["number", "digits", "date", "time", "amount", "read", "check", "ReadError", "Caution"]
+__all__ = ["number", "digits", "date", "time", "amount", "read", "check", "numbers", "amounts", "dates", "times",
+           "ReadError", "Caution"]
 
 
 class ReadError(ValueError):
     """A figure or text that does not read, or a value that cannot be written."""
 
-    def __init__(self, position, reason, field=None):
-        super().__init__(f"position {position}: {reason}")
+    def __init__(self, position, reason, field=None, index=None):
+        where = "" if index is None else f"value {index}: "
+        super().__init__(f"{where}position {position}: {reason}")
         self.position = position
         self.reason = reason
         #: check only: "amount" or "text", the argument at fault
         self.field = field
+        #: the batch calls only: the place of the value in the batch
+        self.index = index
 
 
 class Caution(UserWarning):
@@ -131,14 +135,17 @@ def date(value, *, style="normal", year=None, script="simplified", case="upper")
         raise ValueError(f"unknown style {style!r}: 'normal' or 'bank'")
     if year not in _YEARS:
         raise ValueError(f"unknown year {year!r}: 'whole' or 'digits'")
-    if isinstance(value, _datetime.date):  # a datetime too: its calendar date
-        figure = f"{value.year:04d}-{value.month:02d}-{value.day:02d}"
-    elif isinstance(value, str):
-        figure = value
-    else:
-        raise TypeError(f"date() takes a datetime.date or a str, not {type(value).__name__}")
+    figure = _date_figure(value)
     forms = _forms(script, case, "the bank style", lower=style != "bank")
     return _answer(_cndigits.date(figure, style == "bank", _YEARS[year], forms))
+
+
+def _date_figure(value):
+    if isinstance(value, _datetime.date):  # a datetime too: its calendar date
+        return f"{value.year:04d}-{value.month:02d}-{value.day:02d}"
+    if isinstance(value, str):
+        return value
+    raise TypeError(f"date() takes a datetime.date or a str, not {type(value).__name__}")
 
 
 def time(value, *, style=1, seconds=True, script="simplified", case="upper"):
@@ -146,20 +153,24 @@ def time(value, *, style=1, seconds=True, script="simplified", case="upper"):
     (十二点三十分四十五秒); seconds=False leaves them out. Seconds are truncated."""
     if style not in (1, 2) or type(style) is bool:
         raise ValueError(f"unknown style {style!r}: 1 or 2")
+    figure = _time_figure(value, seconds)
+    forms = _forms(script, case, "time")
+    if style == 2 and forms:
+        raise ValueError("time style 2 has its own characters; script and case are for style 1")
+    return _answer(_cndigits.time(figure, style == 2, forms))
+
+
+def _time_figure(value, seconds):
     if isinstance(value, _datetime.datetime):
         value = value.time()
     if isinstance(value, _datetime.time):
         figure = f"{value.hour:02d}:{value.minute:02d}"
         if _flag(seconds, "seconds"):
             figure += f":{value.second:02d}"
-    elif isinstance(value, str):
-        figure = value
-    else:
-        raise TypeError(f"time() takes a datetime.time or a str, not {type(value).__name__}")
-    forms = _forms(script, case, "time")
-    if style == 2 and forms:
-        raise ValueError("time style 2 has its own characters; script and case are for style 1")
-    return _answer(_cndigits.time(figure, style == 2, forms))
+        return figure
+    if isinstance(value, str):
+        return value
+    raise TypeError(f"time() takes a datetime.time or a str, not {type(value).__name__}")
 
 
 def amount(value, *, guarded=False, script="simplified"):
@@ -225,3 +236,93 @@ def check(amount, text):
         _warnings.warn(Caution(got[1], got[2]), stacklevel=2)
         return got[0]
     raise ReadError(got[1], got[2], field=got[0])
+
+
+# --- Many values at once ---------------------------------------------------
+
+_ON_ERROR = ("raise", "empty")
+
+
+def _batch(got, on_error):
+    """The list of a batch call: every text as the single call gives it. A value
+    whose single call raises raises that error here, naming its index (ReadError
+    with .index, a TypeError's message led by it), or gives "" with
+    on_error="empty"; a value whose single call warns (a fraction of a fen) warns
+    likewise, with its index, and gives the text."""
+    if type(got) is list:
+        return got
+    texts, odd = got
+    for index in odd:
+        item = texts[index]
+        if isinstance(item, BaseException):
+            if on_error == "empty" and isinstance(item, (TypeError, ValueError)):
+                texts[index] = ""
+                continue
+            if isinstance(item, ReadError):
+                raise ReadError(item.position, item.reason, item.field, index) from item
+            if isinstance(item, TypeError):
+                raise TypeError(f"value {index}: {item}") from item
+            raise item
+        if type(item[0]) is str:  # written, with a caution
+            warning = Caution(item[1], item[2])
+            warning.args = (f"value {index}: {warning}",)
+            warning.index = index
+            _warnings.warn(warning, stacklevel=3)
+            texts[index] = item[0]
+        elif on_error == "empty":
+            texts[index] = ""
+        else:
+            raise ReadError(item[0], item[1], index=index)
+    return texts
+
+
+def _on_error(on_error):
+    if on_error not in _ON_ERROR:
+        raise ValueError(f"unknown on_error {on_error!r}: 'raise' or 'empty'")
+    return on_error
+
+
+def numbers(values, *, liang=False, short_tens=False, script="simplified", case="upper", on_error="raise"):
+    """number() of every value of an iterable (a list, a pandas Series, a numpy
+    array...), in one call: a list of the texts. A value that number() refuses
+    raises its error with the value's index, or, on_error="empty", gives ""."""
+    _flag(liang, "liang"), _flag(short_tens, "short_tens")
+    forms = _forms(script, case, "number")
+    figure = lambda value: _whole(value, "number")  # noqa: E731 (ints and strs the extension takes itself)
+    return _batch(_cndigits.numbers(values, liang, short_tens, forms, figure), _on_error(on_error))
+
+
+def amounts(values, *, guarded=False, script="simplified", on_error="raise"):
+    """amount() of every value of an iterable (Decimal, int or str; a pandas Series
+    of them too), in one call: a list of the texts, each as amount() writes it.
+
+        df['金额大写'] = cndigits.amounts(df['金额'])
+    """
+    _flag(guarded, "guarded")
+    forms = 0 if script == "simplified" else _forms(script, "upper", "money")
+    if forms and guarded:
+        raise ValueError("the guarded style is written in simplified characters only")
+    return _batch(_cndigits.amounts(values, guarded, forms, _amount_figure, _decimal.Decimal), _on_error(on_error))
+
+
+def dates(values, *, style="normal", year=None, script="simplified", case="upper", on_error="raise"):
+    """date() of every value of an iterable, in one call: a list of the texts."""
+    if style not in ("normal", "bank"):
+        raise ValueError(f"unknown style {style!r}: 'normal' or 'bank'")
+    if year not in _YEARS:
+        raise ValueError(f"unknown year {year!r}: 'whole' or 'digits'")
+    forms = _forms(script, case, "the bank style", lower=style != "bank")
+    got = _cndigits.dates(values, style == "bank", _YEARS[year], forms, _date_figure)
+    return _batch(got, _on_error(on_error))
+
+
+def times(values, *, style=1, seconds=True, script="simplified", case="upper", on_error="raise"):
+    """time() of every value of an iterable, in one call: a list of the texts."""
+    if style not in (1, 2) or type(style) is bool:
+        raise ValueError(f"unknown style {style!r}: 1 or 2")
+    _flag(seconds, "seconds")
+    forms = _forms(script, case, "time")
+    if style == 2 and forms:
+        raise ValueError("time style 2 has its own characters; script and case are for style 1")
+    got = _cndigits.times(values, style == 2, seconds, forms, lambda value: _time_figure(value, seconds))
+    return _batch(got, _on_error(on_error))

@@ -1,6 +1,6 @@
 import datetime
 from decimal import Decimal
-from typing import Literal, Optional, Union
+from typing import Any, Iterable, List, Literal, Optional, Union
 
 _Script = Literal["simplified", "traditional"]
 _Case = Literal["upper", "lower"]
@@ -9,7 +9,10 @@ class ReadError(ValueError):
     position: int
     reason: str
     field: Optional[Literal["amount", "text"]]
-    def __init__(self, position: int, reason: str, field: Optional[str] = ...) -> None: ...
+    index: Optional[int]
+    def __init__(
+        self, position: int, reason: str, field: Optional[str] = ..., index: Optional[int] = ...
+    ) -> None: ...
 
 class Caution(UserWarning):
     position: int
@@ -41,3 +44,36 @@ def read(
     text: str, as_: Optional[Literal["number", "amount", "date", "time", "decimal"]] = ...
 ) -> Union[int, Decimal, datetime.date, datetime.time]: ...
 def check(amount: Union[Decimal, int, str], text: str) -> bool: ...
+
+_OnError = Literal["raise", "empty"]
+
+def numbers(
+    values: Iterable[Any],
+    *,
+    liang: bool = ...,
+    short_tens: bool = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...
+def amounts(
+    values: Iterable[Any], *, guarded: bool = ..., script: _Script = ..., on_error: _OnError = ...
+) -> List[str]: ...
+def dates(
+    values: Iterable[Any],
+    *,
+    style: Literal["normal", "bank"] = ...,
+    year: Optional[Literal["whole", "digits"]] = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...
+def times(
+    values: Iterable[Any],
+    *,
+    style: Literal[1, 2] = ...,
+    seconds: bool = ...,
+    script: _Script = ...,
+    case: _Case = ...,
+    on_error: _OnError = ...,
+) -> List[str]: ...

@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "UCnBindings.h"
+#include "UCnDigits.h"
 #include "Utf8Char.h"
 
 namespace {
@@ -91,16 +93,34 @@ int Put(const TCnReadResult<std::string>& Result) {
   return PutAnswer(Result, CnOut, kOutSize, Fits);
 }
 
+/// The answer of a call with a buffer form (TCnBindings::NumberTo, AmountTo):
+/// SpellTo's plain text when it gives one, otherwise Spell's whole answer;
+/// into Out (Room units) as PutAnswer puts it.
+template <class TSpellTo, class TSpell>
+int PutSpelled(TSpellTo&& SpellTo, TSpell&& Spell, char16_t* Out, std::size_t Room, bool& Fits) {
+  char Buffer[TCnDigits::CnMaxUtf8Bytes];
+  const int Length = SpellTo(std::span<char>(Buffer));
+  if (Length < 0) return PutAnswer(Spell(), Out, Room, Fits);
+  // A buffer form's text is the converter's own characters, three bytes each.
+  const std::size_t Units = static_cast<std::size_t>(Length) / 3;
+  Fits = Units <= Room;
+  if (!Fits) return 0;
+  const auto* P = reinterpret_cast<const unsigned char*>(Buffer);
+  for (std::size_t I = 0; I < Units; ++I, P += 3)
+    Out[I] = static_cast<char16_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu));
+  return static_cast<int>(Units);
+}
+
 /// An answer that index.js reads apart (read's, check's) into CnOut: its length.
 int PutMarked(const std::string& Answer) { return static_cast<int>(PutText(Answer, CnOut, kOutSize)); }
 
 /// A batch: Count values in CnIn (Length bytes), each followed by a NUL, each
-/// spelled by Spell into CnOut, one answer after the other, with its length
+/// answered by PutOne(value, out, room, fits) into CnOut, one answer after the other, with its length
 /// (negative as Put's) in CnLengths. The total of the units written; -1 when
 /// CnIn does not hold Count values (a value with a NUL in it) or the answers
 /// do not fit, and then the caller spells the values one by one.
-template <class TSpell>
-int Batch(int Length, int Count, TSpell&& Spell) {
+template <class TPut>
+int Batch(int Length, int Count, TPut&& PutOne) {
   if (Count < 0 || static_cast<std::size_t>(Count) > kBatchSize) return -1;
   const std::string_view In = Given(Length);
   std::size_t At = 0, Written = 0;
@@ -108,7 +128,7 @@ int Batch(int Length, int Count, TSpell&& Spell) {
     const std::size_t End = In.find('\0', At);
     if (End == std::string_view::npos) return -1;
     bool Fits = true;
-    const int Answer = PutAnswer(Spell(In.substr(At, End - At)), CnOut + Written, kOutSize - Written, Fits);
+    const int Answer = PutOne(In.substr(At, End - At), CnOut + Written, kOutSize - Written, Fits);
     if (!Fits) return -1;
     CnLengths[I] = static_cast<std::uint32_t>(Answer);
     Written += static_cast<std::size_t>(Answer < 0 ? -Answer : Answer);
@@ -143,6 +163,29 @@ TCnReadResult<std::string> Time(std::string_view Figure, bool Style2, int Flags)
 
 TCnReadResult<std::string> Amount(std::string_view Figure, int Flags) {
   return TCnBindings::Amount(Figure, (Flags & 16) != 0, Options(Flags).Script);
+}
+
+// Whole numbers and amounts through their buffer forms first (no string made).
+int PutNumber(std::string_view Figure, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) {
+        return TCnBindings::NumberTo(To, Figure, (Flags & 1) != 0, (Flags & 2) != 0, Options(Flags));
+      },
+      [&] { return Number(Figure, Flags); }, Out, Room, Fits);
+}
+
+int PutAmount(std::string_view Figure, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) { return TCnBindings::AmountTo(To, Figure, (Flags & 16) != 0, Options(Flags).Script); },
+      [&] { return Amount(Figure, Flags); }, Out, Room, Fits);
+}
+
+/// A call of Spell(value) without a buffer form, as Batch's PutOne.
+template <class TSpell>
+auto Whole(TSpell&& Spell) {
+  return [Spell](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutAnswer(Spell(V), Out, Room, Fits);
+  };
 }
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
@@ -189,7 +232,10 @@ EMSCRIPTEN_KEEPALIVE int cn_batch_size() { return static_cast<int>(kBatchSize); 
 
 // The single calls: the answer's length in CnOut, negative when it is no plain text.
 
-EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) { return Put(Number(Given(Length), Flags)); }
+EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
+  bool Fits = true;
+  return PutNumber(Given(Length), Flags, CnOut, kOutSize, Fits);
+}
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
   return Put(Date(Given(Length), Bank != 0, Year, Flags));
@@ -197,20 +243,27 @@ EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
 EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2, int Flags) {
   return Put(Time(Given(Length), Style2 != 0, Flags));
 }
-EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) { return Put(Amount(Given(Length), Flags)); }
+EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) {
+  bool Fits = true;
+  return PutAmount(Given(Length), Flags, CnOut, kOutSize, Fits);
+}
 
 // The batch calls, Count values each with the flags of the single call (Batch).
 EMSCRIPTEN_KEEPALIVE int cn_numbers(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V) { return Number(V, Flags); });
+  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutNumber(V, Flags, Out, Room, Fits);
+  });
 }
 EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int Flags) {
-  return Batch(Length, Count, [=](std::string_view V) { return Date(V, Bank != 0, Year, Flags); });
+  return Batch(Length, Count, Whole([=](std::string_view V) { return Date(V, Bank != 0, Year, Flags); }));
 }
 EMSCRIPTEN_KEEPALIVE int cn_times(int Length, int Count, int Style2, int Flags) {
-  return Batch(Length, Count, [=](std::string_view V) { return Time(V, Style2 != 0, Flags); });
+  return Batch(Length, Count, Whole([=](std::string_view V) { return Time(V, Style2 != 0, Flags); }));
 }
 EMSCRIPTEN_KEEPALIVE int cn_amounts(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V) { return Amount(V, Flags); });
+  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutAmount(V, Flags, Out, Room, Fits);
+  });
 }
 
 // read and check: the answer's length in CnOut, its marks read apart by index.js.

@@ -10,6 +10,10 @@ static_assert(consumer::OwnClassesHeader == 1, "the project's own Classes.h");
 #error "daxie's generic header names are on the include path"
 #endif
 
+#if CONSUMER_C_INTERFACE
+#include <cndigits.h>
+#endif
+
 // The shared checks need the library declared first.
 #include "../consumer.h"  // IWYU pragma: keep
 
