@@ -57,6 +57,21 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
+/// Where in Body the next byte C stands from From on; Body's size when none does.
+std::size_t Next(std::string_view Body, char C, std::size_t From) {
+  if (From >= Body.size()) return Body.size();
+  const auto* At = static_cast<const char*>(std::memchr(Body.data() + From, C, Body.size() - From));
+  return At == nullptr ? Body.size() : static_cast<std::size_t>(At - Body.data());
+}
+
+/// The quote that closes a quoted field whose text begins at From (a doubled
+/// quote is a quote of the text); Body's size when none does.
+std::size_t ClosingQuote(std::string_view Body, std::size_t From) {
+  for (std::size_t Quote = Next(Body, '"', From);; Quote = Next(Body, '"', Quote + 2)) {
+    if (Quote + 1 >= Body.size() || Body[Quote + 1] != '"') return Quote;
+  }
+}
+
 /// Field Index of a CSV record (as TCsvFields reads it) without taking the
 /// record apart: a view into Body when the field is unquoted, else unquoted
 /// into Scratch; nothing when the record has fewer fields (Count: how many).
@@ -65,18 +80,8 @@ std::optional<std::string_view> CsvField(std::string_view Body, char Delimiter, 
   std::size_t Start = 0, Field = 0;
   for (;;) {
     // The field at Start runs to the next delimiter outside quotes.
-    std::size_t End = Start;
-    bool Quoted = Start < Body.size() && Body[Start] == '"';
-    if (Quoted) {
-      for (End = Start + 1; End < Body.size(); ++End) {
-        if (Body[End] != '"') continue;
-        if (End + 1 < Body.size() && Body[End + 1] == '"') {
-          ++End;
-          continue;
-        }
-        break;
-      }
-    }
+    const bool Quoted = Start < Body.size() && Body[Start] == '"';
+    std::size_t End = Quoted ? ClosingQuote(Body, Start + 1) : Start;
     const std::size_t Stop = Body.find(Delimiter, std::min(End, Body.size()));
     End = Stop == std::string_view::npos ? Body.size() : Stop;
     if (Field == Index) {
@@ -111,31 +116,27 @@ std::string CsvHeaderField(std::string_view Name, char Delimiter, TCnScript Scri
 }
 
 /// The first quote of Body that stands inside an unquoted field: its field
-/// (0-based) and its byte offset in Body.
+/// (0-based) and its byte offset in Body. Field by field, each searched for
+/// its end and its quotes, never byte by byte: a quoted field runs to its
+/// closing quote, and what follows that quote up to the delimiter is text
+/// whose quotes are characters.
 std::optional<std::pair<std::size_t, std::size_t>> StrayQuote(std::string_view Body, char Delimiter) {
-  std::size_t Field = 0;
-  bool Quoted = false, FieldStart = true, AfterQuotes = false;
-  for (std::size_t I = 0; I < Body.size(); ++I) {
-    const char C = Body[I];
-    if (Quoted) {
-      if (C == '"' && I + 1 < Body.size() && Body[I + 1] == '"')
-        ++I;
-      else if (C == '"')
-        Quoted = false, AfterQuotes = true;
-      continue;
+  std::size_t Quote = Next(Body, '"', 0);  // the first quote from Start on
+  for (std::size_t Start = 0, Field = 0;; ++Field) {
+    if (Quote < Start) Quote = Next(Body, '"', Start);
+    if (Quote == Body.size()) return std::nullopt;  // no quote in the rest
+    std::size_t From = Start;
+    if (Quote == Start) {
+      const std::size_t Closing = ClosingQuote(Body, Start + 1);
+      if (Closing >= Body.size()) return std::nullopt;  // the rest is inside the quotes
+      From = Next(Body, Delimiter, Closing + 1);
+    } else {
+      From = Next(Body, Delimiter, Start);
+      if (Quote < From) return std::pair{Field, Quote};
     }
-    if (C == Delimiter) {
-      ++Field, FieldStart = true, AfterQuotes = false;
-      continue;
-    }
-    if (C == '"' && FieldStart) {
-      Quoted = true, FieldStart = false;
-      continue;
-    }
-    if (C == '"' && !AfterQuotes) return std::pair{Field, I};
-    FieldStart = false;
+    if (From >= Body.size()) return std::nullopt;
+    Start = From + 1;
   }
-  return std::nullopt;
 }
 
 /// Where the records of CSV input end (ReadUnits' Split): quotes decide, a
@@ -264,7 +265,8 @@ class TCsvRun {
       Record.LineEnd = "\n";
       if (Record.Body.ends_with('\r')) Record.Body.remove_suffix(1), Record.LineEnd = "\r\n";
     }
-    const std::size_t Lines = static_cast<std::size_t>(std::count(Unit.begin(), Unit.end(), '\n'));
+    std::size_t Lines = 0;  // most records are one line, its line end their last byte
+    for (std::size_t At = Next(Unit, '\n', 0); At < Unit.size(); At = Next(Unit, '\n', At + 1)) ++Lines;
     std::string_view Fields = Record.Body;
     if (FFirst && !FMark.empty() && Fields.starts_with(FMark)) Fields.remove_prefix(FMark.size());
     bool Go = true;
