@@ -42,6 +42,14 @@ set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 # The mutex the running program holds (app/win32/main.cpp), by which the
 # installer and the uninstaller know that it runs.
 set(CPACK_DAXIE_RUNNING_MUTEX "${DAXIE_RUNNING_MUTEX}")
+# The program as its window names it (the window's caption without its
+# version), read from the window's layout: the installer's boxes and its
+# finish page speak of the program by this name.
+file(STRINGS ${PROJECT_SOURCE_DIR}/app/form/UFrmMainLayout.h daxie_caption_line ENCODING UTF-8 REGEX "FrmMainCaption = u\"")
+string(REGEX REPLACE ".*FrmMainCaption = u\"([^ \"]+).*" "\\1" CPACK_DAXIE_WINDOW_NAME "${daxie_caption_line}")
+if(CPACK_DAXIE_WINDOW_NAME STREQUAL "" OR CPACK_DAXIE_WINDOW_NAME STREQUAL daxie_caption_line)
+  message(FATAL_ERROR "no FrmMainCaption in app/form/UFrmMainLayout.h")
+endif()
 # The Start-menu shortcut's description, which Start's search reads too.
 set(CPACK_DAXIE_SHORTCUT_DESCRIPTION "楠舟日期大写转换器：日期 大写 支票 银行，把日期和时间写成中文大写数字")
 set(CPACK_NSIS_URL_INFO_ABOUT ${DAXIE_HOMEPAGE_URL})

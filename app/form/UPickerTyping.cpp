@@ -1,6 +1,7 @@
 #include "UPickerTyping.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -22,7 +23,6 @@ int Width(TPickerPart Part, int FirstDigit) {
 TPickerFields WithPart(TPickerFields Value, TPickerPart Part, int Number) {
   switch (Part) {
     case TPickerPart::Year:
-      if (Number < 1752 || Number > 9999) return Value;
       Value.Year = Number;
       break;
     case TPickerPart::Month:
@@ -46,6 +46,21 @@ TPickerFields WithPart(TPickerFields Value, TPickerPart Part, int Number) {
       return Value;
   }
   Value.Day = std::min(Value.Day, DaysIn(Value.Year, Value.Month));  // a new month or year
+  return Value;
+}
+
+/// Value's date where it lies in the pickers' range, else the end it passed;
+/// its time of day stays.
+TPickerFields InRange(TPickerFields Value) {
+  const auto Day = [](const TPickerFields& F) { return std::tuple(F.Year, F.Month, F.Day); };
+  const TPickerFields* End = Day(Value) < Day(PickerFirstDay)  ? &PickerFirstDay
+                             : Day(Value) > Day(PickerLastDay) ? &PickerLastDay
+                                                               : nullptr;
+  if (End != nullptr) {
+    Value.Year = End->Year;
+    Value.Month = End->Month;
+    Value.Day = End->Day;
+  }
   return Value;
 }
 
@@ -107,7 +122,7 @@ std::vector<TPickerFormatRun> PickerFormatRuns(std::u16string_view DisplayFormat
   return Runs;
 }
 
-TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat) {
+TPickerTyping::TPickerTyping(std::u16string_view DisplayFormat, int YearMax) : FYearMax(YearMax) {
   for (const TPickerFormatRun& Run : PickerFormatRuns(DisplayFormat)) {
     if (Run.IsPart)
       FParts.push_back(Run.Part);
@@ -129,21 +144,39 @@ bool TPickerTyping::IsDigit(char16_t Key) {
   return (Key >= u'0' && Key <= u'9') || (Key >= u'\uFF10' && Key <= u'\uFF19');
 }
 
+TPickerFields TPickerTyping::Typed() const {
+  if (FDigits.empty()) return FBefore;
+  const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
+  int Number = 0;
+  for (const char D : FDigits) Number = Number * 10 + (D - '0');
+  if (Part == TPickerPart::Year && FDigits.size() <= 2)  // the year of the window that ends so
+    Number = FYearMax - ((FYearMax - Number) % 100 + 100) % 100;
+  return InRange(WithPart(FBefore, Part, Number));
+}
+
 bool TPickerTyping::Digit(char16_t Key, TPickerFields& Value) {
   if (!IsDigit(Key) || FParts.empty()) return false;
   const int D = Key >= u'\uFF10' ? Key - u'\uFF10' : Key - u'0';
-  const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
-  if (FTyped == 0) {  // a new number for the part
+  if (FDigits.empty() || FFull) {  // a new number for the part
     FBefore = Value;
-    FNumber = 0;
-    FFirst = D;
+    FDigits.clear();
   }
-  FNumber = FNumber * 10 + D;
-  ++FTyped;
-  const TPickerFields Typed = WithPart(FBefore, Part, FNumber);
-  if (FTyped >= Width(Part, FFirst)) FTyped = 0;  // the part has its digits: the next begin it anew, here
-  if (Typed == Value) return false;
-  Value = Typed;
+  FDigits += static_cast<char>('0' + D);
+  const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
+  FFull = static_cast<int>(FDigits.size()) >= Width(Part, FDigits[0] - '0');  // the next begin it anew, here
+  const TPickerFields Now = Typed();
+  if (Now == Value) return false;
+  Value = Now;
+  return true;
+}
+
+bool TPickerTyping::Backspace(TPickerFields& Value) {
+  if (FDigits.empty()) return false;
+  FDigits.pop_back();
+  FFull = false;
+  const TPickerFields Now = Typed();
+  if (Now == Value) return false;
+  Value = Now;
   return true;
 }
 
@@ -153,5 +186,5 @@ void TPickerTyping::Previous() { Select(std::max(FSelected - 1, 0)); }
 
 void TPickerTyping::Select(int Part) {
   FSelected = std::clamp(Part, 0, std::max(PartCount() - 1, 0));
-  FTyped = 0;
+  Forget();
 }

@@ -45,10 +45,12 @@ TDateTime Now() { return DateTimeToTDateTime(QDateTime::currentDateTime()); }
 template <class TBase>
 TPicker<TBase>::TPicker(QWidget* Parent) : TBase(Parent) {
   this->setTimeSpec(Qt::UTC);
-  // The month calendar's own range, from the first Gregorian day in Britain
-  // on; set again in UTC terms, which the change of zone above shifted.
-  this->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC),
-                         QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+  // The pickers' range, which the drop-down calendar takes too; set again in
+  // UTC terms, which the change of zone above shifted.
+  const TPickerFields& First = PickerFirstDay;
+  const TPickerFields& Last = PickerLastDay;
+  this->setDateTimeRange(QDateTime(QDate(First.Year, First.Month, First.Day), QTime(0, 0), Qt::UTC),
+                         QDateTime(QDate(Last.Year, Last.Month, Last.Day), QTime(23, 59, 59, 999), Qt::UTC));
   this->setWrapping(true);
   this->setFocusPolicy(Qt::StrongFocus);       // the wheel gives no focus
   this->lineEdit()->installEventFilter(this);  // clicks into the parts
@@ -71,11 +73,11 @@ bool TPicker<TBase>::Type(char16_t Key) {
   // A click or the arrows may have moved to another part since the last key.
   if (this->currentSectionIndex() >= 0 && this->currentSectionIndex() != Parts.Selected())
     Parts.Select(this->currentSectionIndex());
-  if (TPickerTyping::IsDigit(Key)) {
+  if (TPickerTyping::IsDigit(Key) || Key == u'\b') {
     const QDateTime Old = this->dateTime();
     TPickerFields Value{Old.date().year(), Old.date().month(),  Old.date().day(),
                         Old.time().hour(), Old.time().minute(), Old.time().second()};
-    if (Parts.Digit(Key, Value))  // a change by the user: the change signal runs the handler
+    if (Key == u'\b' ? Parts.Backspace(Value) : Parts.Digit(Key, Value))  // the change signal runs the handler
       this->setDateTime(QDateTime(QDate(Value.Year, Value.Month, Value.Day),
                                   QTime(Value.Hour, Value.Minute, Value.Second, Old.time().msec()), Qt::UTC));
   } else if (Parts.IsSeparator(Key)) {
@@ -130,6 +132,11 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
     return;
   }
+  if (Key == Qt::Key_Backspace && Modifiers == Qt::NoModifier) {  // the last digit typed taken back
+    Type(u'\b');
+    Event->accept();
+    return;
+  }
   if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Modifiers == Qt::NoModifier && this->sectionCount() > 0) {
     TPickerTyping& Parts = Typing();
     Parts.Select(std::max(this->currentSectionIndex(), 0));
@@ -170,9 +177,21 @@ template <class TBase>
 void TPicker<TBase>::inputMethodEvent(QInputMethodEvent* Event) {
   // An input method hands its text over committed, not as keys: a full-width
   // ２０１２／１／５, or 年 chosen from its list. Each character types as its
-  // key would; the editor's own text never sees it.
+  // key would; the editor's own text never sees it. Its Backspace comes as
+  // characters before the cursor that the commit replaces: each takes back
+  // a digit, as the key does.
+  for (int Back = std::min(-Event->replacementStart(), Event->replacementLength()); Back > 0; --Back) Type(u'\b');
   for (const QChar C : Event->commitString()) Type(C.unicode());  // any other character does nothing
   Event->accept();
+}
+
+template <class TBase>
+void TPicker<TBase>::focusInEvent(QFocusEvent* Event) {
+  // The focus comes back to the part it left, whichever way it comes (Qt's
+  // editor would take the first or the last part for Tab and Shift+Tab).
+  const int Part = Typing().Selected();
+  TBase::focusInEvent(Event);
+  if (this->sectionCount() > 0 && Event->reason() != Qt::MouseFocusReason) SelectPart(Part);
 }
 
 template <class TBase>

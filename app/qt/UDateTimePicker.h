@@ -8,10 +8,12 @@
 //   instead of stepping through the year, month and day parts;
 // - keys are taken as the Windows picker takes them (TPickerTyping, shared
 //   with the Win32 window): digits build the selected part's number and the
-//   picker stays on that part; Right, a separator (/ - . : space 年 月 日 时
+//   picker stays on that part, Backspace takes back the last one typed (also
+//   from an input method); Right, a separator (/ - . : space 年 月 日 时
 //   分 秒) or a click moves on, Left back; Right on the last part and Left on
 //   the first stay; a day the month lacks becomes the nearest one it has;
-//   each part is shown selected whole; a full-width ２ or ／ from a Chinese
+//   each part is shown selected whole, and the focus comes back to the part
+//   it left; a full-width ２ or ／ from a Chinese
 //   input method is the digit or separator it stands for, and what an input
 //   method commits types as its keys would (the text it is still composing
 //   types nothing);
@@ -19,7 +21,9 @@
 //   focus, and does not give it the focus;
 // - F4 and Alt+Down open the date picker's drop-down calendar (Alt+Down
 //   does not lower the day), and close it again when it is open;
-// - the arrows wrap within a part (day 31 -> 1, second 59 -> 0);
+// - the arrows wrap within a part (day 31 -> 1, second 59 -> 0); a date
+//   outside PickerFirstDay..PickerLastDay is never held, nor chosen in the
+//   calendar;
 // - the value is a plain wall-clock date and time, as TDateTime is: the editor
 //   keeps it in UTC terms, so no daylight-saving gap or zone shifts it.
 
@@ -65,6 +69,7 @@ class TPicker : public TBase {
   void keyPressEvent(QKeyEvent* Event) override;
   bool event(QEvent* Event) override;
   void inputMethodEvent(QInputMethodEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;

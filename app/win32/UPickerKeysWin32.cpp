@@ -19,9 +19,26 @@ TPickerFields FieldsOf(const SYSTEMTIME& Value) {
   return {Value.wYear, Value.wMonth, Value.wDay, Value.wHour, Value.wMinute, Value.wSecond};
 }
 
+SYSTEMTIME SystemTimeOf(const TPickerFields& Value, WORD Milliseconds) {
+  SYSTEMTIME Time{};
+  Time.wYear = static_cast<WORD>(Value.Year);
+  Time.wMonth = static_cast<WORD>(Value.Month);
+  Time.wDay = static_cast<WORD>(Value.Day);
+  Time.wHour = static_cast<WORD>(Value.Hour);
+  Time.wMinute = static_cast<WORD>(Value.Minute);
+  Time.wSecond = static_cast<WORD>(Value.Second);
+  Time.wMilliseconds = Milliseconds;
+  return Time;
+}
+
 }  // namespace
 
 void TPickerKeysWin32::Add(HWND Picker, const TControlLayout& Layout) {
+  // The pickers' range, which the drop-down calendar takes from the picker.
+  // The system picker holds no moment of the last day after its midnight.
+  SYSTEMTIME Ends[2] = {SystemTimeOf(PickerFirstDay, 0), SystemTimeOf(PickerLastDay, 0)};
+  Ends[1].wHour = Ends[1].wMinute = Ends[1].wSecond = 0;
+  SendMessageW(Picker, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(Ends));
   FPickers.push_back({Picker, &Layout, TPickerTyping(Layout.Caption)});
   SetWindowSubclass(Picker, PickerProc, FPickers.size() - 1, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -56,8 +73,8 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
       return DefSubclassProc(Window, Message, WParam, LParam) | DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_CHAR: {
       const auto Key = static_cast<char16_t>(WParam);
-      if (TPickerTyping::IsDigit(Key)) {
-        TypeDigit(Picker, Key);
+      if (TPickerTyping::IsDigit(Key) || Key == u'\b') {
+        TypeKey(Picker, Key);
       } else if (Typing.IsSeparator(Key)) {
         Typing.Next();
         ShowPart(Picker);
@@ -94,8 +111,8 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
         default:
           // A key that types a character: its WM_CHAR follows, and only that
           // counts. (The top bit marks a dead key; Tab, Enter, Esc and
-          // Backspace are characters below the space.)
-          if ((MapVirtualKeyW(static_cast<UINT>(WParam), MAPVK_VK_TO_CHAR) & 0x7FFFFFFF) >= u' ' ||
+          // Backspace are characters below the space, and Backspace's is ours.)
+          if (WParam == VK_BACK || (MapVirtualKeyW(static_cast<UINT>(WParam), MAPVK_VK_TO_CHAR) & 0x7FFFFFFF) >= u' ' ||
               (WParam >= VK_NUMPAD0 && WParam <= VK_DIVIDE))
             return 0;
           break;
@@ -144,20 +161,16 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
   return DefSubclassProc(Window, Message, WParam, LParam);
 }
 
-void TPickerKeysWin32::TypeDigit(TPicker& Picker, char16_t Digit) {
+void TPickerKeysWin32::TypeKey(TPicker& Picker, char16_t Key) {
   SYSTEMTIME Old{};
   SendMessageW(Picker.Window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Old));
   TPickerFields Value = FieldsOf(Old);
-  if (Picker.Typing.Digit(Digit, Value)) {
-    SYSTEMTIME Typed = Old;
-    Typed.wYear = static_cast<WORD>(Value.Year);
-    Typed.wMonth = static_cast<WORD>(Value.Month);
-    Typed.wDay = static_cast<WORD>(Value.Day);
-    Typed.wHour = static_cast<WORD>(Value.Hour);
-    Typed.wMinute = static_cast<WORD>(Value.Minute);
-    Typed.wSecond = static_cast<WORD>(Value.Second);
-    Typed = DateTimeToSystemTime(SystemTimeToDateTime(Typed));  // with its day of the week
-    FSetting = true;                                            // told below, once, as a change the user made
+  if (Key == u'\b' ? Picker.Typing.Backspace(Value) : Picker.Typing.Digit(Key, Value)) {
+    SYSTEMTIME Typed = SystemTimeOf(Value, Old.wMilliseconds);
+    if (Value.Year == PickerLastDay.Year && Value.Month == PickerLastDay.Month && Value.Day == PickerLastDay.Day)
+      Typed.wHour = Typed.wMinute = Typed.wSecond = Typed.wMilliseconds = 0;  // the latest moment it holds
+    Typed = DateTimeToSystemTime(SystemTimeToDateTime(Typed));                // with its day of the week
+    FSetting = true;  // told below, once, as a change the user made
     const bool Set = SendMessageW(Picker.Window, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Typed)) != 0;
     FSetting = false;
     SYSTEMTIME Now{};

@@ -3,8 +3,9 @@
 // (SysDateTimePick32). They take typed keys by the typing rules every front
 // end shares (TPickerTyping), not by the system picker's own: each picker's
 // procedure is subclassed, and digits, separators, Left, Right and clicks into
-// the parts go to the rules; the picker's value and selected part then follow
-// them. The arrows Up and Down, the calendar and the rest stay the system
+// the parts go to the rules, and Backspace; the picker's value and selected
+// part then follow them, within the pickers' range (PickerFirstDay to
+// PickerLastDay, its drop-down calendar's too). The arrows Up and Down, the calendar and the rest stay the system
 // picker's. A value typed reaches the picker's parent as the picker's own
 // change notification (DTN_DATETIMECHANGE).
 
@@ -47,7 +48,8 @@ class TPickerKeysWin32 {
   static LRESULT CALLBACK PickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Picker,
                                      DWORD_PTR Keys);
   LRESULT PickerMessage(TPicker& Picker, UINT Message, WPARAM WParam, LPARAM LParam);
-  void TypeDigit(TPicker& Picker, char16_t Digit);
+  /// A digit typed, or Backspace ('\b').
+  void TypeKey(TPicker& Picker, char16_t Key);
   // The system picker shows the part the rules have selected.
   void ShowPart(const TPicker& Picker);
   // Where each part of a picker is shown, left to right ends in its client area.

@@ -399,32 +399,41 @@ INSTANTIATE_TEST_SUITE_P(Locales, CnDigitsCUnderLocale,
 TEST(CnDigitsC, ManyThreadsInDifferentLocalesGetTheOneAnswer) {
   const auto All = Plans();
   std::vector<TCall> Calls;
-  std::vector<TAnswer> Want;
   for (const TPlanned& P : All)
-    for (const TCall& C : P.Calls) {
-      Calls.push_back(C);
-      Want.push_back(Make(C));
-    }
+    for (const TCall& C : P.Calls) Calls.push_back(C);
+  // The threads make the process's first calls (each test runs in a process
+  // of its own), so whatever the library sets up on first use is set up by
+  // several threads at once; the answers are compared afterwards.
   const char* kLocales[] = {"C.UTF-8", "zh_CN.GBK", "de_DE.ISO-8859-1", "C"};
-  std::vector<std::size_t> Wrong(8, 0);
+  std::vector<std::vector<TAnswer>> Got(8, std::vector<TAnswer>(Calls.size()));
+  std::vector<std::size_t> Unstable(Got.size(), 0);
   std::vector<std::thread> Threads;
-  for (std::size_t T = 0; T < Wrong.size(); ++T) {
+  for (std::size_t T = 0; T < Got.size(); ++T) {
     Threads.emplace_back([&, T] {
       TThreadLocale Locale(kLocales[T % 4]);
       if (!Locale.Ok()) {
-        Wrong[T] = Calls.size();
+        Unstable[T] = Calls.size();
         return;
       }
       for (int Round = 0; Round < 20; ++Round)
         for (std::size_t I = 0; I < Calls.size(); ++I) {
           // Each thread walks the calls from its own place, so different calls run side by side.
           const std::size_t K = (I + T * 37) % Calls.size();
-          if (!(Make(Calls[K]) == Want[K])) ++Wrong[T];
+          TAnswer A = Make(Calls[K]);
+          if (Round == 0)
+            Got[T][K] = std::move(A);
+          else if (!(A == Got[T][K]))
+            ++Unstable[T];
         }
     });
   }
   for (auto& T : Threads) T.join();
-  for (std::size_t T = 0; T < Wrong.size(); ++T) EXPECT_EQ(Wrong[T], 0u) << "thread " << T << " in " << kLocales[T % 4];
+  for (std::size_t K = 0; K < Calls.size(); ++K) {
+    const TAnswer Want = Make(Calls[K]);
+    for (std::size_t T = 0; T < Got.size(); ++T)
+      EXPECT_EQ(Got[T][K], Want) << "thread " << T << " in " << kLocales[T % 4] << ": " << Calls[K].Value;
+  }
+  for (std::size_t T = 0; T < Got.size(); ++T) EXPECT_EQ(Unstable[T], 0u) << "thread " << T;
 }
 
 // --- Buffers ----------------------------------------------------------------

@@ -10,12 +10,13 @@
 namespace {
 
 /// Characters that a terminal does not show as themselves: controls, blanks
-/// other than the space, format marks and the byte-order mark.
+/// other than the space, format marks, the byte-order mark, and the
+/// private-use area (what GBK's byte FF and its user-defined areas decode to).
 bool Invisible(char32_t C) {
-  return C < 0x20 || (C >= 0x7F && C <= 0xA0) || C == 0xAD || C == 0x34F || C == 0x61C || C == 0x1680 || C == 0x180E ||
-         (C >= 0x2000 && C <= 0x200F) || (C >= 0x2028 && C <= 0x202F) || (C >= 0x205F && C <= 0x206F) || C == 0x3000 ||
-         C == 0x3164 || (C >= 0xFE00 && C <= 0xFE0F) || C == 0xFEFF || (C >= 0xFFF9 && C <= 0xFFFB) ||
-         (C >= 0xE0000 && C <= 0xE0FFF);
+  return C < 0x20 || (C >= 0xE000 && C <= 0xF8FF) || (C >= 0x7F && C <= 0xA0) || C == 0xAD || C == 0x34F ||
+         C == 0x61C || C == 0x1680 || C == 0x180E || (C >= 0x2000 && C <= 0x200F) || (C >= 0x2028 && C <= 0x202F) ||
+         (C >= 0x205F && C <= 0x206F) || C == 0x3000 || C == 0x3164 || (C >= 0xFE00 && C <= 0xFE0F) || C == 0xFEFF ||
+         (C >= 0xFFF9 && C <= 0xFFFB) || (C >= 0xE0000 && C <= 0xE0FFF);
 }
 
 }  // namespace

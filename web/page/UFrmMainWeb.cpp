@@ -9,7 +9,9 @@
 // the copy, refusing at once where the page has no clipboard at all (not a
 // secure context); ShowCopiedBox shows the box once the copy has succeeded,
 // and a copy that the browser refuses shows the error box instead
-// (PageClipboardRefused), never the success box.
+// (PageClipboardRefused), never the success box; either way the box says,
+// after the system's "Cannot open clipboard.", in Chinese what happened and
+// what the user can do instead (UPageView.cpp).
 
 #include <emscripten/emscripten.h>
 
@@ -29,6 +31,9 @@ EM_JS(void, JsSetPickerValue, (const char* Name, double Value), {
 });
 EM_JS(void, JsRestoreDefaultCursor, (), { Module.view.restoreDefaultCursor(); });
 EM_JS(double, JsNow, (), { return Module.view.now(); });
+EM_JS(void, JsSetPickerRange, (int FirstYear, int FirstMonth, int FirstDay, int LastYear, int LastMonth, int LastDay), {
+  Module.view.setPickerRange({ y: FirstYear, mo: FirstMonth, d: FirstDay }, { y: LastYear, mo: LastMonth, d: LastDay });
+});
 // clang-format on
 
 namespace {
@@ -64,11 +69,15 @@ std::unique_ptr<TPage> Page;
 
 extern "C" {
 
-/// Draws the window from the layout table, then runs FormCreate.
+/// Draws the window from the layout table, its pickers holding the one range
+/// of every window, then runs FormCreate; the date picker takes the keyboard.
 EMSCRIPTEN_KEEPALIVE void PageBuild() {
   Page = std::make_unique<TPage>();
+  JsSetPickerRange(PickerFirstDay.Year, PickerFirstDay.Month, PickerFirstDay.Day, PickerLastDay.Year,
+                   PickerLastDay.Month, PickerLastDay.Day);
   PageAddWindow(FrmMainControls, FrmMainCaption, FrmMainClientWidth, FrmMainClientHeight);
   Page->Logic.Run(TFrmMainHandler::FormCreate);
+  PageFocusFirst();
 }
 
 /// Runs the handler a control's event names (a TFrmMainHandler).
@@ -81,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE int* PagePickerFields() { return PickerFields; }
 
 /// A key for picker 0 (the date) or 1 (the time): a character typed (its
 /// UTF-16 code), -1 Right, -2 Left, -3 the value changed another way, or
-/// -4 - N a click into part N. Answers the part selected after it, plus 256
+/// -4 - N a click into part N; 8 is Backspace. Answers the part selected after it, plus 256
 /// when the value in PagePickerFields changed.
 EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
   if (!Page) return 0;
@@ -99,7 +108,9 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
     Typing.Select(-4 - Key);
   } else if (Key <= 0xFFFF) {  // a character (a UTF-16 code unit)
     const auto Char = static_cast<char16_t>(Key);
-    if (TPickerTyping::IsDigit(Char))
+    if (Char == u'\b')
+      Changed = Typing.Backspace(Value);
+    else if (TPickerTyping::IsDigit(Char))
       Changed = Typing.Digit(Char, Value);
     else if (Typing.IsSeparator(Char))
       Typing.Next();

@@ -57,6 +57,12 @@ namespace {
 std::string Utf8(std::u16string_view Text) { return WideToUtf8(Text); }
 std::string Zero(std::string_view Text) { return std::string(Text); }
 
+/// The error a copy meets where the browser keeps the clipboard from the page, as the desktop names it.
+constexpr char ClipboardError[] = "Cannot open clipboard";
+/// What the error box says after it: what happened, and what the user can do instead.
+constexpr std::u16string_view ClipboardRefusedText =
+    u"浏览器没有允许本页写入剪贴板。请选中要复制的文字，再按 Ctrl+C 复制。";
+
 }  // namespace
 
 void PageAddWindow(std::span<const TControlLayout> Layout, std::u16string_view Caption, int ClientWidth,
@@ -83,14 +89,17 @@ void PageSetText(std::string_view Name, const std::string& Text) { JsSetFieldTex
 std::string PageCopy(const std::string& Text) {
   char* Refused = JsCopyToClipboard(Text.c_str());
   if (Refused == nullptr) return {};
-  std::string Message(Refused);
-  std::free(Refused);
-  return Message.empty() ? std::string("Cannot open clipboard") : Message;
+  std::free(Refused);  // why is the browser's own affair: the box says it in the user's words
+  return ClipboardError;
 }
 
 void PageShowCopiedBox() { JsShowCopiedBox(Utf8(CopiedBoxCaption).c_str(), Utf8(CopiedBoxText).c_str()); }
 
-void PageShowErrorBox(std::u16string_view Text) { JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(Text).c_str()); }
+void PageShowErrorBox(std::u16string_view Text) {
+  std::u16string Shown(Text);
+  if (Shown == ExceptionMessageText(Utf8ToWide(ClipboardError))) (Shown += u'\n') += ClipboardRefusedText;
+  JsShowErrorBox(Utf8(ApplicationTitle).c_str(), Utf8(Shown).c_str());
+}
 
 void PageOpenUrl(const std::string& Address) { JsOpenUrl(Address.c_str()); }
 
@@ -103,8 +112,6 @@ void ShowException(std::string_view Message) { PageShowErrorBox(ExceptionMessage
 extern "C" {
 
 /// A copy the browser refused after it had started: the error box, as a busy clipboard gives it.
-EMSCRIPTEN_KEEPALIVE void PageClipboardRefused(const char* Reason) {
-  PageShowErrorBox(ExceptionMessageText(Utf8ToWide(Reason)));
-}
+EMSCRIPTEN_KEEPALIVE void PageClipboardRefused() { PageShowErrorBox(ExceptionMessageText(Utf8ToWide(ClipboardError))); }
 
 }  // extern "C"

@@ -41,12 +41,19 @@ function daysInMonth(y, m) {
 }
 
 const pad = (n, width) => String(n).padStart(width, '0');
+const dayOf = (v) => v.y * 10000 + v.mo * 100 + v.d;
+
+// The dates the pickers hold, the window's own (PagePickerRange); the calendar offers no other.
+const range = { first: { y: 1753, mo: 1, d: 1 }, last: { y: 9999, mo: 12, d: 31 } };
+const isoDay = (v) => `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
 
 // A picker of parts, as the desktop pickers are. The keys typed go to the
 // window's own typing rules (TPickerTyping in WebAssembly, PagePickerKey):
-// digits build the selected part, Right, Left and the separators move
-// between the parts. Up and Down step the part, here, as the arrows do; the
-// date picker's calendar opens on its button, F4 or Alt+Down.
+// digits build the selected part, Backspace takes one back, Right, Left and
+// the separators move between the parts; the digits typed are forgotten when
+// the focus goes. Up and Down step the part, here, as the arrows do, within
+// the pickers' range; the date picker's calendar opens on its button, F4 or
+// Alt+Down.
 class TPicker {
   constructor(element, kind, onChange, keys) {
     this.element = element;
@@ -54,7 +61,7 @@ class TPicker {
     this.keys = keys;  // (key) => the part selected after it; the value through this.value
     this.value = { y: 2000, mo: 1, d: 1, h: 0, mi: 0, s: 0 };
     this.parts = kind === Kind.DatePicker
-      ? [{ key: 'y', width: 4, min: 1, max: () => 9999, mark: ' 年' },
+      ? [{ key: 'y', width: 4, min: range.first.y, max: () => range.last.y, mark: ' 年' },
         { key: 'mo', width: 2, min: 1, max: () => 12, mark: ' 月' },
         { key: 'd', width: 2, min: 1, max: () => daysInMonth(this.value.y, this.value.mo), mark: ' 日' }]
       : [{ key: 'h', width: 2, min: 0, max: () => 23, mark: ' 时' },
@@ -85,8 +92,8 @@ class TPicker {
       this.calendar.type = 'date';
       this.calendar.tabIndex = -1;
       this.calendar.className = 'picker-calendar';
-      this.calendar.min = '0001-01-01';
-      this.calendar.max = '9999-12-31';
+      this.calendar.min = isoDay(range.first);
+      this.calendar.max = isoDay(range.last);
       this.calendar.addEventListener('change', () => {
         const [y, mo, d] = this.calendar.value.split('-').map(Number);
         if (y) this.change({ y, mo, d });
@@ -115,7 +122,10 @@ class TPicker {
     }
     element.addEventListener('keydown', (event) => this.key(event));
     element.addEventListener('focus', () => this.render());
-    element.addEventListener('blur', () => this.render());
+    element.addEventListener('blur', () => {
+      this.keys(-3);
+      this.render();
+    });
   }
 
   set(value) {
@@ -136,6 +146,9 @@ class TPicker {
   change(parts) {
     const next = { ...this.value, ...parts };
     next.d = Math.min(next.d, daysInMonth(next.y, next.mo));
+    for (const end of [range.first, range.last]) {
+      if (end === range.first ? dayOf(next) < dayOf(end) : dayOf(next) > dayOf(end)) Object.assign(next, end);
+    }
     const changed = ['y', 'mo', 'd', 'h', 'mi', 's'].some((k) => next[k] !== this.value[k]);
     this.value = next;
     this.keys(-3);
@@ -169,9 +182,10 @@ class TPicker {
       this.openCalendar();
     } else if (k === 'ArrowUp' || k === 'ArrowDown') {
       this.step(k === 'ArrowUp' ? 1 : -1);
-    } else if (k === 'ArrowLeft' || k === 'ArrowRight' || (k.length === 1 && !event.ctrlKey && !event.metaKey)) {
+    } else if (k === 'ArrowLeft' || k === 'ArrowRight' || k === 'Backspace'
+      || (k.length === 1 && !event.ctrlKey && !event.metaKey)) {
       const before = this.value;
-      const code = k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k.charCodeAt(0);
+      const code = k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k === 'Backspace' ? 8 : k.charCodeAt(0);
       const answer = this.keys(code);
       this.selected = answer & 255;
       this.render();
@@ -305,7 +319,7 @@ function makeView(root) {
     },
     copyToClipboard(text) {
       if (!window.isSecureContext || !navigator.clipboard || !navigator.clipboard.writeText) {
-        return 'Cannot open clipboard: the browser gives no clipboard to a page that is not a secure context';
+        return 'no clipboard: the page is not a secure context';
       }
       pending = navigator.clipboard.writeText(text);
       return '';
@@ -313,14 +327,14 @@ function makeView(root) {
     showCopiedBox(caption, text) {
       const copy = pending || Promise.resolve();
       pending = null;
-      copy.then(() => box(caption, text, 'info'), (error) => {
-        const reason = error && error.message ? error.message : String(error);
-        module.ccall('PageClipboardRefused', null, ['string'], [`Cannot open clipboard: ${reason}`]);
-      });
+      copy.then(() => box(caption, text, 'info'), () => module._PageClipboardRefused());
     },
     showErrorBox: (caption, text) => box(caption, text, 'stop'),
     restoreDefaultCursor() { document.body.style.cursor = ''; },
     openUrl(address) { window.open(address, '_blank', 'noopener'); },
+    setPickerRange(first, last) {
+      Object.assign(range, { first, last });  // before the pickers are drawn
+    },
     now() {
       const t = new Date();
       return toDateTime({ y: t.getFullYear(), mo: t.getMonth() + 1, d: t.getDate(),

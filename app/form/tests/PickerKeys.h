@@ -7,7 +7,9 @@
 
 #include "UPickerTyping.h"
 
-// Types Keys into Value: <Right> and <Left> move between the parts, a
+// Types Keys into Value: <Right> and <Left> move between the parts,
+// <BackSpace> takes back a digit, <Tab> takes the focus to the next control
+// (the digits typed so far are forgotten) and <Shift+Tab> brings it back, a
 // separator moves on to the next part, any other character is typed. Returns
 // how many of the keys changed the value.
 inline std::size_t TypeByTheRules(TPickerTyping& Typing, std::u16string_view Keys, TPickerFields& Value) {
@@ -19,6 +21,14 @@ inline std::size_t TypeByTheRules(TPickerTyping& Typing, std::u16string_view Key
     } else if (Keys.compare(I, 6, u"<Left>") == 0) {
       Typing.Previous();
       I += 5;
+    } else if (Keys.compare(I, 11, u"<BackSpace>") == 0) {
+      if (Typing.Backspace(Value)) ++Changes;
+      I += 10;
+    } else if (Keys.compare(I, 5, u"<Tab>") == 0) {
+      Typing.Forget();  // the picker's focus lost
+      I += 4;
+    } else if (Keys.compare(I, 11, u"<Shift+Tab>") == 0) {
+      I += 10;  // and back: the part selected before
     } else if (Typing.IsSeparator(Keys[I])) {
       Typing.Next();
     } else if (Typing.Digit(Keys[I], Value)) {

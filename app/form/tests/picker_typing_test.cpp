@@ -96,4 +96,34 @@ TEST(PickerTyping, FullWidthDigitsAndSeparatorsAreTheAsciiOnes) {
   }
 }
 
+TEST(PickerTyping, AYearOfOneOrTwoDigitsFallsInTheWindowAndEveryOtherStaysInTheRange) {
+  // Every window the system can set, every two-digit year: the one year of
+  // the hundred up to the window's end that ends in those digits (inside
+  // the range: a window ending in 1800 reads 99 as 1799).
+  for (int Max : {99, 1800, 1930, 2029, 2049, 2099, 9999}) {
+    for (int Typed = 0; Typed < 100; ++Typed) {
+      TPickerTyping Typing(FormatOf("date"), Max);
+      TPickerFields Value = Parse("date", "2020-06-15");
+      Typing.Digit(static_cast<char16_t>(u'0' + Typed / 10), Value);
+      Typing.Digit(static_cast<char16_t>(u'0' + Typed % 10), Value);
+      int Year = Max - Max % 100 + Typed;
+      if (Year > Max) Year -= 100;
+      const TPickerFields Expected = Year < PickerFirstDay.Year  ? Parse("date", "1753-01-01")
+                                     : Year > PickerLastDay.Year ? Parse("date", "9999-12-31")
+                                                                 : Parse("date", std::to_string(Year) + "-06-15");
+      EXPECT_EQ(Show("date", Value), Show("date", Expected)) << Max << " " << Typed;
+    }
+  }
+  EXPECT_EQ(TwoDigitYearMax(), 2049);  // 1950..2049 where the system keeps no window, and Wine's setting
+  // Four digits: every year of the range as it stands, every other at the end it passed.
+  for (int Year = 0; Year <= 9999; ++Year) {
+    TPickerTyping Typing(FormatOf("date"));
+    TPickerFields Value = Parse("date", "2020-02-29");
+    for (const char C : std::to_string(10000 + Year).substr(1)) Typing.Digit(static_cast<char16_t>(C), Value);
+    const bool Leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+    const std::string Expected = Year < 1753 ? "1753-01-01" : std::to_string(Year) + (Leap ? "-02-29" : "-02-28");
+    ASSERT_EQ(Show("date", Value), Expected) << Year;
+  }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "UCnDigits.h"
 #include "UDateTimePicker.h"
 #include "UFrmMainQt.h"
+#include "UPickerTyping.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class FrmMainKeyboardTest : public QObject {
   void pickers_anInputMethodsTextTypesAsItsKeys_data();
   void pickers_anInputMethodsTextTypesAsItsKeys();
   void pickers_theFirstHasTheKeyboardAtTheStart();
+  void pickers_andTheCalendarHoldTheOneRange();
   void pickers_theWheelStepsOnlyTheFocusedPicker();
 };
 
@@ -291,13 +293,24 @@ void FrmMainKeyboardTest::pickers_keyTable() {
   Edit->setDateTime(QDateTime(Date, Time, Qt::UTC));
   Edit->setFocus();
   Edit->setSelectedSection(Edit->sectionAt(Part));
+  // The named keys: to the picker, or (Tab, Shift+Tab) to whatever has the focus.
+  const struct {
+    QString Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+  } Named[] = {{QStringLiteral("<Right>"), Qt::Key_Right, Qt::NoModifier},
+               {QStringLiteral("<Left>"), Qt::Key_Left, Qt::NoModifier},
+               {QStringLiteral("<BackSpace>"), Qt::Key_Backspace, Qt::NoModifier},
+               {QStringLiteral("<Tab>"), Qt::Key_Tab, Qt::NoModifier},
+               {QStringLiteral("<Shift+Tab>"), Qt::Key_Backtab, Qt::ShiftModifier}};
   for (qsizetype I = 0; I < Keys.size(); ++I) {
-    if (Keys.mid(I, 7) == QStringLiteral("<Right>")) {
-      QTest::keyClick(Edit, Qt::Key_Right);
-      I += 6;
-    } else if (Keys.mid(I, 6) == QStringLiteral("<Left>")) {
-      QTest::keyClick(Edit, Qt::Key_Left);
-      I += 5;
+    const auto Name = std::find_if(std::begin(Named), std::end(Named),
+                                   [&](const auto& N) { return Keys.mid(I, N.Name.size()) == N.Name; });
+    if (Name != std::end(Named)) {
+      QTest::keyClick(QApplication::focusWidget(), Name->Key, Name->Modifiers);
+      if (Name->Key == Qt::Key_Tab) QVERIFY(QApplication::focusWidget() != Edit);  // the focus has gone
+      if (Name->Key == Qt::Key_Backtab) QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Edit));
+      I += Name->Name.size() - 1;
     } else {  // the character as a keyboard or an input method gives it
       const QChar C = Keys.at(I);
       const bool Ascii = C.unicode() < 0x80;  // a full-width ２ has no key of its own, only its text
@@ -338,6 +351,11 @@ void FrmMainKeyboardTest::pickers_anInputMethodsTextTypesAsItsKeys_data() {
       << "date" << QStringList{QStringLiteral("1999年2月31日")} << "1999-02-28";
   QTest::newRow("letters type nothing") << "date" << QStringList{QStringLiteral("ｎｉａｎ"), QStringLiteral("1999")}
                                         << "1999-06-15";
+  // "\b": the input method's Backspace, the character before the cursor replaced by nothing.
+  QTest::newRow("its Backspace takes back a digit")
+      << "date" << QStringList{QStringLiteral("2012／1"), QStringLiteral("\b"), QStringLiteral("2")} << "2012-02-15";
+  QTest::newRow("its Backspace with no digit typed does nothing")
+      << "time" << QStringList{QStringLiteral("\b"), QStringLiteral("\b"), QStringLiteral("7")} << "07:30:45";
 }
 
 void FrmMainKeyboardTest::pickers_anInputMethodsTextTypesAsItsKeys() {
@@ -354,6 +372,12 @@ void FrmMainKeyboardTest::pickers_anInputMethodsTextTypesAsItsKeys() {
   Edit->setSelectedSection(Edit->sectionAt(0));
   QVERIFY(Edit->testAttribute(Qt::WA_InputMethodEnabled));  // the input method talks to the picker
   for (const QString& Text : Commits) {
+    if (Text == QStringLiteral("\b")) {
+      QInputMethodEvent Back;
+      Back.setCommitString(QString(), -1, 1);
+      QApplication::sendEvent(Edit, &Back);
+      continue;
+    }
     const QDateTime Before = Edit->dateTime();
     QInputMethodEvent Composing(Text, {});  // shown as composed, not typed yet
     QApplication::sendEvent(Edit, &Composing);
@@ -374,6 +398,18 @@ void FrmMainKeyboardTest::pickers_theFirstHasTheKeyboardAtTheStart() {
   // Digits typed at once go into its year.
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1999"));
   QCOMPARE(Picker->date().year(), 1999);
+}
+
+void FrmMainKeyboardTest::pickers_andTheCalendarHoldTheOneRange() {
+  TFrmMain Window;
+  const QDate First(PickerFirstDay.Year, PickerFirstDay.Month, PickerFirstDay.Day);
+  const QDate Last(PickerLastDay.Year, PickerLastDay.Month, PickerLastDay.Day);
+  // (The time picker shows no date to type into: Qt holds its date as it is.)
+  auto* Date = Find<QDateEdit>(Window, "DateTimePicker1");
+  QCOMPARE(Date->minimumDate(), First);
+  QCOMPARE(Date->maximumDate(), Last);
+  QCOMPARE(Date->calendarWidget()->minimumDate(), First);
+  QCOMPARE(Date->calendarWidget()->maximumDate(), Last);
 }
 
 void FrmMainKeyboardTest::pickers_theWheelStepsOnlyTheFocusedPicker() {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -609,7 +610,8 @@ TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
 // translation and dispatch). A key of the keyboard comes as its WM_KEYDOWN
 // and WM_KEYUP, with Shift held where the character needs it, and the loop's
 // translation makes its WM_CHAR; a character beyond ASCII (年, from an input
-// method) comes as its WM_CHAR. <Left>, <Right>, <Up> and <Down> are those keys.
+// method) comes as its WM_CHAR. <Left>, <Right>, <Up>, <Down> and <BackSpace>
+// are those keys; <Tab> and <Shift+Tab> go to the control that has the focus.
 class FrmMainWin32Keys : public FrmMainWin32 {
  protected:
   void Loop() {
@@ -635,17 +637,25 @@ class FrmMainWin32Keys : public FrmMainWin32 {
     SetKeyboardState(State);
   }
   void Type(HWND Picker, std::u16string_view Keys) {
-    static constexpr std::pair<std::u16string_view, UINT> Named[] = {
-        {u"<Left>", VK_LEFT}, {u"<Right>", VK_RIGHT}, {u"<Up>", VK_UP}, {u"<Down>", VK_DOWN}};
+    static constexpr struct {
+      std::u16string_view Name;
+      UINT Key;
+      bool Shift;
+    } Named[] = {{u"<Left>", VK_LEFT, false},   {u"<Right>", VK_RIGHT, false},    {u"<Up>", VK_UP, false},
+                 {u"<Down>", VK_DOWN, false},   {u"<BackSpace>", VK_BACK, false}, {u"<Tab>", VK_TAB, false},
+                 {u"<Shift+Tab>", VK_TAB, true}};
     SetFocus(Picker);
     Loop();
     ASSERT_EQ(GetFocus(), Picker);
     for (std::size_t I = 0; I < Keys.size(); ++I) {
       const auto Name = std::find_if(std::begin(Named), std::end(Named),
-                                     [&](const auto& N) { return Keys.substr(I).starts_with(N.first); });
+                                     [&](const auto& N) { return Keys.substr(I).starts_with(N.Name); });
       if (Name != std::end(Named)) {
-        Press(Picker, Name->second, false);
-        I += Name->first.size() - 1;
+        Press(Name->Key == VK_TAB ? GetFocus() : Picker, Name->Key, Name->Shift);
+        if (Name->Key == VK_TAB) {
+          EXPECT_EQ(GetFocus() == Picker, Name->Shift) << Utf8(Name->Name);  // gone, and back
+        }
+        I += Name->Name.size() - 1;
         continue;
       }
       // A key of the keyboard, without Ctrl or Alt: the ASCII ones (Wine
@@ -790,7 +800,7 @@ TEST_F(FrmMainWin32Keys, UpStepsThePartTheKeysSelected) {
       {true, u"<Left><Left><Right><Up>", {2020, 7, 0, 15, 12, 30, 45, 0}},
       {true, u"<Right><Right><Right><Up>", {2020, 6, 0, 16, 12, 30, 45, 0}},
       {true, u"<Right><Right><Right><Left><Down>", {2020, 5, 0, 15, 12, 30, 45, 0}},
-      {true, u"<Left><Left>2<Up>", {2021, 6, 0, 15, 12, 30, 45, 0}},  // no year 2: the year as it was, stepped
+      {true, u"<Left><Left>2<Up>", {2003, 6, 0, 15, 12, 30, 45, 0}},  // the year 2 is 2002, stepped
       {true, u"<Left><Left>/<Up>", {2020, 7, 0, 15, 12, 30, 45, 0}},
       {false, u"<Left><Left><Up>", {2020, 6, 0, 15, 13, 30, 45, 0}},
       {false, u"<Left><Right><Right><Right><Up>", {2020, 6, 0, 15, 12, 30, 46, 0}},
@@ -903,6 +913,44 @@ TEST_F(FrmMainWin32, AltDownOrF4OpensTheCalendar) {
   EXPECT_TRUE(Form.PreTranslateMessage(AltDown));  // and again: closed
   Pump();
   EXPECT_FALSE(Open());
+}
+
+// Both pickers and the open calendar hold the one range of every window:
+// a day past either end is refused, the end itself taken.
+TEST_F(FrmMainWin32, PickersAndCalendarHoldTheOneRange) {
+  const auto Day = [](const SYSTEMTIME& T) { return std::tuple(T.wYear, T.wMonth, T.wDay); };
+  const auto Fields = [](const TPickerFields& F) { return std::tuple(WORD(F.Year), WORD(F.Month), WORD(F.Day)); };
+  for (const char* Name : {"DateTimePicker1", "DateTimePicker2"}) {
+    SCOPED_TRACE(Name);
+    const HWND Picker = C(Name);
+    SYSTEMTIME Range[2]{};
+    EXPECT_EQ(SendMessageW(Picker, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(Range)), GDTR_MIN | GDTR_MAX);
+    EXPECT_EQ(Day(Range[0]), Fields(PickerFirstDay));
+    EXPECT_EQ(Day(Range[1]), Fields(PickerLastDay));
+    const SYSTEMTIME Inside{2012, 10, 0, 28, 0, 0, 0, 0};
+    for (const SYSTEMTIME& Past : {SYSTEMTIME{1752, 12, 0, 31, 0, 0, 0, 0}, SYSTEMTIME{10000, 1, 0, 1, 0, 0, 0, 0}}) {
+      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Inside));
+      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Past));
+      EXPECT_EQ(Day(PickerTime(Picker)), Day(Inside)) << Past.wYear;
+    }
+    for (const SYSTEMTIME& End : {Range[0], Range[1]}) {
+      SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&End));
+      EXPECT_EQ(Day(PickerTime(Picker)), Day(End));
+    }
+  }
+  const HWND Picker = C("DateTimePicker1");
+  SetFocus(Picker);
+  MSG F4{Picker, WM_KEYDOWN, VK_F4, 1, 0, {}};
+  ASSERT_TRUE(Form.PreTranslateMessage(F4));
+  Pump();
+  const auto Calendar = reinterpret_cast<HWND>(SendMessageW(Picker, DTM_GETMONTHCAL, 0, 0));
+  ASSERT_TRUE(Calendar != nullptr && IsWindowVisible(Calendar));
+  SYSTEMTIME Shown[2]{};
+  EXPECT_EQ(SendMessageW(Calendar, MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(Shown)), GDTR_MIN | GDTR_MAX);
+  EXPECT_EQ(Day(Shown[0]), Fields(PickerFirstDay));
+  EXPECT_EQ(Day(Shown[1]), Fields(PickerLastDay));
+  Form.PreTranslateMessage(F4);
+  Pump();
 }
 
 TEST_F(FrmMainWin32, EachCopyButtonCopiesItsOwnFieldAndSaysSo) {

@@ -6,13 +6,16 @@
 # 1. started without options, the installer shows its Chinese pages;
 # 2. a silent install (/S) puts the program into Program Files, its shortcut
 #    (whose description holds the name on the window) into the Start menu and
-#    its entry into Apps & Features;
+#    its entry into Apps & Features, and starts nothing;
 # 3. the program started from that shortcut shows its window; while it runs,
 #    the installer asks in Chinese to close it (retry / cancel), a silent
 #    install fails with status 2 and a silent uninstall leaves everything in
-#    place, the running program too;
+#    place, the running program too; the box names the program as its window
+#    does, and is left as a screenshot in WORK_DIR/installer-box.png;
 # 4. once it is closed, a silent uninstall takes the program, the shortcut
-#    and the entry away.
+#    and the entry away;
+# 5. an install through the pages, Enter on each, ends on the finish page
+#    whose ticked box starts the program.
 #
 # PROBE is clipboard_probe.exe, which reads the message boxes on the desktop.
 #
@@ -82,6 +85,7 @@ program_dir="$drive_c/Program Files/daxie"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/桐岫大写转换器.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\daxie'
 caption='楠舟日期大写转换器 V1.0'
+window_name=${caption% *}  # the program as its window names it
 
 # wait_for_window NAME: the id of the visible X window of that exact name,
 # within 30 s.
@@ -167,6 +171,9 @@ size=$(reg_value EstimatedSize)
 [[ $size =~ ^0x[0-9a-f]+$ ]] || fail "EstimatedSize is '$size', expected a DWORD"
 program_kib=$(($(stat -c %s "$program_dir/daxie.exe") / 1024))
 ((size >= program_kib)) || fail "EstimatedSize $((size)) KiB is less than daxie.exe ($program_kib KiB)"
+# A silent install starts nothing, not even the program.
+sleep 2
+xdotool search --name "^${caption}\$" >/dev/null 2>&1 && fail "the silent install started the program"
 echo "installer_test: installed, with its shortcut and its Apps & Features entry"
 
 # 3. The program, started through its shortcut as from the Start menu,
@@ -206,6 +213,8 @@ for ((i = 0; i < 150; i++)); do
 done
 [ -n "$box" ] || fail "the installer showed no box about the running program"
 grep -qF '重试' <<<"$box" && grep -qF '取消' <<<"$box" || fail "the box offers no retry and cancel: $box"
+grep -qF "${window_name}正在运行" <<<"$box" || fail "the box does not name the program as its window does ($window_name): $box"
+import -window root "$work/installer-box.png" 2>/dev/null || echo "installer_test: no screenshot of the box (import)" >&2
 echo "installer_test: the installer asks: $box"
 box_window=$(xdotool search --onlyvisible --name '安装$' | tail -n 1)
 xdotool windowfocus --sync "$box_window" key Escape 2>/dev/null || xdotool key Escape
@@ -251,3 +260,29 @@ wineserver -w
 wineserver -w
 grep -qiF 'Uninstall\\daxie]' "$WINEPREFIX/system.reg" && fail "system.reg still holds the uninstall key"
 echo "installer_test: uninstalled, nothing left behind"
+
+# 5. Through the pages, as a user installs, with the buttons' keys: Alt+N
+# (下一步), Alt+I (安装), Alt+F (完成), each taken only by its own page (the
+# caption gains a space after the first page). The finish page's box to
+# start the program is ticked, so 完成 starts it.
+wine "$installer" >/dev/null 2>&1 &
+installer_pid=$!
+started=
+for ((i = 0; i < 120; i++)); do
+  if xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1; then
+    started=1
+    break
+  fi
+  page=$(xdotool search --onlyvisible --name '^桐岫大写转换器 安装 ?$' 2>/dev/null | head -n 1 || true)
+  [ -n "$page" ] && { xdotool windowfocus --sync "$page" key alt+n alt+i alt+f 2>/dev/null || true; }
+  sleep 0.5
+done
+[ -n "$started" ] || fail "the finish page did not start the program"
+wait "$installer_pid" || true
+[ -f "$program_dir/daxie.exe" ] || fail "the install through the pages installed no program"
+wine taskkill /im daxie.exe >/dev/null 2>&1 || true
+wineserver -k  # the program, and the shell that started it
+wineserver -w
+wine "C:\\Program Files\\daxie\\Uninstall.exe" /S >/dev/null 2>&1 || true
+wineserver -w
+echo "installer_test: the finish page started the program"

@@ -156,9 +156,16 @@ test('keys typed into the pickers leave the values the window\'s typing table gi
     }
     assert.equal(shown(kind, await pickerText(tab, picker)), before, `${kind} ${before}: set before`);
     await parts[Number(selected)].click();
-    for (const key of keys.match(/<Right>|<Left>|./gu)) {
-      if (key === '<Right>' || key === '<Left>') await tab.keyboard.press(key === '<Right>' ? 'ArrowRight' : 'ArrowLeft');
-      else if (/[0-9]/.test(key)) await tab.keyboard.press(key);
+    const named = { '<Right>': 'ArrowRight', '<Left>': 'ArrowLeft', '<BackSpace>': 'Backspace', '<Tab>': 'Tab' };
+    for (const key of keys.match(/<Right>|<Left>|<BackSpace>|<Tab>|<Shift\+Tab>|./gu)) {
+      if (named[key]) await tab.keyboard.press(named[key]);
+      else if (key === '<Shift+Tab>') {
+        await tab.keyboard.down('Shift');
+        await tab.keyboard.press('Tab');
+        await tab.keyboard.up('Shift');
+        const back = await tab.evaluate(() => document.activeElement.id);
+        if (back !== picker) wrong.push(`${keys}: Shift+Tab came back to ${back}`);
+      } else if (/[0-9]/.test(key)) await tab.keyboard.press(key);
       else {
         await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key });
         await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
@@ -195,14 +202,22 @@ test('each 复制 puts exactly its own field on the clipboard, then the box', as
   await context.close();
 });
 
+// What the error box says where the browser keeps the clipboard from the
+// page: the system's words, then in Chinese what happened and what to do.
+const REFUSED = 'Cannot open clipboard.\n浏览器没有允许本页写入剪贴板。请选中要复制的文字，再按 Ctrl+C 复制。';
+
 test('a clipboard the browser refuses gives the error box, never the success box', async () => {
   const { tab, context } = await open('denied');
   await tab.click('#BtnCopy1');
   const shown = await box(tab);
-  assert.equal(shown.caption, '桐岫大写转换器');
-  assert.equal(shown.icon, 'stop');
-  assert.match(shown.text, /^Cannot open clipboard/);
-  assert.match(shown.text, /\.$/);
+  assert.deepEqual(shown, { caption: '桐岫大写转换器', text: REFUSED, icon: 'stop' });
+  // Shown on two lines, the Chinese one under the system's.
+  const lines = await tab.$eval('#MessageBox .box-text', (el) => {
+    const text = document.createRange();
+    text.selectNodeContents(el);
+    return new Set([...text.getClientRects()].map((r) => Math.round(r.top))).size;
+  });
+  assert.ok(lines >= 2, `${lines} line(s)`);
   await context.close();
 });
 
@@ -222,13 +237,66 @@ test('a page with no clipboard at all gives the error box at once', { skip: !out
       await tab.click('#BtnCopy3');
       const shown = await box(tab);
       assert.deepEqual([shown.caption, shown.icon], ['桐岫大写转换器', 'stop']);
-      assert.equal(shown.text,
-        'Cannot open clipboard: the browser gives no clipboard to a page that is not a secure context.');
+      assert.equal(shown.text, REFUSED);
       await context.close();
     } finally {
       server.close();
     }
   });
+
+test('the calendar offers the days the pickers hold, and the arrows step the year within them', async () => {
+  const { tab, context } = await open();
+  assert.deepEqual(await tab.$eval('#DateTimePicker1 .picker-calendar', (el) => [el.min, el.max]),
+    ['1753-01-01', '9999-12-31']);
+  // From the last day, Up on the day wraps within the month; on the year, the
+  // part wraps round to the first year, never past the range.
+  await type(tab, 'DateTimePicker1', ['9999', '12', '31']);
+  await tab.keyboard.press('ArrowUp');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowLeft');
+  await tab.keyboard.press('ArrowUp');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '1753 年12 月01 日');
+  await tab.keyboard.press('ArrowDown');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
+  await context.close();
+});
+
+test('the date picker has the keyboard when the page opens: digits typed at once go into its year', async () => {
+  const { tab, context } = await open();
+  assert.equal(await tab.evaluate(() => document.activeElement.id), 'DateTimePicker1');
+  await tab.keyboard.type('1999');
+  assert.match(await pickerText(tab, 'DateTimePicker1'), /^1999 年/);
+  await context.close();
+});
+
+// On a narrow screen (a phone, or a large zoom) the page scrolls to every
+// part of the window: at its left edge nothing stands left of the page, and
+// scrolled to the end its right edge is in view; the window keeps its size.
+for (const width of [375, 320]) {
+  test(`every control of the window can be reached at ${width} px`, async () => {
+    const { tab, context } = await open();
+    await tab.setViewport({ width, height: 640 });
+    const reach = await tab.evaluate(() => {
+      window.scrollTo(0, 0);
+      const boxes = [...document.querySelectorAll('#Window, #FrmMain [id]')].map((el) => {
+        const r = el.getBoundingClientRect();
+        return { id: el.id, left: r.left + window.scrollX, right: r.right + window.scrollX, width: r.width };
+      });
+      window.scrollTo(document.documentElement.scrollWidth, 0);
+      return { boxes, scrolled: window.scrollX, view: document.documentElement.clientWidth };
+    });
+    const win = reach.boxes.find((b) => b.id === 'Window');
+    assert.equal(Math.round(win.width), 602);
+    for (const b of reach.boxes) {
+      assert.ok(b.left >= 0, `${b.id} begins at ${b.left} px`);
+      assert.ok(b.right <= reach.scrolled + reach.view + 0.5, `${b.id} ends at ${b.right} px, out of reach`);
+    }
+    await tab.evaluate(() => window.scrollTo(0, 0));
+    if (width === 375) await tab.screenshot({ path: process.env.PAGE_SCREENSHOT.replace(/\.png$/, '-375.png') });
+    await context.close();
+  });
+}
 
 test('Tab walks the ten controls in their focus order and wraps round', async () => {
   const { tab, context } = await open();
