@@ -192,7 +192,6 @@ echo "deb_test: libcndigits-dev installed, examples/c/amount.c built and run, re
 # postgresql-15-cndigits: the installed extension in a server of the test's own.
 install_debs postgresql-15-cndigits
 pg_work=$(mktemp -d /tmp/deb_test-pg.XXXXXX)
-chmod 755 "$pg_work"  # the server runs as the postgres user
 answer=$(bash sql/postgresql/tests/pg_server.sh "$pg_work/server" -- psql -X -q -A -t -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION cndigits' \
   -c "SELECT cn_amount(1234.56) || ' ' || cn_read_date('贰零壹贰年零壹拾月贰拾捌日') || ' ' || cn_check_status(110000, '拾壹万元整')") ||
   fail "the installed PostgreSQL extension failed"

@@ -14,6 +14,8 @@ const std::string_view CnToolUsageText =
     "                                     a decimal, every digit kept: 13.50 -> 壹拾叁点伍零\n"
     "  digits D                           one numeral per digit: 2012 -> 贰零壹贰\n"
     "  date [--style normal|bank] [--year whole|digits] DATE\n"
+    "                                     the year digit by digit in the bank style\n"
+    "                                     and in lower case (二〇一二年), else whole\n"
     "  time [--style 1|2] TIME\n"
     "  amount [--guarded] A               money: 1234.56 -> 壹仟贰佰叁拾肆元伍角陆分;\n"
     "                                     --guarded writes every 零 the rules allow\n"
