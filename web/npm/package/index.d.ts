@@ -42,7 +42,7 @@ export interface NumberOptions extends Forms {
 export interface DateOptions extends Forms {
   /** 'bank' puts 零 before months 1, 2, 10 and days 1-9, 10, 20, 30. Default 'normal'. */
   style?: 'normal' | 'bank';
-  /** Default: 'whole' in the normal style, 'digits' in the bank style. */
+  /** Default: 'digits' in the bank style and in lower case (二〇一二年), 'whole' otherwise. */
   year?: 'whole' | 'digits';
 }
 

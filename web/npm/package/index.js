@@ -353,7 +353,7 @@ function api(module) {
       return cn.digits(text(value, 'digits'), forms(o, 'digits'));
     },
     /** 'YYYY-MM-DD' in style 'normal' (the default) or 'bank'; year 'whole' or 'digits'
-     *  (by default whole in the normal style, digit by digit in the bank style). */
+     *  (by default digit by digit in the bank style and in lower case, whole otherwise). */
     date(value, opts) {
       const [bank, year, flags] = opts === undefined ? [false, 0, 0] : dateOptions(opts, 'date');
       return cn.date(text(value, 'date'), bank, year, flags);
