@@ -334,12 +334,14 @@ PYBIND11_MODULE(_cndigits, m) {
                  [&](const std::string& F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
   });
   // As: "" for what the text's marks say.
-  m.def("read", [](const py::str& Given, const std::string& As) -> py::object {
+  // Traditional: the text read in traditional units (兆 10^12) whatever its characters.
+  m.def("read", [](const py::str& Given, const std::string& As, bool Traditional) -> py::object {
     const TUtf8 Text(Given);
     if (!Text.Ok()) return Text.Fault();
     std::optional<TCnKind> Kind;
     if (!As.empty()) Kind = TCnBindings::KindOfName(As);
-    const auto Result = TCnBindings::Read(Text.View(), Kind);
+    const auto Result =
+        TCnBindings::Read(Text.View(), Kind, Traditional ? TCnScript::Traditional : TCnScript::Simplified);
     if (!Result) return py::make_tuple(Result.Error().Position, Result.Error().Message);
     const char* Name = TCnBindings::KindName(Result.Value().Kind);
     if (Result.HasCaution())
@@ -348,13 +350,14 @@ PYBIND11_MODULE(_cndigits, m) {
   });
   // True or False, or (True or False, position, reason) when the text read with a
   // caution; a tuple (field, position, reason) when either does not read.
-  m.def("check", [](const py::str& AmountGiven, const py::str& TextGiven) -> py::object {
+  m.def("check", [](const py::str& AmountGiven, const py::str& TextGiven, bool Traditional) -> py::object {
     const TUtf8 AmountFigure(AmountGiven), Text(TextGiven);
     if (!AmountFigure.Ok()) return AmountFigure.Fault("amount");
     if (!Text.Ok()) return Text.Fault("text");
     std::optional<TCnCheckFault> Fault;
     std::optional<TCnReadError> Caution;
-    const bool Same = TCnBindings::Check(AmountFigure.View(), Text.View(), Fault, Caution);
+    const bool Same = TCnBindings::Check(AmountFigure.View(), Text.View(), Fault, Caution,
+                                         Traditional ? TCnScript::Traditional : TCnScript::Simplified);
     if (Fault) return py::make_tuple(Fault->InText ? "text" : "amount", Fault->Error.Position, Fault->Error.Message);
     if (Caution) return py::make_tuple(py::bool_(Same), Caution->Position, Caution->Message);
     return py::bool_(Same);

@@ -61,8 +61,6 @@ def translate(args, given, output):
             continue
         name, _, value = arg.partition("=")
         take = (lambda: value) if value else (lambda: rest.pop(0) if rest else "")
-        if name == "--script" and command in ("read", "check"):
-            return "reading with a script named is the command line's"
         if name in ("--liang", "--short-tens", "--guarded"):
             options[name[2:].replace("-", "_")] = True
         elif name == "--style":
@@ -131,14 +129,14 @@ def test_the_package_gives_what_cndigits_prints(number, args, given, output, err
                 call(*values)
             return
         if status in (0, 1):
-            assert call(*values) is (status == 0)
+            assert call(*values, **options) is (status == 0)
             return
-        error = raised(call, *values)
+        error = raised(call, *values, **options)
         report = reported(errors, 0)
         if status == 4:
             assert (error.caution, error.same, error.field) == (True, True, "text")
             expect_report(error, report)
-            assert call(*values, lenient=True) is True
+            assert call(*values, lenient=True, **options) is True
             return
         assert error.field == ("amount" if status == 3 else "text")
         if report:

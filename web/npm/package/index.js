@@ -236,13 +236,13 @@ function calls(module) {
       batch(figures, (length, count) => module._cn_times(length, count, style2 ? 1 : 0, flags), each, failed),
     amounts: (figures, flags, each, failed) =>
       batch(figures, (length, count) => module._cn_amounts(length, count, flags), each, failed),
-    read: (value, as) => {
+    read: (value, as, traditional) => {
       const length = put(value, 0);
-      return take(module._cn_read(length, put(as, length)));
+      return take(module._cn_read(length, put(as, length), traditional ? 1 : 0));
     },
-    check: (amount, value) => {
+    check: (amount, value, traditional) => {
       const length = put(amount, 0);
-      return take(module._cn_check(length, put(value, length)));
+      return take(module._cn_check(length, put(value, length), traditional ? 1 : 0));
     },
   };
 }
@@ -334,6 +334,13 @@ function amountOptions(opts, what) {
   return [flags, flag(o.round, 'round', what)];
 }
 
+/** read's and check's script: true for 'traditional', whose units the text is read in. */
+function readScript(o, what) {
+  if (o.script === undefined || o.script === 'simplified') return false;
+  if (o.script === 'traditional') return true;
+  throw new TypeError(`${what}: unknown script '${o.script}' (simplified, traditional)`);
+}
+
 /** With round, an amount's caution (a fraction of a fen) gives the text rounded to the fen, as asked. */
 function roundedAsAsked(error) {
   if (error instanceof ReadError && error.caution) return error.text;
@@ -417,14 +424,16 @@ function api(module) {
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'. A text that reads with a caution
      *  (壹兆, a bare 拾 in an amount) throws a ReadError with caution true and the kind and
-     *  value read; with { lenient: true } it gives them, caution { position, reason }. */
+     *  value read; with { lenient: true } it gives them, caution { position, reason }.
+     *  { script: 'traditional' } reads the units as traditional texts write them (兆 10^12). */
     read(value, opts) {
-      const o = options(opts, ['as', 'lenient'], 'read');
+      const o = options(opts, ['as', 'lenient', 'script'], 'read');
       if (o.as !== undefined && !kinds.includes(o.as)) {
         throw new TypeError(`read: unknown kind '${o.as}' (${kinds.join(', ')})`);
       }
       const lenient = flag(o.lenient, 'lenient', 'read');
-      const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as)).split('\x02');
+      const traditional = readScript(o, 'read');
+      const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as, traditional)).split('\x02');
       const kind = parts[0];
       const reading = {
         kind,
@@ -446,8 +455,9 @@ function api(module) {
      *  Another amount is false, caution or not, as the command line's status 1. */
     check(amount, value, opts) {
       if (arguments.length !== 2 && arguments.length !== 3) throw new TypeError('check takes an amount and a text');
-      const lenient = flag(options(opts, ['lenient'], 'check').lenient, 'lenient', 'check');
-      const got = cn.check(figure(amount, 'check'), text(value, 'check'));
+      const o = options(opts, ['lenient', 'script'], 'check');
+      const lenient = flag(o.lenient, 'lenient', 'check');
+      const got = cn.check(figure(amount, 'check'), text(value, 'check'), readScript(o, 'check'));
       if (got.charCodeAt(0) === 1) {
         const field = got.slice(1, got.indexOf('\x01', 1));
         try {

@@ -72,9 +72,7 @@ function translate(row) {
     } else if (command === 'date' && name === '--year') opts.year = take(arg) === 'whole' ? 'whole' : 'digits';
     else if (command === 'read' && name === '--as') opts.as = take(arg);
     else if (command === 'amount' && name === '--guarded') opts.guarded = true;
-    else if (['read', 'check'].includes(command) && name === '--script') {
-      return { skip: 'reading with a script named is the command line\'s' };
-    } else if (name === '--script') opts.script = take(arg);
+    else if (name === '--script') opts.script = take(arg);
     else if (name === '--case') opts.case = take(arg);
     else if (['--help', '--version'].includes(name)) return { skip: 'no call prints help or a version' };
     else usage = { option: name, opts: { ...opts, [name.slice(2)]: true } };
@@ -124,9 +122,9 @@ test('the package gives what cndigits prints, row by row of its table', async (t
       }
       if (command === 'check') {
         if (values.length !== 2) { assert.throws(() => cn.check(...values), TypeError); return; }
-        if (row.status === 0 || row.status === 1) { assert.equal(cn.check(...values), row.status === 0); return; }
+        if (row.status === 0 || row.status === 1) { assert.equal(cn.check(values[0], values[1], opts), row.status === 0); return; }
         let caught = null;
-        try { cn.check(...values); } catch (error) { caught = error; }
+        try { cn.check(values[0], values[1], opts); } catch (error) { caught = error; }
         assert.ok(caught instanceof ReadError, 'a ReadError');
         if (row.status === 4) {
           // The same amount, read with a caution: never a plain true.
