@@ -18,6 +18,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -141,6 +142,10 @@ TEST_F(FrmRmbWin32, TheKeyboardWalksFiguresCopiesAndReadBackAndEachLabelComesFir
 }
 
 TEST_F(FrmRmbWin32, TheLongestAmountsShowWhole) {
+  // At the text size the run asked for (run_at_dpi.sh).
+  if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
+    EXPECT_EQ(GetDpiForWindow(Form.Handle()), static_cast<UINT>(std::atoi(Dpi)));
+  }
   for (const std::u16string_view Amount : {u"922337203685477.58", u"-922337203685477.58"}) {
     Clear(C("TxtFigure"));
     Type(C("TxtFigure"), Amount);
