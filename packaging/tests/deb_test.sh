@@ -235,6 +235,9 @@ zcat /usr/share/man/man1/daxie.1.gz | grep -q '^\.SH NAME' || fail "no manual pa
 [ -x /usr/bin/daxie-rmb ] || fail "no program /usr/bin/daxie-rmb"
 rmb_desktop=$(grep -l '^Exec=daxie-rmb$' $entries) || fail "no desktop entry starts daxie-rmb"
 rmb_icon=$(sed -n 's/^Icon=//p' "$rmb_desktop")
+for size in 32x32 48x48; do
+  [ -f "/usr/share/icons/hicolor/$size/apps/$rmb_icon.png" ] || fail "no $size icon named $rmb_icon"
+done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$rmb_icon.svg" ] || fail "no scalable icon named $rmb_icon"
 [ -f "/usr/share/metainfo/$rmb_icon.metainfo.xml" ] || fail "no AppStream file for $rmb_icon"
 zcat /usr/share/man/man1/daxie-rmb.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie-rmb.1"
