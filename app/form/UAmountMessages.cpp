@@ -43,7 +43,7 @@ constexpr TReason kReadReasons[] = {
     {"零 may not end", "“零”不能写在末尾"},
     {"零 may not stand", "这里不能写“零”"},
     {"整 after", "“分”后面不写“整”"},
-    {"nothing may follow", "后面不能再有字"},
+    {"nothing may follow", "多余的字：金额到这里已经写完"},
     {"负 may not stand before 零", "“零”前面不写“负”"},
     {"两 may not stand", "金额里不写“两”"},
     {"may not stand", "不能写在这里"},
