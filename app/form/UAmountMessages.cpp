@@ -11,7 +11,7 @@ struct TReason {
 
 // The figures' reasons (TCnFigures), by the words that begin them.
 constexpr TReason kFigureReasons[] = {
-    {"an amount is digits", "金额只写数字、小数点和千位分隔，如 1234.56、1,234.56、¥1,234.56"},
+    {"an amount is digits", "金额只写数字和小数点，如 1,234.56"},
     {"digits are grouped by threes", "千位分隔要三位一组，如 1,234,567.89"},
     {"no digit after the decimal point", "小数点后面没有数字"},
     {"more than four decimal places", "小数最多四位"},
@@ -53,8 +53,8 @@ constexpr TReason kReadReasons[] = {
 
 // The reader's cautions.
 constexpr TReason kCautions[] = {
-    {"兆 without", "“兆”后面没有“万亿”一级，按一万万亿读；有的写法把“兆”当作万亿"},
-    {"拾 without 壹", "“拾”前面没有“壹”，金额应写作“壹拾”，文字可能被改过"},
+    {"兆 without", "“兆”后面没有“万亿”，按万万亿读，有的写法指万亿"},
+    {"拾 without 壹", "“拾”前面少了“壹”，文字可能被改过"},
 };
 
 template <std::size_t N>

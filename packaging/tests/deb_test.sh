@@ -237,6 +237,7 @@ rmb_desktop=$(grep -l '^Exec=daxie-rmb$' $entries) || fail "no desktop entry sta
 rmb_icon=$(sed -n 's/^Icon=//p' "$rmb_desktop")
 [ -f "/usr/share/icons/hicolor/scalable/apps/$rmb_icon.svg" ] || fail "no scalable icon named $rmb_icon"
 [ -f "/usr/share/metainfo/$rmb_icon.metainfo.xml" ] || fail "no AppStream file for $rmb_icon"
+zcat /usr/share/man/man1/daxie-rmb.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie-rmb.1"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/daxie-rmb --version | grep -q "$(sed -n 's/^daxie (\([^-)]*\).*/\1/p;q' packaging/debian/changelog)" ||
   fail "daxie-rmb --version without a display"
 
