@@ -290,6 +290,22 @@ for entry in /usr/bin/daxie:daxie:/usr/bin/daxie /usr/bin/daxie-rmb:daxie_rmb:/u
     esac
   done <<<"$report"
 done
+# The SQL extensions, modules loaded into the engines' processes, with the
+# same flags: stack protector, RELRO with immediate binding.
+for entry in postgresql-15-cndigits:/usr/lib/postgresql/15/lib/cndigits.so:cndigits_postgresql \
+  sqlite3-cndigits:/usr/lib/sqlite3/cndigits.so:cndigits_sqlite; do
+  IFS=: read -r package file target <<<"$entry"
+  dpkg-deb -x "${deb[$package]}" "$hardening_dir"
+  report=$(hardening-check "$hardening_dir$file" 2>&1) || true
+  echo "$report"
+  for feature in 'Stack protected' 'Read-only relocations' 'Immediate binding'; do
+    grep -qE "^ *$feature: yes" <<<"$report" || fail "$file: '$feature' is not yes"
+  done
+  flags=$(flags_of "$target") || fail "no compile flags of $target in $release"
+  for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2; do
+    grep -q -e "$flag" <<<"$flags" || fail "$file was compiled without $flag"
+  done
+done
 rm -rf "$hardening_dir"
 
 # 3. Start the installed program under a real X server and copy a field.
