@@ -18,9 +18,10 @@
 #include "UTerminateSignal.h"
 
 /// Runs the window TWindow of Program until it is closed; DesktopFileName names
-/// its installed desktop entry. Returns the program's exit code.
+/// its installed desktop entry, Icon its icon among the resources (":/calendar"
+/// for :/calendar-48.png and :/calendar-32.png). Returns the program's exit code.
 template <std::derived_from<TFormQt> TWindow>
-int RunWindowProgram(int argc, char* argv[], TProgram Program, const char* DesktopFileName) {
+int RunWindowProgram(int argc, char* argv[], TProgram Program, const char* DesktopFileName, const char* Icon) {
   bool Terminated = false;
   int Status = 0;
   {
@@ -32,10 +33,10 @@ int RunWindowProgram(int argc, char* argv[], TProgram Program, const char* Deskt
     TApplication Application(argc, argv, DesktopFileName);
     if (const std::optional<int> Exit = ReadCommandLine(Application.arguments(), Program)) return *Exit;
     if (Headless) return RefuseWindowWithoutDisplay(Application.arguments());
-    QIcon Icon;
-    for (const QString& Path : {QStringLiteral(":/calendar-48.png"), QStringLiteral(":/calendar-32.png")})
-      Icon.addPixmap(QPixmap::fromImage(ReadPng(Path)));
-    Application.setWindowIcon(Icon);
+    QIcon Icons;
+    for (const char* Size : {"-48.png", "-32.png"})
+      Icons.addPixmap(QPixmap::fromImage(ReadPng(QString::fromLatin1(Icon) + QLatin1String(Size))));
+    Application.setWindowIcon(Icons);
 
     const TTerminateSignal Terminate;
     TWindow Window;

@@ -3,4 +3,6 @@
 #include "UFrmMainQt.h"
 #include "UWindowProgramQt.h"
 
-int main(int argc, char* argv[]) { return RunWindowProgram<TFrmMain>(argc, argv, TProgram::Date, DAXIE_APP_ID); }
+int main(int argc, char* argv[]) {
+  return RunWindowProgram<TFrmMain>(argc, argv, TProgram::Date, DAXIE_APP_ID, ":/calendar");
+}

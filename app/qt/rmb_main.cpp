@@ -3,4 +3,6 @@
 #include "UFrmRmbQt.h"
 #include "UWindowProgramQt.h"
 
-int main(int argc, char* argv[]) { return RunWindowProgram<TFrmRmb>(argc, argv, TProgram::Rmb, DAXIE_RMB_APP_ID); }
+int main(int argc, char* argv[]) {
+  return RunWindowProgram<TFrmRmb>(argc, argv, TProgram::Rmb, DAXIE_RMB_APP_ID, ":/rmb");
+}
