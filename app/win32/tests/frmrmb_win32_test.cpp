@@ -18,6 +18,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -100,6 +101,28 @@ TEST_F(FrmRmbWin32, FiguresThatDoNotReadLeaveNothingToCopy) {
   EXPECT_EQ(Shell.Held, "");  // the empty field, not the 壹拾贰元整 of "12"
 }
 
+// Each refusal and caution under the figures is seen whole in its line.
+TEST_F(FrmRmbWin32, EveryMessageFitsItsLine) {
+  const HWND Line = C("TxtMessage");
+  for (const wchar_t* Figures :
+       {L"12x", L"1,23.4", L"1.", L"1.23456", L"922337203685478", L"¥", L"1.2349", L"-922337203685477.5807x"}) {
+    SetWindowTextW(C("TxtFigure"), Figures);
+    Pump();
+    const std::u16string Shown = Text(Line);
+    ASSERT_FALSE(Shown.empty());
+    const std::wstring Wide(Shown.begin(), Shown.end());
+    RECT Area{};
+    GetClientRect(Line, &Area);
+    const HDC Dc = GetDC(Line);
+    const HGDIOBJ Old = SelectObject(Dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Line, WM_GETFONT, 0, 0)));
+    SIZE Extent{};
+    GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
+    SelectObject(Dc, Old);
+    ReleaseDC(Line, Dc);
+    EXPECT_LE(Extent.cx, Area.right - Area.left) << Utf8(Shown);
+  }
+}
+
 TEST_F(FrmRmbWin32, APastedWrittenAmountIsReadBackAgainstTheFigures) {
   Type(C("TxtFigure"), u"107000");
   SetWindowTextW(C("TxtRead"), L"壹拾万零柒仟元整");  // a paste, as EN_CHANGE tells it
@@ -141,6 +164,10 @@ TEST_F(FrmRmbWin32, TheKeyboardWalksFiguresCopiesAndReadBackAndEachLabelComesFir
 }
 
 TEST_F(FrmRmbWin32, TheLongestAmountsShowWhole) {
+  // At the text size the run asked for (run_at_dpi.sh).
+  if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
+    EXPECT_EQ(GetDpiForWindow(Form.Handle()), static_cast<UINT>(std::atoi(Dpi)));
+  }
   for (const std::u16string_view Amount : {u"922337203685477.58", u"-922337203685477.58"}) {
     Clear(C("TxtFigure"));
     Type(C("TxtFigure"), Amount);

@@ -176,6 +176,10 @@ class Engine(unittest.TestCase):
                 self.assertIn("position", str(caught.exception))
                 self.assertIn("NUL", str(caught.exception))
 
+    def test_a_text_longer_than_any_amount_is_written_whole(self):
+        self.assertEqual(self.db.execute("SELECT cn_digits(?)", ("1234567890" * 1000,)).fetchone()[0],
+                         "壹贰叁肆伍陆柒捌玖零" * 1000)
+
     def test_an_audit_over_many_rows_goes_past_the_altered_texts(self):
         db = self.db
         db.execute("CREATE TABLE cheques (amount INTEGER, written TEXT)")
