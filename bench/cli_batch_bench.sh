@@ -95,5 +95,6 @@ awk -v n="$count" -v c="$cndigits_ns" -v z="$nzh_ns" -v same="$same" -v cpu="$cp
   printf "  --csv 3:       %12.0f amounts/s (%.3f s), CSV records of three fields\n", n / (v / 1e9), v / 1e9;
   printf "nzh (node):      %12.0f amounts/s (%.3f s)\n", n / (z / 1e9), z / 1e9;
   printf "ratio cndigits / nzh: %.1f\n", z / c;
+  printf "a CSV record against a plain line (time a record / time a line): %.2f\n", v / c;
   printf "texts the same in both: %d of %d\n", same, n;
 }'

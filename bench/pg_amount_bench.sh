@@ -13,6 +13,6 @@ module=$build/sql/postgresql/cndigits.so
 [ -f "$module" ] || { echo "pg_amount_bench: no $module: build the dev preset first" >&2; exit 1; }
 work=$build/bench/pg_amount_bench
 mkdir -p "$(dirname "$work")"
-BENCH_ROWS=$rows bash sql/postgresql/tests/pg_server.sh "$work" --module "$module" \
+BENCH_ROWS=$rows bash sql/postgresql/tests/pg_server.sh "$work" --module "$module" --module "$build/bindings/libcndigits.so.1" \
   --extension sql/postgresql/cndigits.control --extension sql/postgresql/cndigits--1.0.sql \
   -- psql -X -q -v ON_ERROR_STOP=1 -f "$PWD/bench/pg_amount_bench.sql"

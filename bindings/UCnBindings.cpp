@@ -1,6 +1,6 @@
 #include "UCnBindings.h"
 
-#include <memory>
+#include <utility>
 
 #include "Classes.h"
 #include "TextEncoding.h"
@@ -26,28 +26,44 @@ std::size_t CharCount(std::string_view Text) {
   return Count;
 }
 
-/// A character that cannot be shown between quotes, named as the command line
-/// names it: U+001A (Ctrl-Z), U+00A0 (no-break space); nullopt for any other.
-std::optional<std::string> CodePointName(char32_t C) {
-  if (TCnFigures::CharName(C) == nullptr && C >= 0x20 && C != 0x7F) return std::nullopt;
-  return TCnFigures::CodePointName(C);
-}
-
-/// A figure's error as a caller sees it: the 1-based character, and the
-/// character found there named when the message is about it.
-TCnReadError FromFigure(std::string_view Figure, const TCnFigureError& Error) {
-  const std::size_t Offset = Error.Offset < Figure.size() ? Error.Offset : Figure.size();
-  TCnReadError Out{CharCount(Figure.substr(0, Offset)) + 1, {}};
-  if (Error.NamesChar && Offset < Figure.size()) {
-    const std::string_view Char = Figure.substr(Offset, CharLength(Figure.substr(Offset)));
-    char32_t C = 0;
-    const bool Decoded = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Char.data()), Char.size(), C) != 0;
-    const auto Name = Decoded ? CodePointName(C) : std::nullopt;
-    Out.Message = Name ? "unexpected " + *Name + ": " : "unexpected '" + std::string(Char) + "': ";
+/// A value as the command line takes it: the blanks at either end (space,
+/// tab, U+00A0, U+3000) are no part of it, and a position in it counts them.
+class TGiven {
+ public:
+  explicit TGiven(std::string_view Text) : FText(Text), FValue(TCnFigures::Trim(Text, FLead)) {}
+  std::string_view Value() const { return FValue; }
+  /// Error, its position counted in the value as given and its message shown
+  /// as the command line shows it: every invisible character by its code point,
+  /// every byte that does not decode by its value.
+  TCnReadError Told(TCnReadError Error) const {
+    if (Error.Position == 0) Error.Position = 1;
+    if (FLead != 0) Error.Position += CharCount(FText.substr(0, FLead));
+    Error.Message = TCnFigures::Visible(Error.Message);
+    return Error;
   }
-  Out.Message += Error.Message;
-  return Out;
-}
+  /// A figure's error: the 1-based character, and the character found there
+  /// named when the message is about it.
+  TCnReadError Told(const TCnFigureError& Error) const {
+    const std::size_t Offset = Error.Offset < FValue.size() ? Error.Offset : FValue.size();
+    TCnReadError Out{CharCount(FValue.substr(0, Offset)) + 1, {}};
+    if (Error.NamesChar && Offset < FValue.size()) {
+      const std::string Char = TCnFigures::Visible(FValue.substr(Offset, CharLength(FValue.substr(Offset))));
+      const bool Named = Char.starts_with("U+") || Char.starts_with("byte 0x");
+      Out.Message = Named ? "unexpected " + Char + ": " : "unexpected '" + Char + "': ";
+    }
+    Out.Message += Error.Message;
+    return Told(std::move(Out));
+  }
+  template <class T>
+  TCnReadResult<T> Failure(const TCnFigureError& Error) const {
+    return TCnReadResult<T>::Failure(Told(Error));
+  }
+
+ private:
+  std::string_view FText;
+  std::size_t FLead = 0;
+  std::string_view FValue;
+};
 
 TCnReadResult<std::string> Spelled(std::string Text, const char* Refused) {
   if (Text.empty()) return TCnReadResult<std::string>::Failure({1, Refused});
@@ -55,17 +71,16 @@ TCnReadResult<std::string> Spelled(std::string Text, const char* Refused) {
 }
 
 template <class T>
-TCnReadResult<TCnReading> Reading(const TCnReadResult<T>& Result, TCnKind Kind, std::string Value) {
+TCnReadResult<TCnReading> Reading(const TGiven& Given, const TCnReadResult<T>& Result, TCnKind Kind,
+                                  std::string Value) {
   TCnReading Out{Kind, std::move(Value)};
-  if (Result.HasCaution()) return TCnReadResult<TCnReading>::Success(std::move(Out), Result.Caution());
+  if (Result.HasCaution()) return TCnReadResult<TCnReading>::Success(std::move(Out), Given.Told(Result.Caution()));
   return TCnReadResult<TCnReading>::Success(std::move(Out));
 }
 
 template <class T>
-TCnReadResult<TCnReading> Failed(const TCnReadResult<T>& Result) {
-  TCnReadError Error = Result.Error();
-  if (Error.Position == 0) Error.Position = 1;
-  return TCnReadResult<TCnReading>::Failure(std::move(Error));
+TCnReadResult<TCnReading> Failed(const TGiven& Given, const TCnReadResult<T>& Result) {
+  return TCnReadResult<TCnReading>::Failure(Given.Told(Result.Error()));
 }
 
 /// Whole fen, halves away from zero, as the amount speller rounds.
@@ -75,27 +90,30 @@ std::int64_t Fen(Currency Value) { return cnrules::SignedFenOf(Value.Scaled()); 
 
 TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool UseLiang, bool ShortTens,
                                                TCnOptions Options) {
-  if (Figure.find('.') != std::string_view::npos || Figure.find("．") != std::string_view::npos) {
+  const TGiven Given(Figure);
+  const std::string_view Value = Given.Value();
+  if (Value.find('.') != std::string_view::npos || Value.find("．") != std::string_view::npos) {
     // A decimal: its digits as written, the sign in front.
-    const bool Negative = Figure.starts_with('-');
+    const bool Negative = Value.starts_with('-');
     std::string Plain;
-    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Figure.substr(Negative ? 1 : 0), Plain)) {
+    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value.substr(Negative ? 1 : 0), Plain)) {
       Bad->Offset += Negative ? 1 : 0;
-      return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+      return Given.Failure<std::string>(*Bad);
     }
     return Spelled(TCnDigits::DecimalToCnUtf8(Options, (Negative ? "-" : "") + Plain),
                    "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
   }
-  std::int64_t Value = 0;
-  if (auto Bad = TCnFigures::ReadNumberAsWritten(Figure, Value))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
-  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value)
-                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Value),
+  std::int64_t Number = 0;
+  if (auto Bad = TCnFigures::ReadNumberAsWritten(Value, Number)) return Given.Failure<std::string>(*Bad);
+  return Spelled(Options == TCnOptions{} ? TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Number)
+                                         : TCnDigits::NumberToCnUtf8(Options, UseLiang, ShortTens, Number),
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
-int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool UseLiang, bool ShortTens,
+int TCnBindings::NumberTo(std::span<char> Out, std::string_view Given, bool UseLiang, bool ShortTens,
                           TCnOptions Options) {
+  std::size_t Lead = 0;
+  const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Number takes them
   std::int64_t Value = 0;
   // A decimal, any other characters and every figure that does not read go through Number.
   if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
@@ -106,28 +124,28 @@ int TCnBindings::NumberTo(std::span<char> Out, std::string_view Figure, bool Use
 }
 
 TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions Options) {
+  const TGiven Given(Text);
   std::string Ascii;
-  if (auto Bad = TCnFigures::ReadDigitsAsWritten(Text, Ascii))
-    return TCnReadResult<std::string>::Failure(FromFigure(Text, *Bad));
+  if (auto Bad = TCnFigures::ReadDigitsAsWritten(Given.Value(), Ascii)) return Given.Failure<std::string>(*Bad);
   return Spelled(TCnDigits::DigitsToCnUtf8(Options, Ascii), "the digits could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
                                              TCnOptions Options) {
+  const TGiven Given(Figure);
   TCnDate Day;
-  if (auto Bad = TCnFigures::ReadDateAsWritten(Figure, Day))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadDateAsWritten(Given.Value(), Day)) return Given.Failure<std::string>(*Bad);
   const TDateTime When = TCnFigures::DateToDateTime(Day);
-  const bool Digit = DigitByDigitYear.value_or(Bank);
+  const bool Digit = DigitByDigitYear.value_or(cnrules::YearDigitByDigit(Bank, Options.Case == TCnCase::Lower));
   return Spelled(
       Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When) : TCnDigits::DateToCnUtf8(Options, Digit, When),
       "the date could not be written");
 }
 
 TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
+  const TGiven Given(Figure);
   TCnTimeOfDay Time;
-  if (auto Bad = TCnFigures::ReadTimeAsWritten(Figure, Time))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadTimeAsWritten(Given.Value(), Time)) return Given.Failure<std::string>(*Bad);
   const TDateTime When = TCnFigures::TimeToDateTime(Time);
   return Spelled(Style2 ? TCnDigits::TimeStyle2Utf8(Time.WithSeconds, When)
                         : TCnDigits::TimeToCnUtf8(Options, Time.WithSeconds, When),
@@ -135,19 +153,22 @@ TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style
 }
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {
+  const TGiven Given(Figure);
   Currency Value;
   std::optional<TCnFigureError> Rounding;
-  if (auto Bad = TCnFigures::ReadAmountAsWritten(Figure, Value, Rounding))
-    return TCnReadResult<std::string>::Failure(FromFigure(Figure, *Bad));
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(Given.Value(), Value, Rounding))
+    return Given.Failure<std::string>(*Bad);
   auto Text = Spelled(Script == TCnScript::Simplified ? TCnDigits::CurrencyToCnUpperUtf8(Guarded, Value)
                                                       : TCnDigits::CurrencyToCnUtf8(Script, Value),
                       "the amount could not be written");
   // A fraction of a fen is rounded to the fen, and said so.
-  if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), FromFigure(Figure, *Rounding));
+  if (Text && Rounding) return TCnReadResult<std::string>::Success(Text.Value(), Given.Told(*Rounding));
   return Text;
 }
 
-int TCnBindings::AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded, TCnScript Script) {
+int TCnBindings::AmountTo(std::span<char> Out, std::string_view Given, bool Guarded, TCnScript Script) {
+  std::size_t Lead = 0;
+  const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Amount takes them
   Currency Value;
   std::optional<TCnFigureError> Rounding;
   if (Script != TCnScript::Simplified || Out.size() < TCnDigits::CnMaxUtf8Bytes ||
@@ -156,7 +177,9 @@ int TCnBindings::AmountTo(std::span<char> Out, std::string_view Figure, bool Gua
   return static_cast<int>(TCnDigits::CurrencyToCnUpperTo(Out, Guarded, Value));  // every amount is spelled
 }
 
-TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional<TCnKind> As, TCnScript Script) {
+TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optional<TCnKind> As, TCnScript Script) {
+  const TGiven Value(Given);
+  const std::string_view Text = Value.Value();
   if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
   TCnKind Kind = TCnKind::Number;
   if (As) {
@@ -182,49 +205,49 @@ TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Text, std::optional
   switch (Kind) {
     case TCnKind::Amount: {
       const auto R = TCnReader::CnToCurrencyUtf8(Script, Text);
-      return R ? Reading(R, Kind, TCnFigures::AmountText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::AmountText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Date: {
       const auto R = TCnReader::CnUpperToDateUtf8(Text);
-      return R ? Reading(R, Kind, TCnFigures::DateText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::DateText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Time: {
       const auto R = TCnReader::CnUpperToTimeUtf8(Text);
-      return R ? Reading(R, Kind, TCnFigures::TimeText(R.Value())) : Failed(R);
+      return R ? Reading(Value, R, Kind, TCnFigures::TimeText(R.Value())) : Failed(Value, R);
     }
     case TCnKind::Decimal: {
       const auto R = TCnReader::CnToDecimalUtf8(Script, Text);
-      return R ? Reading(R, Kind, R.Value()) : Failed(R);
+      return R ? Reading(Value, R, Kind, R.Value()) : Failed(Value, R);
     }
     case TCnKind::Number:
       break;
   }
   const auto R = TCnReader::CnToNumberUtf8(Script, Text);
-  return R ? Reading(R, Kind, std::to_string(R.Value())) : Failed(R);
+  return R ? Reading(Value, R, Kind, std::to_string(R.Value())) : Failed(Value, R);
 }
 
-bool TCnBindings::Check(std::string_view AmountFigure, std::string_view Text, std::optional<TCnCheckFault>& Fault,
+bool TCnBindings::Check(std::string_view AmountFigure, std::string_view TextGiven, std::optional<TCnCheckFault>& Fault,
                         std::optional<TCnReadError>& Caution, TCnScript Script) {
   Fault.reset();
   Caution.reset();
+  const TGiven Figure(AmountFigure), Given(TextGiven);
   Currency Amount;
   std::optional<TCnFigureError> Rounding;  // compared to the fen anyway
-  if (auto Bad = TCnFigures::ReadAmountAsWritten(AmountFigure, Amount, Rounding)) {
-    Fault = TCnCheckFault{false, FromFigure(AmountFigure, *Bad)};
+  if (auto Bad = TCnFigures::ReadAmountAsWritten(Figure.Value(), Amount, Rounding)) {
+    Fault = TCnCheckFault{false, Figure.Told(*Bad)};
     return false;
   }
+  const std::string_view Text = Given.Value();
   if (Text.empty()) {
     Fault = TCnCheckFault{true, {1, "empty value"}};
     return false;
   }
   const auto Read = TCnReader::CnToCurrencyUtf8(Script, Text);
   if (!Read) {
-    TCnReadError Error = Read.Error();
-    if (Error.Position == 0) Error.Position = 1;
-    Fault = TCnCheckFault{true, std::move(Error)};
+    Fault = TCnCheckFault{true, Given.Told(Read.Error())};
     return false;
   }
-  if (Read.HasCaution()) Caution = Read.Caution();
+  if (Read.HasCaution()) Caution = Given.Told(Read.Caution());
   return Fen(Read.Value()) == Fen(Amount);
 }
 

@@ -49,8 +49,8 @@ class TCnBindings {
   /// Digits and points, one numeral each: 3.14 gives 叁点壹肆.
   static TCnReadResult<std::string> Digits(std::string_view Text, TCnOptions Options = {});
   /// YYYY-MM-DD (or 0000-00-00) in the normal or the bank style. DigitByDigitYear
-  /// unset: the bank style spells the year digit by digit, the normal style whole,
-  /// as the window does.
+  /// unset: the bank style and lower case spell the year digit by digit (二〇一二年),
+  /// the upper-case normal style whole, as the window does.
   static TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
                                          TCnOptions Options = {});
   /// HH:MM:SS or HH:MM in style one (拾贰时叁拾分肆拾伍秒) or, Style2, through the

@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 #include "UCnRules.h"
+#include "Utf8Char.h"
 
 #include <algorithm>
 #include <limits>
@@ -151,16 +152,28 @@ TCnFigureError FoldedError(const TFolded& F, std::size_t At, const char* Message
 }
 
 constexpr const char* kGrouping = "digits are grouped by threes, like 1,234,567.89";
+constexpr const char* kZeroGroup = "a grouped figure never begins with 0: a decimal is written with a point (0.50)";
 
-/// Digits at Text[I...] into S, grouped by threes with ',' or not at all; I is moved past them.
-std::optional<std::size_t> GroupedDigits(std::string_view Text, std::size_t& I, TStrict& S) {
+/// A fault at a byte of the folded text: where, and why.
+struct TGroupingFault {
+  std::size_t At;
+  const char* Message;
+};
+
+/// Digits at Text[I...] into S, grouped by threes with ',' or not at all; I is
+/// moved past them. A first group of 0 (0,500, 00,123) is refused at its comma:
+/// no grouped figure begins with 0, and a user who writes one means a decimal
+/// comma (0,500 is half a yuan, never five hundred).
+std::optional<TGroupingFault> GroupedDigits(std::string_view Text, std::size_t& I, TStrict& S) {
   const std::size_t Lead = DigitsAt(Text, I);
   for (std::size_t K = 0; K < Lead; ++K) S.Put(Text[I + K], I + K);
   I += Lead;
   if (I >= Text.size() || Text[I] != ',') return std::nullopt;
-  if (Lead == 0 || Lead > 3) return I;
+  if (Lead == 0 || Lead > 3) return TGroupingFault{I, kGrouping};
+  if (Text.substr(I - Lead, Lead).find_first_not_of('0') == std::string_view::npos)
+    return TGroupingFault{I, kZeroGroup};
   while (I < Text.size() && Text[I] == ',') {
-    if (DigitsAt(Text, I + 1) != 3) return I;
+    if (DigitsAt(Text, I + 1) != 3) return TGroupingFault{I, kGrouping};
     for (std::size_t K = 1; K <= 3; ++K) S.Put(Text[I + K], I + K);
     I += 4;
   }
@@ -232,7 +245,7 @@ std::optional<TCnFigureError> ReadAmountWithMarks(std::string_view Text, Currenc
       Sign();
     }
     if (I >= T.size() || !IsDigit(T[I])) return FoldedError(F, I, kAmountAsWritten);
-    if (auto Bad = GroupedDigits(T, I, S)) return FoldedError(F, *Bad, kGrouping);
+    if (auto Bad = GroupedDigits(T, I, S)) return FoldedError(F, Bad->At, Bad->Message);
     if (I < T.size() && T[I] == '.') {
       S.Put('.', I++);
       const std::size_t Places = DigitsAt(T, I);
@@ -263,7 +276,7 @@ std::optional<TCnFigureError> TCnFigures::ReadNumberAsWritten(std::string_view T
   std::size_t I = 0;
   {
     if (I < T.size() && T[I] == '-') S.Put('-', I++);
-    if (auto Bad = GroupedDigits(T, I, S)) return FoldedError(F, *Bad, kGrouping);
+    if (auto Bad = GroupedDigits(T, I, S)) return FoldedError(F, Bad->At, Bad->Message);
     if (I < T.size()) return FoldedError(F, I, kNumberForm);
   }
   S.End = I;
@@ -533,4 +546,68 @@ std::string TCnFigures::CodePointName(char32_t C) {
   for (int Shift = C > 0xFFFF ? 20 : 12; Shift >= 0; Shift -= 4) Out += kHex[(C >> Shift) & 15];
   if (const char* Name = CharName(C)) Out = Out + " (" + Name + ")";
   return Out;
+}
+
+namespace {
+
+/// Characters that a terminal does not show as themselves: controls, blanks
+/// other than the space, format marks, the byte-order mark, and the
+/// private-use area (what GBK's byte FF and its user-defined areas decode to).
+bool Invisible(char32_t C) {
+  return C < 0x20 || (C >= 0xE000 && C <= 0xF8FF) || (C >= 0x7F && C <= 0xA0) || C == 0xAD || C == 0x34F ||
+         C == 0x61C || C == 0x1680 || C == 0x180E || (C >= 0x2000 && C <= 0x200F) || (C >= 0x2028 && C <= 0x202F) ||
+         (C >= 0x205F && C <= 0x206F) || C == 0x3000 || C == 0x3164 || (C >= 0xFE00 && C <= 0xFE0F) || C == 0xFEFF ||
+         (C >= 0xFFF9 && C <= 0xFFFB) || (C >= 0xE0000 && C <= 0xE0FFF);
+}
+
+}  // namespace
+
+std::string TCnFigures::Visible(std::string_view Text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string Out;
+  Out.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size();) {
+    char32_t C = 0;
+    const std::size_t N = DecodeUtf8Char(reinterpret_cast<const unsigned char*>(Text.data()) + I, Text.size() - I, C);
+    if (N == 0) {
+      const auto B = static_cast<unsigned char>(Text[I]);
+      Out += "byte 0x";
+      Out += kHex[B >> 4];
+      Out += kHex[B & 15];
+      ++I;
+    } else if (Invisible(C)) {
+      const bool Quoted = !Out.empty() && Out.back() == '\'' && I + N < Text.size() && Text[I + N] == '\'';
+      if (Quoted) Out.pop_back();
+      Out += CodePointName(C);
+      I += N + (Quoted ? 1 : 0);
+    } else {
+      Out.append(Text.substr(I, N));
+      I += N;
+    }
+  }
+  return Out;
+}
+
+std::string_view TCnFigures::Trim(std::string_view Text, std::size_t& Lead) {
+  const auto BlankAfter = [Text](std::size_t At) -> std::size_t {
+    const std::string_view Rest = Text.substr(At);
+    if (Rest.empty()) return 0;
+    if (Rest[0] == ' ' || Rest[0] == '\t') return 1;
+    return Rest.starts_with("\xC2\xA0") ? 2 : Rest.starts_with("\xE3\x80\x80") ? 3 : 0;
+  };
+  const auto BlankBefore = [Text](std::size_t End) -> std::size_t {
+    const std::string_view Head = Text.substr(0, End);
+    if (Head.empty()) return 0;
+    if (Head.back() == ' ' || Head.back() == '\t') return 1;
+    return Head.ends_with("\xC2\xA0") ? 2 : Head.ends_with("\xE3\x80\x80") ? 3 : 0;
+  };
+  Lead = 0;
+  while (const std::size_t N = BlankAfter(Lead)) Lead += N;
+  std::size_t End = Text.size();
+  while (End > Lead) {
+    const std::size_t N = BlankBefore(End);
+    if (N == 0 || End - N < Lead) break;
+    End -= N;
+  }
+  return Text.substr(Lead, End - Lead);
 }

@@ -71,6 +71,14 @@ class TCnFigures {
   static std::string CodePointName(char32_t C);
   /// The short name CodePointName gives C ("tab", "byte-order mark"); null for any other.
   static const char* CharName(char32_t C);
+  /// UTF-8 Text as a message shows it: every invisible character (controls,
+  /// blanks other than the space, format marks, the byte-order mark) by its
+  /// code point, the quotes around a character so named dropped, and every byte
+  /// that is not UTF-8 by its value ("byte 0xFF"). Nothing is shown raw.
+  static std::string Visible(std::string_view Text);
+  /// Text without the blanks at either end (space, tab, and in UTF-8 U+00A0 and
+  /// U+3000), which are no part of a value; Lead: how many bytes went from the front.
+  static std::string_view Trim(std::string_view Text, std::size_t& Lead);
 
   /// The day as the converter takes it (0000-00-00: a day before 0001-01-01).
   static TDateTime DateToDateTime(const TCnDate& Value);

@@ -92,8 +92,9 @@ class TCodePoints {
 /// end, the class of no character.
 struct TText {
   std::u32string_view Chars;
-  const std::uint8_t* Classes;  // indexes in kClassEntries
-  bool Traditional = false;     // traditional units: 兆 10^12, 京 10^16
+  const std::uint8_t* Classes;    // indexes in kClassEntries
+  bool Traditional = false;       // traditional units: 兆 10^12, 京 10^16
+  bool TraditionalChars = false;  // written in traditional characters: messages name those
   std::size_t size() const { return Chars.size(); }
   bool empty() const { return Chars.empty(); }
   char32_t operator[](std::size_t I) const { return Chars[I]; }
@@ -192,7 +193,10 @@ struct TPlace {
   std::size_t UnitIndex;  // where its unit 拾, 佰 or 仟 stands
 };
 
-std::string DigitName(std::uint8_t Value) { return Name(U"零壹贰叁肆伍陆柒捌玖"[Value]); }
+/// The financial numeral of Value in the text's own characters.
+std::string DigitName(std::uint8_t Value, bool Traditional) {
+  return Name((Traditional ? U"零壹貳參肆伍陸柒捌玖" : U"零壹贰叁肆伍陆柒捌玖")[Value]);
+}
 
 /// A number being read: its non-zero digits so far, each with the power of
 /// ten it stands for once its units are read, and what the rules still need
@@ -240,7 +244,8 @@ std::optional<TFault> TakeDigit(const TText& Text, std::size_t I, const TClass& 
                                 TNumberScan& S) {
   if (S.LastUnitless) return Fault(I, "a unit is missing between " + Name(Text[I - 1]) + " and " + Name(Text[I]));
   if (Class.Liang && !Rules.Liang)
-    return Fault(I, Rules.Everyday ? "两 may not stand here (write 二)" : "两 may not stand here (write 贰)");
+    return Fault(I, Name(Text[I]) + " may not stand here (write " +
+                        (Rules.Everyday ? std::string("二") : DigitName(2, Text.TraditionalChars)) + ")");
   if (S.N == static_cast<int>(std::size(S.D))) return Fault(I, "too many digits");
   S.D[S.N++] = TPlace{0, Class.Digit, S.ZeroPending, Class.Liang, I, S.ZeroIndex, I};
   S.ZeroPending = false;
@@ -256,7 +261,8 @@ std::optional<TFault> TakePlaceUnit(const TText& Text, std::size_t I, std::size_
     // A bare 拾 stands for 壹拾 at the front of the number and after 零.
     const bool Bare = Kind == TKind::Ten && Rules.ShortTens && (I == Start || S.ZeroPending);
     if (!Bare) {
-      if (Kind == TKind::Ten) return Fault(I, "壹 missing before " + Name(Text[I]));
+      if (Kind == TKind::Ten)
+        return Fault(I, std::string(Text.ClassAt(I).Everyday ? "一" : "壹") + " missing before " + Name(Text[I]));
       return Fault(I, Name(Text[I]) + " needs a digit before it");
     }
     if (S.N == static_cast<int>(std::size(S.D))) return Fault(I, "too many digits");
@@ -337,7 +343,8 @@ std::optional<TFault> CheckPlaces(const TText& Text, const TNumberScan& S) {
   };
   for (int K = 0; K < S.N; ++K) {
     const TPlace& Digit = S.D[K];
-    if (Digit.Liang && !(K == 0 && Digit.Place == 3)) Note(Digit.Index, "两 stands only for the 2 of 2000 to 2999");
+    if (Digit.Liang && !(K == 0 && Digit.Place == 3))
+      Note(Digit.Index, Name(Text[Digit.Index]) + " stands only for the 2 of 2000 to 2999");
     if (K == 0) continue;
     const int Gap = S.D[K - 1].Place - Digit.Place - 1;  // zero places between the two digits
     if (Digit.ZeroBefore && Gap == 0) {
@@ -383,7 +390,7 @@ std::optional<TFault> ReadNumber(const TText& Given, std::size_t Start, const TN
         const std::string Hint = Class.Kind == TKind::Ten        ? "拾"
                                  : Class.Kind == TKind::Hundred  ? "佰"
                                  : Class.Kind == TKind::Thousand ? "仟"
-                                                                 : DigitName(Class.Digit);
+                                                                 : DigitName(Class.Digit, Text.TraditionalChars);
         return Fault(I, Name(Text[I]) + " is not a financial numeral (write " + Hint + ")");
       }
     }
@@ -474,7 +481,7 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, st
   if (auto F = ReadNumber(Text, I, Rules, Number)) return F;
   if (Number.Empty) return Misplaced(Text, I, "a number expected");
   if (Number.End < Text.size()) return Misplaced(Text, Number.End, "a whole number holds numerals only");
-  if (Negative && Number.Magnitude == 0) return Fault(1, "负 may not stand before 零");
+  if (Negative && Number.Magnitude == 0) return Fault(1, Name(Text[0]) + " may not stand before 零");
   constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
   if (Number.Magnitude > kMax + (Negative ? 1 : 0)) return Fault(I, "the number is beyond the 64-bit range");
   Value = Negative ? static_cast<std::int64_t>(0 - Number.Magnitude) : static_cast<std::int64_t>(Number.Magnitude);
@@ -483,9 +490,15 @@ std::optional<TFault> ReadWholeNumber(const TText& Text, std::int64_t& Value, st
   return std::nullopt;
 }
 
+/// The currency names an amount may begin with: the yuan of the mainland
+/// (simplified and traditional), the Taiwan dollar and the Hong Kong dollar.
+/// The units and the rules are the same for all, only the name differs.
+constexpr std::u32string_view kCurrencyNames[] = {U"人民币", U"人民幣", U"新臺幣", U"新台幣", U"港幣", U"港元"};
+
 std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::optional<TFault>& Caution) {
   std::size_t I = 0;
-  if (Text.Chars.substr(0, 3) == U"人民币") I = 3;
+  for (const std::u32string_view Name : kCurrencyNames)
+    if (Text.Chars.starts_with(Name)) I = Name.size();
   const bool Negative = Text.KindAt(I) == TKind::Minus;
   if (Negative) ++I;
   const std::size_t NumberStart = I;
@@ -524,17 +537,27 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
   if (HasYuan && KindAt(I) == TKind::Whole) {
     if (I + 1 < Text.size()) return Fault(I + 1, "nothing may follow " + Name(Text[I]));
   } else {
+    // The payment rules write 零 there, never 〇 (nor 0).
+    const auto IsZero = [&Text](std::size_t At) {
+      return Text.KindAt(At) == TKind::Digit && Text.ClassAt(At).Digit == 0;
+    };
+    const auto Circle = [&Text](std::size_t At) {
+      return Fault(At, Name(Text[At]) + " may not stand in an amount (write 零)");
+    };
     bool ZeroBeforeJiao = false;
     std::size_t ZeroIndex = 0;
-    if (HasYuan && KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0) {
+    if (HasYuan && IsZero(I)) {
+      if (Text.ClassAt(I).Circle) return Circle(I);
       ZeroBeforeJiao = true;
       ZeroIndex = I++;
-      if (KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0) return Fault(I, "two 零 in a row");
+      if (IsZero(I)) return Text.ClassAt(I).Circle ? Circle(I) : Fault(I, "two 零 in a row");
     }
     // One digit with its unit: 角 first, then 分.
     const auto TakeDigit = [&](TKind Unit, unsigned& Digit) -> std::optional<TFault> {
       const TClass Class = I < Text.size() ? Text.ClassAt(I) : TClass{};
-      if (Class.Kind != TKind::Digit || Class.Digit == 0 || Class.Everyday || Class.Liang) return std::nullopt;
+      if (Class.Liang)
+        return Fault(I, Name(Text[I]) + " may not stand here (write " + DigitName(2, Text.TraditionalChars) + ")");
+      if (Class.Kind != TKind::Digit || Class.Digit == 0 || Class.Everyday) return std::nullopt;
       if (KindAt(I + 1) != TKind::Jiao && KindAt(I + 1) != TKind::Fen)
         return Misplaced(Text, I + 1, "角 or 分 expected after the digit");
       if (KindAt(I + 1) != Unit) return std::nullopt;
@@ -544,8 +567,7 @@ std::optional<TFault> ReadAmount(const TText& Text, Currency& Value, std::option
     };
     const std::size_t JiaoIndex = I;
     if (auto F = TakeDigit(TKind::Jiao, Jiao)) return F;
-    if (Jiao != 0 && KindAt(I) == TKind::Digit && Text.ClassAt(I).Digit == 0)
-      return Fault(I, "零 may not stand after 角");
+    if (Jiao != 0 && IsZero(I)) return Text.ClassAt(I).Circle ? Circle(I) : Fault(I, "零 may not stand after 角");
     const std::size_t FenIndex = I;
     if (auto F = TakeDigit(TKind::Fen, Fen)) return F;
     if (Jiao == 0 && Fen == 0) {
@@ -596,10 +618,12 @@ std::optional<TFault> ReadDatePart(const TText& Text, std::size_t& I, TKind Mark
   const auto KindAt = [&Text](std::size_t At) { return Text.ClassAt(At); };
   // 零 before a numeral is the bank style's 零 (零壹月, 零零月), not the number.
   if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind)) {
+    if (KindAt(I).Circle) return Fault(I, "〇 may not stand before a month or a day (the bank style writes 零)");
     Out.Marked = true;
     ++I;
     if (KindAt(I).Kind == TKind::Digit && KindAt(I).Digit == 0 && IsNumeral(KindAt(I + 1).Kind))
-      return Fault(I, "two 零 in a row");
+      return Fault(I, KindAt(I).Circle ? "〇 may not stand before a month or a day (the bank style writes 零)"
+                                       : "two 零 in a row");
   }
   // The everyday numerals write the first ten 十 (十月, 十二日); the financial ones always 壹拾.
   TNumberRules Rules;
@@ -635,7 +659,6 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
     Case = 1;  // 〇年零月零日, the everyday text for the days before 0001-01-01
   } else if (!Units && End > 1) {
     // Digit by digit: 0 is 零, or 〇 in everyday numerals (二〇二六).
-    bool Circle = false;
     for (; I < End; ++I) {
       const TClass Class = KindAt(I);
       if (Class.Liang) return Fault(I, Name(Text[I]) + " may not stand in a year written digit by digit");
@@ -649,10 +672,10 @@ std::optional<TFault> ReadDateText(const TText& Text, TCnDate& Value, std::optio
           return Fault(I, Name(Text[I]) + (DigitCase == 1 ? " is an everyday numeral among financial ones"
                                                           : " is a financial numeral among everyday ones"));
       }
-      Circle = Circle || Class.Circle;
+      // The first digit is never 0, so the case is known by the first 〇.
+      if (Class.Circle && Case == 0) return Fault(I, "〇 stands only among everyday numerals (write 零)");
       Year = Year * 10 + Class.Digit;
     }
-    if (Circle && Case == 0) return Fault(0, "〇 stands only among everyday numerals (write 零)");
   } else {
     TNumberRules Rules;
     Rules.Liang = true;
@@ -802,21 +825,47 @@ std::optional<TFault> ReadDecimalText(const TText& Text, std::string& Value, std
   return std::nullopt;
 }
 
-/// Whether a decoded text reads with traditional units (兆 10^12, 京 10^16):
-/// when it holds characters only traditional texts hold (萬 億 貳 參 陸 負 兩
-/// 點 時 京) and none that only simplified ones hold (万 亿 贰 叁 陆 负 两 点
-/// 时); a text with neither as Script says; a text with both as simplified
-/// text, as ever.
-bool TraditionalUnits(const TCodePoints& Points, TCnScript Script) {
-  bool Simplified = false, Traditional = false;
+/// The other script's form of a character that only one script writes.
+char32_t TwinOf(char32_t C) {
+  static constexpr std::u32string_view kSimplified = U"万亿贰陆负两点时", kTraditional = U"萬億貳陸負兩點時";
+  if (const auto At = kSimplified.find(C); At != kSimplified.npos) return kTraditional[At];
+  if (const auto At = kTraditional.find(C); At != kTraditional.npos) return kSimplified[At];
+  return C;
+}
+
+/// How a decoded text takes its units and names its characters. A text holds
+/// traditional units (兆 10^12, 京 10^16) when Script says so, whatever its
+/// characters; otherwise when it holds characters only traditional texts hold
+/// (萬 億 貳 參 陸 負 兩 點 時 京) and none that only simplified ones hold (万 亿
+/// 贰 陆 负 两 点 时; 叁 is Hong Kong's traditional 3 as well). A text that
+/// holds both reads with simplified units, as ever, unless it holds 兆 or 京,
+/// whose value the two scripts tell apart: then its one character of the
+/// fewer script is at fault, named with its twin.
+std::optional<TFault> DecideScript(const TCodePoints& Points, TCnScript Script, TText& Text) {
+  std::size_t Counts[3] = {0, 0, 0}, First[3] = {0, 0, 0};
+  bool Zhao = false;
   const std::uint8_t* Classes = Points.ClassData();
   for (std::size_t I = 0; I < Points.View().size(); ++I) {
-    const TScriptOf Of = kClassEntries[Classes[I]].Class.Script;
-    Simplified = Simplified || Of == TScriptOf::Simplified;
-    Traditional = Traditional || Of == TScriptOf::Traditional;
+    const TClass& Class = kClassEntries[Classes[I]].Class;
+    const auto Of = static_cast<std::size_t>(Class.Script);
+    if (Counts[Of]++ == 0) First[Of] = I;
+    Zhao = Zhao || Class.Kind == TKind::Zhao || Class.Kind == TKind::Jing;
   }
-  if (Simplified != Traditional) return Traditional;
-  return !Simplified && Script == TCnScript::Traditional;
+  const std::size_t S = static_cast<std::size_t>(TScriptOf::Simplified),
+                    T = static_cast<std::size_t>(TScriptOf::Traditional);
+  const bool Given = Script == TCnScript::Traditional;
+  Text.Traditional = Given || (Counts[T] != 0 && Counts[S] == 0);
+  Text.TraditionalChars = Counts[T] > Counts[S] || (Counts[T] == Counts[S] && Given);
+  if (Given || Counts[S] == 0 || Counts[T] == 0 || !Zhao) return std::nullopt;
+  // The character of the fewer script; of two as many, the one that came second.
+  const bool Odd = Counts[S] != Counts[T] ? Counts[S] < Counts[T] : First[S] > First[T];
+  const std::size_t At = Odd ? First[S] : First[T];
+  const char32_t C = Points.View()[At];
+  if (TwinOf(C) == C) return std::nullopt;  // 京, which the simplified reading refuses itself
+  return Fault(At, Name(C) +
+                       (Odd ? " is a simplified character among traditional ones (write "
+                            : " is a traditional character among simplified ones (write ") +
+                       Name(TwinOf(C)) + "): 兆 is 10^12 in traditional text, 10^16 in simplified");
 }
 
 /// Narrow: the text is in the locale's encoding, which the caller has found
@@ -831,10 +880,10 @@ TRead<T> Read(std::string_view Text, bool Narrow, TReadText<T> Reader, TCnScript
   }
   T Value{};
   std::optional<TFault> Caution;
-  std::optional<TFault> F =
-      Points.View().empty()
-          ? std::optional<TFault>(Fault(0, "the text is empty"))
-          : Reader(TText{Points.View(), Points.ClassData(), TraditionalUnits(Points, Script)}, Value, Caution);
+  TText Decoded{Points.View(), Points.ClassData()};
+  std::optional<TFault> F = Points.View().empty() ? std::optional<TFault>(Fault(0, "the text is empty"))
+                                                  : DecideScript(Points, Script, Decoded);
+  if (!F) F = Reader(Decoded, Value, Caution);
   return Finish(std::move(F), std::move(Caution), Value, Narrow);
 }
 
@@ -935,9 +984,9 @@ TCnReadResult<TCnTimeOfDay> TCnReader::CnUpperToTimeUtf8(std::string_view Text) 
   return Read<TCnTimeOfDay>(Text, false, ReadTimeText);
 }
 
-// A text read with a script: the quick pass serves it too, since every text it
-// answers reads alike in both (a 兆 without its 万亿 group is never answered
-// there, and a 兆 with one stands among simplified characters).
+// A text read with a script: the quick pass serves the simplified one, since
+// every text it answers reads alike there (a 兆 without its 万亿 group is never
+// answered by it). Traditional units are never its: 壹万亿 is out of order there.
 
 TCnReadResult<std::int64_t> TCnReader::CnToNumber(TCnScript Script, std::string_view Text) {
   if (NarrowIsUtf8()) return CnToNumberUtf8(Script, Text);
@@ -953,11 +1002,13 @@ TCnReadResult<std::string> TCnReader::CnToDecimal(TCnScript Script, std::string_
 }
 
 TCnReadResult<std::int64_t> TCnReader::CnToNumberUtf8(TCnScript Script, std::string_view Text) {
-  if (const auto Value = cnreader_internal::QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
+  if (Script == TCnScript::Simplified)
+    if (const auto Value = cnreader_internal::QuickNumber(Text)) return TCnReadResult<std::int64_t>::Success(*Value);
   return Read<std::int64_t>(Text, false, ReadWholeNumber, Script);
 }
 TCnReadResult<Currency> TCnReader::CnToCurrencyUtf8(TCnScript Script, std::string_view Text) {
-  if (const auto Value = cnreader_internal::QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
+  if (Script == TCnScript::Simplified)
+    if (const auto Value = cnreader_internal::QuickAmount(Text)) return TCnReadResult<Currency>::Success(*Value);
   return Read<Currency>(Text, false, ReadAmount, Script);
 }
 TCnReadResult<std::string> TCnReader::CnToDecimalUtf8(TCnScript Script, std::string_view Text) {

@@ -120,7 +120,8 @@ class TCnReader {
   /// A whole number, led by 负 when negative: 壹万亿零壹万, 拾伍, 两仟零壹拾贰. Any int64; with a
   /// caution when a 兆 stands without a 万亿 group after it (read as 10^16). The other readers never caution.
   static TCnReadResult<std::int64_t> CnUpperToNumber(std::string_view Text);
-  /// An amount to the fen, optionally led by 人民币 and 负: 壹拾元零伍角整, 人民币伍分, 壹佰圆正.
+  /// An amount to the fen, optionally led by a currency name (人民币, 人民幣, 新臺幣, 新台幣, 港幣 or
+  /// 港元) and 负: 壹拾元零伍角整, 人民币伍分, 港幣壹佰圓正. 零 is never 〇 in an amount.
   static TCnReadResult<Currency> CnUpperToCurrency(std::string_view Text);
   /// A date in the normal or the bank style, the year whole or digit by digit.
   static TCnReadResult<TCnDate> CnUpperToDate(std::string_view Text);
@@ -138,9 +139,13 @@ class TCnReader {
   // 一千零一十, 二〇二六年十二月二十一日, 十二时三十分): a text whose numerals mix the
   // financial and the everyday ones is refused. A text with characters only
   // traditional texts hold (萬 億 貳 參 陸 負 兩 點 時 京) and none only simplified
-  // ones hold reads with traditional units: 兆 10^12, 京 10^16, with no caution.
-  // The operations below also say how a text with neither takes 兆: Script
-  // Traditional reads 壹兆 as 10^12, silently; Simplified as the readers above.
+  // ones hold (万 亿 贰 陆 负 两 点 时; 叁 is Hong Kong's traditional 3 too) reads
+  // with traditional units: 兆 10^12, 京 10^16, with no caution. A text with
+  // both reads with simplified units, unless it holds 兆 or 京, whose values the
+  // scripts tell apart: then it is refused at its character of the fewer script.
+  // The operations below also take a Script: Traditional always reads with
+  // traditional units (壹兆 10^12 silently, 壹万亿 out of order), whatever the
+  // characters; Simplified as the readers above.
 
   static TCnReadResult<std::int64_t> CnToNumber(TCnScript Script, std::string_view Text);
   static TCnReadResult<Currency> CnToCurrency(TCnScript Script, std::string_view Text);

@@ -68,7 +68,7 @@ inline constexpr TClassEntry kClassEntries[] = {
     {U'壹', {TKind::Digit, 1}},
     {U'贰', {TKind::Digit, 2, false, false, kS}},
     {U'貳', {TKind::Digit, 2, false, false, kT}},
-    {U'叁', {TKind::Digit, 3, false, false, kS}},
+    {U'叁', {TKind::Digit, 3}},  // also the 3 of Hong Kong's traditional texts
     {U'參', {TKind::Digit, 3, false, false, kT}},
     {U'肆', {TKind::Digit, 4}},
     {U'伍', {TKind::Digit, 5}},

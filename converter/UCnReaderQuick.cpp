@@ -1,7 +1,6 @@
 #include "UCnReaderInternal.h"
 
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -10,15 +9,13 @@
 
 // Most texts read are exactly what the converter writes. For those a quick
 // pass over the UTF-8 bytes takes the digits and units at face value, then
-// holds the text to what the converter writes for that value, group by group:
-// each group of four places against the converter's own spelling of it (made
-// by the converter, once, at first use), the 零 and the units between the
-// groups by the rules the converter joins them with (UCnRules.h), an amount's
-// jiao and fen against the converter's own spelling of them. A text that
-// matches to the last byte is its value: the full reading gives every
-// spelling back its value (the round-trip tests hold it to that), so the quick
-// pass can only agree with it. Any other text, and the spellings the full
-// reading cautions about (a 兆 without its 万亿 group), go the full way.
+// has the converter spell that value again (with 两 and ShortTens where the
+// text has them; a spelling costs less than the reading) and holds the text
+// to it byte for byte. A text that matches to the last byte is its value: the
+// full reading gives every spelling back its value (the round-trip tests hold
+// it to that), so the quick pass can only agree with it. Any other text, and
+// the spellings the full reading cautions about (a 兆 without its 万亿 group),
+// go the full way.
 
 namespace cnreader_internal {
 namespace {
@@ -181,128 +178,9 @@ inline bool At(const unsigned char* P, const unsigned char* End, std::string_vie
          P[2] == static_cast<unsigned char>(Char[2]);
 }
 
-/// A spelling of at most seven characters in UTF-8, as the converter writes
-/// it, padded with zeros to three words so that it is compared in one step.
-struct alignas(32) TSpelling {
-  char Bytes[24] = {};
-  std::uint8_t Length = 0;  // in bytes, at most 21
-};
-
-/// The bytes of a word that lie in its first N (0..8) bytes of memory.
-inline std::uint64_t FirstBytes(unsigned N) {
-  if constexpr (std::endian::native == std::endian::little) {
-    return N >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * N)) - 1;
-  } else {
-    return N >= 8 ? ~std::uint64_t{0} : ~(~std::uint64_t{0} >> (8 * N));
-  }
-}
-
-/// True when the bytes at P are Spelling; moves P past them.
-inline bool Take(const unsigned char*& P, const unsigned char* End, const TSpelling& Spelling) {
-  const unsigned Length = Spelling.Length;
-  if (End - P >= 24) {
-    // Three words at once, the bytes past the spelling masked off.
-    std::uint64_t Text[3], Want[3];
-    std::memcpy(Text, P, sizeof Text);
-    std::memcpy(Want, Spelling.Bytes, sizeof Want);
-    const std::uint64_t Differ = ((Text[0] ^ Want[0]) & FirstBytes(Length)) |
-                                 ((Text[1] ^ Want[1]) & FirstBytes(Length > 8 ? Length - 8 : 0)) |
-                                 ((Text[2] ^ Want[2]) & FirstBytes(Length > 16 ? Length - 16 : 0));
-    if (Differ != 0) return false;
-  } else {
-    // Near the end of the text: byte by byte.
-    if (static_cast<std::size_t>(End - P) < Length) return false;
-    unsigned char Differ = 0;
-    for (unsigned I = 0; I < Length; ++I) Differ |= P[I] ^ static_cast<unsigned char>(Spelling.Bytes[I]);
-    if (Differ != 0) return false;
-  }
-  P += Length;
-  return true;
-}
-
-/// What the converter writes, for the quick pass to compare with: every group
-/// of four places (0 to 9999, as a number of that value is spelled, so 零 for
-/// 0), with and without ShortTens; and the jiao and fen of an amount, after
-/// yuan that end in 0, after other yuan (the text after 元), and without yuan
-/// (the whole text: 伍角整, 零元整). Made by the converter's own operations,
-/// so the two can never differ.
-struct TWrittenSpellings {
-  TSpelling Group[2][10000];   // [ShortTens][value]
-  TSpelling Fraction[3][100];  // [kFractionAfterZero, kFractionAfterDigit or kFractionAlone][jiao * 10 + fen]
-  TWrittenSpellings() {
-    for (int Short = 0; Short < 2; ++Short)
-      for (int V = 0; V < 10000; ++V)
-        Group[Short][V].Length = static_cast<std::uint8_t>(
-            TCnDigits::NumberToCnUpperTo(Group[Short][V].Bytes, false, Short == 1, static_cast<std::int64_t>(V)));
-    char Buffer[TCnDigits::CnMaxUtf8Bytes];
-    for (int Kind = 0; Kind < 3; ++Kind) {
-      const std::int64_t Yuan = Kind == 0 ? 10 : Kind == 1 ? 1 : 0;
-      for (int F = 0; F < 100; ++F) {
-        const std::string_view Text(
-            Buffer, TCnDigits::CurrencyToCnUpperTo(Buffer, Currency::FromScaled((Yuan * 100 + F) * 100)));
-        const std::size_t From = Yuan == 0 ? 0 : Text.find("元") + 3;
-        Fraction[Kind][F].Length = static_cast<std::uint8_t>(Text.size() - From);
-        std::memcpy(Fraction[Kind][F].Bytes, Text.data() + From, Text.size() - From);
-      }
-    }
-  }
-};
-constexpr int kFractionAfterZero = 0, kFractionAfterDigit = 1, kFractionAlone = 2;
-
-[[gnu::noinline]] const TWrittenSpellings* MakeWritten() {
-  static const TWrittenSpellings Spellings;
-  return &Spellings;
-}
-
-/// The spellings, made on first use; later uses cost one load.
-std::atomic<const TWrittenSpellings*> WrittenOnce{nullptr};
-inline const TWrittenSpellings& Written() {
-  const TWrittenSpellings* Spellings = WrittenOnce.load(std::memory_order_acquire);
-  if (Spellings == nullptr) {
-    Spellings = MakeWritten();
-    WrittenOnce.store(Spellings, std::memory_order_release);
-  }
-  return *Spellings;
-}
-
-/// True when [P, End) is exactly the converter's spelling of the number of
-/// these groups, with 两 and ShortTens where the text has them, group by
-/// group from the top.
-bool IsWrittenNumber(const unsigned char* P, const unsigned char* End, const TGroups& Number) {
-  if (!Number.Small()) return false;
-  const auto& Groups = Written().Group[Number.BareTen ? 1 : 0];
-  const std::uint64_t* const G = Number.G;
-  int Top = 4;
-  while (Top > 0 && G[Top] == 0) --Top;
-  if (Top == 0) {
-    const TSpelling& Group = Groups[G[0]];
-    if (!Number.Liang) return Take(P, End, Group) && P == End;
-    // 两 in place of the 贰 of the thousands, in 2000 to 2999 only.
-    return G[0] / 1000 == 2 && At(P, End, "两") && static_cast<std::size_t>(End - P) == Group.Length &&
-           std::memcmp(P + 3, Group.Bytes + 3, Group.Length - 3u) == 0;
-  }
-  if (Number.Liang) return false;
-  static constexpr std::string_view kUnit[5] = {"", "万", "亿", "万", "兆"};
-  for (int K = Top; K >= 0; --K) {
-    const auto Group = static_cast<unsigned>(G[K]);
-    if (Group == 0) {
-      if (K == 2 && cnrules::YiOfZeroYiGroup(static_cast<unsigned>(G[3]))) {
-        if (!At(P, End, "亿")) return false;
-        P += 3;
-      }
-      continue;
-    }
-    if (cnrules::ZeroBeforeGroup(Group, K < Top)) {
-      if (!At(P, End, "零")) return false;
-      P += 3;
-    }
-    if (!Take(P, End, Groups[Group])) return false;
-    if (K > 0) {
-      if (!At(P, End, kUnit[K])) return false;
-      P += 3;
-    }
-  }
-  return P == End;
+/// True when [P, End) is the Length bytes of Spelled.
+inline bool SpelledAs(const unsigned char* P, const unsigned char* End, const char* Spelled, std::size_t Length) {
+  return Length != 0 && static_cast<std::size_t>(End - P) == Length && std::memcmp(P, Spelled, Length) == 0;
 }
 
 }  // namespace
@@ -314,13 +192,16 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
   const TGroups Groups = ScanGroups(P, End);
-  if (P != End || !IsWrittenNumber(Start, End, Groups)) return std::nullopt;
   // Beyond the limit the groups' value would wrap (肆仟兆 is 4×10^19): never taken here.
-  if (Groups.G[4] > cnrules::kNumberLimit / cnrules::kZhao) return std::nullopt;
+  if (P != End || !Groups.Small() || Groups.G[4] > cnrules::kNumberLimit / cnrules::kZhao) return std::nullopt;
   const std::uint64_t M = Groups.Value();
   if (M > cnrules::kNumberLimit || (Negative && M == 0)) return std::nullopt;  // 负零 is never written
   // A 兆 alone: the full way reads it with its caution.
   if (cnrules::ZhaoWithoutWanYi(M)) return std::nullopt;
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::NumberToCnUpperTo(Spelled, Groups.Liang, Groups.BareTen, static_cast<std::int64_t>(M));
+  if (!SpelledAs(Start, End, Spelled, Length)) return std::nullopt;
   return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
 }
 
@@ -335,7 +216,6 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   // No amount reaches 兆: such yuan are never multiplied out.
   if (YuanGroups.Liang || YuanGroups.BareTen || YuanGroups.G[4] != 0 || End - P < 3) return std::nullopt;
   const std::uint64_t Yuan = YuanGroups.Value();
-  const unsigned char* const YuanEnd = P;
   const bool HasYuan = At(P, End, "元");
   if (HasYuan) {
     if (Yuan > cnrules::kGreatestYuan) return std::nullopt;
@@ -344,7 +224,6 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
     // No yuan: what was read is the jiao or fen digit, read again below.
     P = Start;
   }
-  const unsigned char* const FractionStart = P;
   // [零] [digit 角] [零] [digit 分] [整], taken at face value.
   unsigned Fraction = 0;  // jiao * 10 + fen
   for (; End - P >= 6; P += 6) {
@@ -359,18 +238,12 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   }
   const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
   if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
-  // The text as written: the yuan and 元, then what the converter writes
-  // after 元 for these jiao and fen; an amount below one yuan (or 零元整) whole.
-  if (HasYuan && Yuan > 0) {
-    const int After = Yuan % 10 == 0 ? kFractionAfterZero : kFractionAfterDigit;
-    const unsigned char* Q = FractionStart;
-    if (!IsWrittenNumber(Start, YuanEnd, YuanGroups) || !Take(Q, End, Written().Fraction[After][Fraction]) || Q != End)
-      return std::nullopt;
-  } else {
-    const unsigned char* Q = Start;
-    if (!Take(Q, End, Written().Fraction[kFractionAlone][Fraction]) || Q != End) return std::nullopt;
-  }
+  // The text as written: the converter's spelling of the amount, sign aside.
   const std::uint64_t Scaled = Fen * 100;
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length =
+      TCnDigits::CurrencyToCnUpperTo(Spelled, Currency::FromScaled(static_cast<std::int64_t>(Scaled)));
+  if (!SpelledAs(Start, End, Spelled, Length)) return std::nullopt;
   return Currency::FromScaled(Negative ? static_cast<std::int64_t>(0 - Scaled) : static_cast<std::int64_t>(Scaled));
 }
 

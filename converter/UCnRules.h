@@ -18,6 +18,11 @@ constexpr bool BankMarksMonth(unsigned Month) { return (Month <= 2) | (Month == 
 /// without a jump, since the writer meets these on dates it cannot foresee.)
 constexpr bool BankMarksDay(unsigned Day) { return (Day < 10) | (Day % 10 == 0); }
 
+/// How a date writes its year when the caller does not say: digit by digit in
+/// the bank style and in lower case (official documents: 二〇二六年), as a whole
+/// number in the upper-case normal style (两仟零壹拾贰年).
+constexpr bool YearDigitByDigit(bool Bank, bool Lower) { return Bank || Lower; }
+
 /// In the proleptic Gregorian calendar.
 constexpr bool IsLeapYear(int Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
 /// The days of Month (1..12) in Year.

@@ -91,12 +91,12 @@ bool ZhaoAlone(std::int64_t Value) {
 
 /// True when a UTF-8 text reads with traditional units (兆 10^12, 京 10^16):
 /// it holds characters only traditional texts hold and none only simplified
-/// ones hold.
+/// ones hold (叁, Hong Kong's traditional 3 too, is neither).
 bool TraditionalText(std::string_view Text) {
   const auto Chars = cnreader::DecodeUtf8(Text);
   if (!Chars) return false;
   const bool Traditional = Chars->find_first_of(U"萬億貳參陸負兩點時京") != std::u32string::npos;
-  const bool Simplified = Chars->find_first_of(U"万亿贰叁陆负两点时") != std::u32string::npos;
+  const bool Simplified = Chars->find_first_of(U"万亿贰陆负两点时") != std::u32string::npos;
   return Traditional && !Simplified;
 }
 
@@ -136,7 +136,8 @@ TAmountParts AmountParts(std::string_view Utf8) {
   const auto Decoded = cnreader::DecodeUtf8(Simplified(Utf8));
   if (!Decoded) return Parts;
   std::u32string_view Text = *Decoded;
-  if (Text.starts_with(U"人民币")) Text.remove_prefix(3);
+  for (const std::u32string_view Name : {U"人民币", U"人民幣", U"新臺幣", U"新台幣", U"港幣", U"港元"})
+    if (Text.starts_with(Name)) Text.remove_prefix(Name.size());
   Parts.Negative = Text.starts_with(U"负");
   if (Parts.Negative) Text.remove_prefix(1);
   const std::size_t Yuan = Text.find(U'元');

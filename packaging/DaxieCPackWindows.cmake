@@ -4,17 +4,18 @@
 #
 #   daxie-<version>-win64-setup.exe  a 64-bit installer with Chinese pages
 #                                    (packaging/windows/NSIS.template.in)
-#   daxie-<version>-win64.zip        the portable program: daxie.exe alone
+#   daxie-<version>-win64.zip        the portable programs: daxie.exe and daxie-rmb.exe alone
 #
-# daxie.exe is linked statically and needs nothing but Windows, so both hold
-# the one program. The command-line tool stays out of them: installed without
+# daxie.exe (the date window) and daxie-rmb.exe (the amount window) are linked
+# statically and need nothing but Windows, so both packages hold the two
+# programs and nothing else. The command-line tool stays out of them: installed without
 # a change to PATH it would be of no use from a prompt, and the installer is
 # for the people who use the window. `cmake --install` installs it.
 #
 # Both packages are made from their own install component, Program: the
 # program at the top of the folder, where a Windows program lives, and
 # nothing else (`cmake --install` keeps its bin/ layout).
-install(TARGETS daxie RUNTIME DESTINATION . COMPONENT Program EXCLUDE_FROM_ALL)
+install(TARGETS daxie daxie_rmb RUNTIME DESTINATION . COMPONENT Program EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME daxie)
 set(CPACK_PACKAGE_VENDOR "The daxie developers")
@@ -52,6 +53,10 @@ if(CPACK_DAXIE_WINDOW_NAME STREQUAL "" OR CPACK_DAXIE_WINDOW_NAME STREQUAL daxie
 endif()
 # The Start-menu shortcut's description, which Start's search reads too.
 set(CPACK_DAXIE_SHORTCUT_DESCRIPTION "楠舟日期大写转换器：日期 大写 支票 银行，把日期和时间写成中文大写数字")
+# The amount window's shortcut beside it, under the name on its window.
+set(CPACK_DAXIE_RMB_PROGRAM daxie-rmb.exe)
+set(CPACK_DAXIE_RMB_NAME "楠舟人民币大写转换器")
+set(CPACK_DAXIE_RMB_SHORTCUT_DESCRIPTION "楠舟人民币大写转换器：人民币 大写 金额 支票 发票，把小写金额写成大写金额")
 set(CPACK_NSIS_URL_INFO_ABOUT ${DAXIE_HOMEPAGE_URL})
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/calendar.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/calendar.ico)

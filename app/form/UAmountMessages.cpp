@@ -1,7 +1,5 @@
 #include "UAmountMessages.h"
 
-#include <cstdio>
-
 namespace {
 
 struct TReason {
@@ -11,7 +9,7 @@ struct TReason {
 
 // The figures' reasons (TCnFigures), by the words that begin them.
 constexpr TReason kFigureReasons[] = {
-    {"an amount is digits", "金额只写数字、小数点和千位分隔，如 1234.56、1,234.56、¥1,234.56"},
+    {"an amount is digits", "金额只写数字和小数点，如 1,234.56"},
     {"digits are grouped by threes", "千位分隔要三位一组，如 1,234,567.89"},
     {"no digit after the decimal point", "小数点后面没有数字"},
     {"more than four decimal places", "小数最多四位"},
@@ -43,7 +41,7 @@ constexpr TReason kReadReasons[] = {
     {"零 may not end", "“零”不能写在末尾"},
     {"零 may not stand", "这里不能写“零”"},
     {"整 after", "“分”后面不写“整”"},
-    {"nothing may follow", "后面不能再有字"},
+    {"nothing may follow", "多余的字：金额到这里已经写完"},
     {"负 may not stand before 零", "“零”前面不写“负”"},
     {"两 may not stand", "金额里不写“两”"},
     {"may not stand", "不能写在这里"},
@@ -53,8 +51,8 @@ constexpr TReason kReadReasons[] = {
 
 // The reader's cautions.
 constexpr TReason kCautions[] = {
-    {"兆 without", "“兆”后面没有“万亿”一级，按一万万亿读；有的写法把“兆”当作万亿"},
-    {"拾 without 壹", "“拾”前面没有“壹”，金额应写作“壹拾”，文字可能被改过"},
+    {"兆 without", "“兆”后面没有“万亿”，按万万亿读，有的写法指万亿"},
+    {"拾 without 壹", "“拾”前面少了“壹”，文字可能被改过"},
 };
 
 template <std::size_t N>
@@ -109,16 +107,13 @@ std::string ShownCharacter(std::string_view Text, std::size_t Index) {
   const std::size_t Byte = ByteOf(Text, Index);
   if (Byte >= Text.size()) return {};
   std::size_t Length = 0;
-  const char32_t C = CodePointAt(Text, Byte, Length);
-  // Blanks, control characters and the invisible marks are shown by their code.
-  const bool Unseen = C <= 0x20 || (C >= 0x7F && C <= 0xA0) || C == 0x3000 || C == 0xFEFF || C == 0xFFFD ||
-                      (C >= 0x200B && C <= 0x200F) || (C >= 0x2028 && C <= 0x202E);
-  if (Unseen) {
-    char Code[16];
-    std::snprintf(Code, sizeof Code, "U+%04X", static_cast<unsigned>(C));
-    return Code;
-  }
-  return "“" + std::string(Text.substr(Byte, Length)) + "”";
+  CodePointAt(Text, Byte, Length);
+  // An invisible character (a control, a blank other than the space, a
+  // format mark) is shown by its code, a byte that does not decode by its value.
+  const std::string_view Character = Text.substr(Byte, Length);
+  const std::string Visible = TCnFigures::Visible(Character);
+  if (Visible == Character) return "“" + std::string(Character) + "”";
+  return Visible.starts_with("U+") ? Visible.substr(0, Visible.find(' ')) : Visible;
 }
 
 std::string FigureRefusal(std::string_view Figure, std::size_t Lead, const TCnFigureError& Error) {

@@ -14,8 +14,8 @@
 #include "UCnReader.h"
 
 /// The character of Text (UTF-8) at 0-based character Index, as a message
-/// shows it: “x” for a character one can see, U+XXXX for a blank or a control
-/// character; "" past the end.
+/// shows it: “x” for a character one can see, U+XXXX for an invisible one
+/// (TCnFigures::Visible), "byte 0xFF" for a byte that does not decode; "" past the end.
 std::string ShownCharacter(std::string_view Text, std::size_t Index);
 /// The characters of UTF-8 Text (code points; a byte that does not decode counts as one).
 std::size_t CharacterCount(std::string_view Text);

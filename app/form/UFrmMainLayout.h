@@ -148,7 +148,10 @@ constexpr const TControlLayout* LayoutFind(std::span<const TControlLayout> Table
 /// The row called Name of a window's table; a name it does not have fails to
 /// compile where the lookup is constant-evaluated.
 consteval const TControlLayout& LayoutNamed(std::span<const TControlLayout> Table, std::string_view Name) {
-  if (const TControlLayout* Found = LayoutFind(Table, Name)) return *Found;
+  // The row itself, not LayoutFind's pointer: GCC's UndefinedBehaviorSanitizer
+  // makes a pointer's test against null no constant expression.
+  for (const TControlLayout& Control : Table)
+    if (Control.Name == Name) return Control;
   throw "no such control";  // not a constant expression: the build stops here
 }
 

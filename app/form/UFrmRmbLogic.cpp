@@ -11,20 +11,12 @@
 
 namespace {
 
-// Blanks around a value are no part of it, as the tool takes them.
-constexpr std::string_view kBlanks[] = {" ", "\t", "\xC2\xA0", "\xE3\x80\x80"};  // and no-break, ideographic
-
-// Text without the blanks around it; Lead: the characters of blanks before it.
+// Text without the blanks around it (TCnFigures::Trim); Lead: the characters of blanks before it.
 std::string_view Trim(std::string_view Text, std::size_t& Lead) {
-  Lead = 0;
-  for (bool Cut = true; Cut;) {
-    Cut = false;
-    for (const std::string_view Blank : kBlanks) {
-      if (Text.starts_with(Blank)) Text.remove_prefix(Blank.size()), ++Lead, Cut = true;
-      if (Text.ends_with(Blank)) Text.remove_suffix(Blank.size()), Cut = true;
-    }
-  }
-  return Text;
+  std::size_t Bytes = 0;
+  const std::string_view Trimmed = TCnFigures::Trim(Text, Bytes);
+  Lead = CharacterCount(Text.substr(0, Bytes));
+  return Trimmed;
 }
 
 /// The amount of the figures, to the fen; none when they do not read.

@@ -1,12 +1,17 @@
 #include "UFrmRmbQt.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include "UNumeralEdit.h"
+#include "UPngImage.h"
 
 TFrmRmb::TFrmRmb(QWidget* Parent)
-    : TFormQt(FrmRmbControls, "FrmRmb", FrmRmbCaption, FrmRmbClientWidth, FrmRmbClientHeight, Parent) {}
+    : TFormQt(FrmRmbControls, "FrmRmb", FrmRmbCaption, FrmRmbClientWidth, FrmRmbClientHeight, Parent) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/rmb-32.png")))));  // the banknote, not the calendar
+}
 
 void TFrmRmb::showEvent(QShowEvent* Event) {
   TFormQt::showEvent(Event);

@@ -171,6 +171,14 @@ void TFormWin32::SetFieldText(const TControlLayout& Field, const std::string& Te
   FControls.SetNarrowText(Control(Field.Name), Text);
 }
 
+std::u16string TFormWin32::WideText(const TControlLayout& Control) const {
+  return WindowText(TFormWin32::Control(Control.Name));
+}
+
+void TFormWin32::SetWideText(const TControlLayout& Control, std::u16string_view Text) {
+  FControls.SetWideText(TFormWin32::Control(Control.Name), Text);
+}
+
 void TFormWin32::ShowCopiedBox() {
   std::wstring Text, Caption;
   MessageBoxW(FHandle, W(CopiedBoxText, Text), W(CopiedBoxCaption, Caption), MB_OK | MB_ICONINFORMATION);

@@ -66,6 +66,9 @@ class TFormWin32 {
   // The view operations every window of the program does alike.
   std::string FieldText(const TControlLayout& Field) const;
   void SetFieldText(const TControlLayout& Field, const std::string& Text);
+  /// The text a control shows, and a text shown in it, as UTF-16.
+  std::u16string WideText(const TControlLayout& Control) const;
+  void SetWideText(const TControlLayout& Control, std::u16string_view Text);
   void ShowCopiedBox();
 
  private:

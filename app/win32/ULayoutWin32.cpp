@@ -57,30 +57,27 @@ void TLayoutControls::Create(HWND Form, int FirstId) {
   const HGDIOBJ Unselected = GetCurrentObject(Measure, OBJ_FONT);
   // Tab follows the order of the windows among their siblings, and a new
   // window goes below the siblings made before it: the window's own controls
-  // come first, then the focusable controls in the layout's focus order, each
-  // after its label, then the rest, each after its parent.
+  // come first, then the focusable controls in the layout's focus order, then
+  // the rest, each after its parent. A screen reader names a picker or field
+  // by the static text just before it, so each label is made right before
+  // the control it names.
   std::vector<std::size_t> Order;
-  for (std::size_t I = 0; I < FLayout.size(); ++I)
-    if (FLayout[I].Parent == "FrmMain") Order.push_back(I);
-  // A screen reader names a picker or field by the static text just before
-  // it, so each label is made right before the control it names.
-  const auto IndexOf = [this](std::string_view Name) {
-    std::size_t I = 0;
-    while (I < FLayout.size() && FLayout[I].Name != Name) ++I;
-    return I;
+  std::vector<bool> Placed(FLayout.size());
+  const auto Put = [&](std::size_t I) {
+    if (!Placed[I]) Order.push_back(I), Placed[I] = true;
   };
-  int FocusCount = 0;
-  for (const TControlLayout& Layout : FLayout) FocusCount = std::max(FocusCount, Layout.TabOrder);
-  for (int Focus = 1; Focus <= FocusCount; ++Focus) {
-    const auto Focused = std::find_if(FLayout.begin(), FLayout.end(),
-                                      [Focus](const TControlLayout& Layout) { return Layout.TabOrder == Focus; });
-    if (Focused == FLayout.end()) continue;
-    for (std::size_t I = 0; I < FLayout.size(); ++I)
-      if (FLayout[I].LabelFor == Focused->Name) Order.push_back(I);
-    Order.push_back(IndexOf(Focused->Name));
-  }
+  const auto PutLabelled = [&](std::size_t I) {
+    for (std::size_t J = 0; J < FLayout.size(); ++J)
+      if (FLayout[J].LabelFor == FLayout[I].Name) Put(J);
+    Put(I);
+  };
   for (std::size_t I = 0; I < FLayout.size(); ++I)
-    if (FLayout[I].Parent != "FrmMain" && FLayout[I].TabOrder == 0 && FLayout[I].LabelFor.empty()) Order.push_back(I);
+    if (FLayout[I].Parent == "FrmMain") Put(I);
+  for (int Focus = 1; const TControlLayout* Focused = LayoutFocus(FLayout, Focus); ++Focus)
+    PutLabelled(static_cast<std::size_t>(Focused - FLayout.data()));
+  for (std::size_t I = 0; I < FLayout.size(); ++I)
+    if (FLayout[I].LabelFor.empty()) PutLabelled(I);
+  for (std::size_t I = 0; I < FLayout.size(); ++I) Put(I);  // a label of nothing
   for (const std::size_t I : Order) {
     const TControlLayout& Layout = FLayout[I];
     const HFONT Font = FFonts.Font(Layout.FontHeight, Layout.Bold);
@@ -163,10 +160,12 @@ RECT TLayoutControls::ControlPlace(const TControlLayout& Layout, HFONT Font, HDC
 
 // Control texts and converter texts meet through the platform layer's
 // conversion: the converter's narrow text is in the thread's ANSI code page.
-void TLayoutControls::SetNarrowText(HWND Field, const std::string& Text) {
+void TLayoutControls::SetNarrowText(HWND Field, const std::string& Text) { SetWideText(Field, NarrowToWide(Text)); }
+
+void TLayoutControls::SetWideText(HWND Window, std::u16string_view Text) {
   std::wstring Buffer;
-  SetWindowTextW(Field, W(NarrowToWide(Text), Buffer));
-  FitField(Field);
+  SetWindowTextW(Window, W(Text, Buffer));
+  FitField(Window);
 }
 
 void TLayoutControls::FitField(HWND Field) {

@@ -49,6 +49,8 @@ class TLayoutControls {
   /// Shows narrow Text (the thread's code page, as the converter writes) in
   /// Field, fitted.
   void SetNarrowText(HWND Field, const std::string& Text);
+  /// Shows Text in the control Window, fitted when it is a field.
+  void SetWideText(HWND Window, std::u16string_view Text);
   /// A field's text shown whole from its first character: in the field's
   /// layout font, or a pixel smaller and smaller again until it fits.
   void FitField(HWND Field);

@@ -77,6 +77,32 @@ constexpr TNumberCase kNumberCases[] = {
     {100000, false, true, "拾萬", "十万", "十萬"},
 };
 
+TEST(CnForms, EachOptionPairPicksItsOwnCharacterSet) {
+  // The script and the case each decide their own half: a set picked by one
+  // alone (traditional lower case as simplified lower) would write 万 and 点
+  // in a traditional text.
+  struct TCase {
+    TCnOptions Options;
+    const TCnCharSet* Set;
+    char16_t Wan, Point, Zero, Three;
+  };
+  const TCase kCases[] = {
+      {TCnOptions{}, &CnSimplifiedUpperChars, u'万', u'点', u'零', u'叁'},
+      {kTraditional, &CnTraditionalUpperChars, u'萬', u'點', u'零', u'參'},
+      {kLower, &CnSimplifiedLowerChars, u'万', u'点', u'〇', u'三'},
+      {kTraditionalLower, &CnTraditionalLowerChars, u'萬', u'點', u'〇', u'三'},
+  };
+  for (const TCase& C : kCases) {
+    const TCnCharSet& Set = CnCharSet(C.Options);
+    EXPECT_EQ(&Set, C.Set);
+    EXPECT_EQ(Set.Units[4], C.Wan);
+    EXPECT_EQ(Set.Units[0], C.Point);
+    EXPECT_EQ(Set.DigitZero, C.Zero);
+    EXPECT_EQ(Set.Digits[3], C.Three);
+  }
+  EXPECT_EQ(TCnDigits::NumberToCnUtf8(kTraditionalLower, false, false, 12'345), "一萬二千三百四十五");
+}
+
 TEST(CnForms, WholeNumberWorkedExamples) {
   for (const TNumberCase& C : kNumberCases) {
     SCOPED_TRACE(C.Value);

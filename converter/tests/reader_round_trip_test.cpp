@@ -421,4 +421,44 @@ TEST(ReadBack, AShareOfEachInGbk) {
     for (const std::uint64_t M : {Power, Power + 1, Power * 3 + 12}) CheckBothSigns(M, Failures);
 }
 
+// --- 〇 for 零 ------------------------------------------------------------
+
+/// Each 零 of Text (UTF-8) turned into 〇, one at a time, must be refused by
+/// Read at that very character: the payment rules write 零 in amounts and in
+/// the bank style, never 〇, and a text with one must not pass for its value.
+template <class TRead>
+void EachZeroAsCircleIsRefusedThere(const std::string& Text, TRead&& Read, TFailures& Failures) {
+  const std::string Zero = "零";
+  for (std::size_t At = Text.find(Zero); At != std::string::npos; At = Text.find(Zero, At + Zero.size())) {
+    std::string Altered = Text;
+    Altered.replace(At, Zero.size(), "〇");
+    const auto Got = Read(Altered);
+    const std::size_t Position = At / 3 + 1;  // every character here takes three bytes
+    if (Got) {
+      Failures.Add(Altered + " reads");
+    } else if (Got.Error().Position != Position) {
+      Failures.Add(Altered + " refused at " + std::to_string(Got.Error().Position) + ", not at its 〇");
+    }
+  }
+}
+
+TEST(ReadBack, EveryZeroOfAWrittenAmountOrBankDateTurnedIntoCircleIsRefusedAtIt) {
+  TFailures Failures;
+  const auto Amount = [](const std::string& T) { return TCnReader::CnUpperToCurrencyUtf8(T); };
+  for (std::int64_t Fen = -2'000; Fen <= 300'000; ++Fen)
+    EachZeroAsCircleIsRefusedThere(TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(Fen * 100)), Amount, Failures);
+  for (const std::int64_t Yuan : {100'010LL, 1'000'000'001LL, 100'000'000'100'000LL, 922'337'203'685'477LL})
+    for (const bool Guarded : {false, true})
+      EachZeroAsCircleIsRefusedThere(
+          TCnDigits::CurrencyToCnUpperUtf8(Guarded, Currency::FromScaled(Yuan * 10'000 + 500)), Amount, Failures);
+  const auto Date = [](const std::string& T) { return TCnReader::CnUpperToDateUtf8(T); };
+  for (std::int64_t N = 0; N <= 73'051; ++N) {  // 1899-12-30 to 2099-12-31
+    for (const bool DigitByDigit : {false, true}) {
+      EachZeroAsCircleIsRefusedThere(TCnDigits::DateToCnBankUtf8(DigitByDigit, static_cast<double>(N)), Date, Failures);
+      EachZeroAsCircleIsRefusedThere(TCnDigits::DateToCnUpperUtf8(DigitByDigit, static_cast<double>(N)), Date,
+                                     Failures);
+    }
+  }
+}
+
 }  // namespace

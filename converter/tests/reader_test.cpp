@@ -233,6 +233,62 @@ TEST(CnReader, KindOfTellsTheKindByTheMarks) {
   }
 }
 
+TEST(CnReader, TraditionalScriptAlwaysDecidesTheUnits) {
+  // Given the traditional script, 兆 is 10^12 and 京 10^16 whatever the
+  // characters, so a simplified 万亿 is out of order; the simplified script
+  // decides only a text that shows neither script's own characters.
+  struct TCase {
+    const char* Text;
+    std::int64_t Traditional;  // 0: refused
+    std::int64_t Simplified;   // 0: refused; with a caution when the text has a 兆 alone
+  };
+  const TCase kCases[] = {
+      {"壹兆", 1'000'000'000'000, 10'000'000'000'000'000},
+      {"壹兆叁仟億", 1'300'000'000'000, 1'300'000'000'000},
+      {"壹兆叁仟亿", 1'300'000'000'000, 10'000'300'000'000'000},
+      {"壹兆贰仟億", 1'200'000'000'000, 0},  // both scripts and a 兆: refused
+      {"壹万亿", 0, 1'000'000'000'000},
+      {"壹兆零壹万亿", 0, 10'001'000'000'000'000},
+      {"叁万贰仟", 32'000, 32'000},
+  };
+  for (const TCase& Case : kCases) {
+    SCOPED_TRACE(Case.Text);
+    const auto Traditional = TCnReader::CnToNumberUtf8(TCnScript::Traditional, Case.Text);
+    EXPECT_EQ(Traditional ? Traditional.Value() : 0, Case.Traditional);
+    if (Traditional) {
+      EXPECT_FALSE(Traditional.HasCaution());
+    }
+    const auto Simplified = TCnReader::CnToNumberUtf8(TCnScript::Simplified, Case.Text);
+    EXPECT_EQ(Simplified ? Simplified.Value() : 0, Case.Simplified);
+    // The quick pass and the full reading agree on each, amounts too.
+    const auto Amount = TCnReader::CnToCurrencyUtf8(TCnScript::Traditional, std::string(Case.Text) + "元整");
+    EXPECT_EQ(Amount ? Amount.Value().Scaled() / 10'000 : 0, Case.Traditional);
+  }
+}
+
+TEST(CnReader, MessagesNameTheTextsOwnCharacters) {
+  struct TCase {
+    TCnScript Script;
+    const char* Text;
+    std::size_t Position;
+    const char* Message;
+  };
+  const TCase kCases[] = {
+      {TCnScript::Traditional, "六萬元整", 1, "六 is not a financial numeral (write 陸)"},
+      {TCnScript::Traditional, "六元整", 1, "六 is not a financial numeral (write 陸)"},
+      {TCnScript::Simplified, "六元整", 1, "六 is not a financial numeral (write 陆)"},
+      {TCnScript::Traditional, "兩元整", 1, "兩 may not stand here (write 貳)"},
+      {TCnScript::Simplified, "一百十元整", 1, "一 is not a financial numeral (write 壹)"},
+  };
+  for (const TCase& Case : kCases) {
+    SCOPED_TRACE(Case.Text);
+    const auto Read = TCnReader::CnToCurrencyUtf8(Case.Script, Case.Text);
+    ASSERT_FALSE(Read);
+    EXPECT_EQ(Read.Error().Position, Case.Position);
+    EXPECT_EQ(Read.Error().Message, Case.Message);
+  }
+}
+
 // --- The result type -------------------------------------------------------------
 
 static_assert(!std::is_convertible_v<TCnReadResult<std::int64_t>, std::int64_t>);

@@ -192,7 +192,6 @@ echo "deb_test: libcndigits-dev installed, examples/c/amount.c built and run, re
 # postgresql-15-cndigits: the installed extension in a server of the test's own.
 install_debs postgresql-15-cndigits
 pg_work=$(mktemp -d /tmp/deb_test-pg.XXXXXX)
-chmod 755 "$pg_work"  # the server runs as the postgres user
 answer=$(bash sql/postgresql/tests/pg_server.sh "$pg_work/server" -- psql -X -q -A -t -v ON_ERROR_STOP=1 -c 'CREATE EXTENSION cndigits' \
   -c "SELECT cn_amount(1234.56) || ' ' || cn_read_date('贰零壹贰年零壹拾月贰拾捌日') || ' ' || cn_check_status(110000, '拾壹万元整')") ||
   fail "the installed PostgreSQL extension failed"
@@ -236,8 +235,12 @@ zcat /usr/share/man/man1/daxie.1.gz | grep -q '^\.SH NAME' || fail "no manual pa
 [ -x /usr/bin/daxie-rmb ] || fail "no program /usr/bin/daxie-rmb"
 rmb_desktop=$(grep -l '^Exec=daxie-rmb$' $entries) || fail "no desktop entry starts daxie-rmb"
 rmb_icon=$(sed -n 's/^Icon=//p' "$rmb_desktop")
+for size in 32x32 48x48; do
+  [ -f "/usr/share/icons/hicolor/$size/apps/$rmb_icon.png" ] || fail "no $size icon named $rmb_icon"
+done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$rmb_icon.svg" ] || fail "no scalable icon named $rmb_icon"
 [ -f "/usr/share/metainfo/$rmb_icon.metainfo.xml" ] || fail "no AppStream file for $rmb_icon"
+zcat /usr/share/man/man1/daxie-rmb.1.gz | grep -q '^\.SH NAME' || fail "no manual page daxie-rmb.1"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/daxie-rmb --version | grep -q "$(sed -n 's/^daxie (\([^-)]*\).*/\1/p;q' packaging/debian/changelog)" ||
   fail "daxie-rmb --version without a display"
 
@@ -286,6 +289,22 @@ for entry in /usr/bin/daxie:daxie:/usr/bin/daxie /usr/bin/daxie-rmb:daxie_rmb:/u
       *': no'*) fail "$name: $line" ;;
     esac
   done <<<"$report"
+done
+# The SQL extensions, modules loaded into the engines' processes, with the
+# same flags: stack protector, RELRO with immediate binding.
+for entry in postgresql-15-cndigits:/usr/lib/postgresql/15/lib/cndigits.so:cndigits_postgresql \
+  sqlite3-cndigits:/usr/lib/sqlite3/cndigits.so:cndigits_sqlite; do
+  IFS=: read -r package file target <<<"$entry"
+  dpkg-deb -x "${deb[$package]}" "$hardening_dir"
+  report=$(hardening-check "$hardening_dir$file" 2>&1) || true
+  echo "$report"
+  for feature in 'Stack protected' 'Read-only relocations' 'Immediate binding'; do
+    grep -qE "^ *$feature: yes" <<<"$report" || fail "$file: '$feature' is not yes"
+  done
+  flags=$(flags_of "$target") || fail "no compile flags of $target in $release"
+  for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=2; do
+    grep -q -e "$flag" <<<"$flags" || fail "$file was compiled without $flag"
+  done
 done
 rm -rf "$hardening_dir"
 

@@ -131,3 +131,13 @@ def test_pandas_series_and_numpy_arrays():
         cndigits.amounts(column)
     assert cndigits.amounts(column, on_error="empty") == ["壹元整", "", ""]
 
+
+def test_a_fraction_of_a_fen_in_a_batch_is_a_caution_unless_rounded():
+    values = [Decimal("1.5"), Decimal("0.995"), "1.23500"]
+    with pytest.raises(cndigits.ReadError) as raised:
+        cndigits.amounts(values)
+    assert (raised.value.index, raised.value.caution, raised.value.text) == (1, True, "壹元整")
+    assert cndigits.amounts(values, on_error="empty") == ["壹元伍角整", "", ""]
+    # "1.23500" as a str has five places as written: refused, rounded or not.
+    assert cndigits.amounts(values, round=True, on_error="empty") == ["壹元伍角整", "壹元整", ""]
+    assert cndigits.amounts([Decimal("1.23500")], round=True) == ["壹元贰角肆分"]

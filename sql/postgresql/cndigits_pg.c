@@ -42,6 +42,11 @@
 
 PG_MODULE_MAGIC;
 
+/* The module is built with hidden visibility and PGDLLEXPORT made to mean
+ * visible (CMakeLists.txt). PostgreSQL 15's PG_FUNCTION_INFO_V1 marks a
+ * function's info record but not the function, so each function is marked
+ * PGDLLEXPORT where it is defined. */
+
 /* The texts the library writes are a few dozen characters; a longer one is
  * asked for again with the length the first call gave. */
 #define SHORT_TEXT CN_MAX_TEXT
@@ -207,7 +212,7 @@ static Numeric to_the_fen(Numeric value) {
  * takes halves away from zero, as the tool does).
  */
 PG_FUNCTION_INFO_V1(pg_cn_amount);
-Datum pg_cn_amount(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_amount(PG_FUNCTION_ARGS) {
   Numeric value = PG_GETARG_NUMERIC(0);
   const bool guarded = PG_GETARG_BOOL(1);
   char* figure = amount_figure(value, "cn_amount");
@@ -225,7 +230,7 @@ Datum pg_cn_amount(PG_FUNCTION_ARGS) {
 
 /* cn_number(value bigint) → text: numbers are written up to 8×10^18 in magnitude. */
 PG_FUNCTION_INFO_V1(pg_cn_number);
-Datum pg_cn_number(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_number(PG_FUNCTION_ARGS) {
   char figure[24];
   snprintf(figure, sizeof figure, "%" PRId64, (int64_t)PG_GETARG_INT64(0));
   PG_RETURN_TEXT_P(written(cn_number, figure, 0u, "number", figure));
@@ -233,14 +238,14 @@ Datum pg_cn_number(PG_FUNCTION_ARGS) {
 
 /* cn_digits(digits text) → text: one numeral per digit, 点 for '.'. */
 PG_FUNCTION_INFO_V1(pg_cn_digits);
-Datum pg_cn_digits(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_digits(PG_FUNCTION_ARGS) {
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
   PG_RETURN_TEXT_P(written(cn_digits, a.utf8, 0u, "digit string", a.given));
 }
 
 /* cn_date(day date, style text DEFAULT 'normal') → text; style 'normal' or 'bank'. */
 PG_FUNCTION_INFO_V1(pg_cn_date);
-Datum pg_cn_date(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_date(PG_FUNCTION_ARGS) {
   const DateADT day = PG_GETARG_DATEADT(0);
   const char* style = text_to_cstring(PG_GETARG_TEXT_PP(1));
   unsigned flags;
@@ -268,7 +273,7 @@ Datum pg_cn_date(PG_FUNCTION_ARGS) {
 /* cn_time(at time, style integer DEFAULT 1) → text; style 1 (拾贰时叁拾分肆拾伍秒)
  * or 2 (十二点三十分四十五秒). A fraction of a second is left out, as a clock shows it. */
 PG_FUNCTION_INFO_V1(pg_cn_time);
-Datum pg_cn_time(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_time(PG_FUNCTION_ARGS) {
   const TimeADT at = PG_GETARG_TIMEADT(0);
   const int32 style = PG_GETARG_INT32(1);
   int64 seconds;
@@ -287,7 +292,7 @@ Datum pg_cn_time(PG_FUNCTION_ARGS) {
 
 /* cn_read_amount(written text) → numeric, with two decimals. */
 PG_FUNCTION_INFO_V1(pg_cn_read_amount);
-Datum pg_cn_read_amount(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_read_amount(PG_FUNCTION_ARGS) {
   char* figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_AMOUNT, "written amount");
   PG_RETURN_DATUM(
       DirectFunctionCall3(numeric_in, CStringGetDatum(figure), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1)));
@@ -297,7 +302,7 @@ Datum pg_cn_read_amount(PG_FUNCTION_ARGS) {
  * (點), a decimal with every digit it is written with (壹仟点零壹零 is
  * 1000.010). */
 PG_FUNCTION_INFO_V1(pg_cn_read_number);
-Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
   const bool point = strstr(a.utf8, "点") != NULL || strstr(a.utf8, "點") != NULL;
   char* figure = read_figure(a, point ? CN_AS_DECIMAL : CN_AS_NUMBER, "written number");
@@ -307,7 +312,7 @@ Datum pg_cn_read_number(PG_FUNCTION_ARGS) {
 
 /* cn_read_date(written text) → date. 零年零月零日 is a day before 0001-01-01, past the range. */
 PG_FUNCTION_INFO_V1(pg_cn_read_date);
-Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
   Utf8Arg a = utf8_arg(PG_GETARG_TEXT_PP(0));
   char* figure = read_figure(a, CN_AS_DATE, "written date");
   int year, month, mday;
@@ -319,7 +324,7 @@ Datum pg_cn_read_date(PG_FUNCTION_ARGS) {
 
 /* cn_read_time(written text) → time. */
 PG_FUNCTION_INFO_V1(pg_cn_read_time);
-Datum pg_cn_read_time(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_read_time(PG_FUNCTION_ARGS) {
   char* figure = read_figure(utf8_arg(PG_GETARG_TEXT_PP(0)), CN_AS_TIME, "written time");
   int hour = 0, minute = 0, second = 0;
   if (sscanf(figure, "%d:%d:%d", &hour, &minute, &second) < 2) elog(ERROR, "cndigits read the time as \"%s\"", figure);
@@ -342,11 +347,11 @@ static int check(PG_FUNCTION_ARGS) {
 /* cn_check(amount numeric, written text) → boolean: true only when the text
  * reads, with no caution, as the amount to the fen. */
 PG_FUNCTION_INFO_V1(pg_cn_check);
-Datum pg_cn_check(PG_FUNCTION_ARGS) { PG_RETURN_BOOL(check(fcinfo) == CN_SAME); }
+PGDLLEXPORT Datum pg_cn_check(PG_FUNCTION_ARGS) { PG_RETURN_BOOL(check(fcinfo) == CN_SAME); }
 
 /* cn_check_status(amount numeric, written text) → 'same', 'other', 'unreadable' or 'caution'. */
 PG_FUNCTION_INFO_V1(pg_cn_check_status);
-Datum pg_cn_check_status(PG_FUNCTION_ARGS) {
+PGDLLEXPORT Datum pg_cn_check_status(PG_FUNCTION_ARGS) {
   switch (check(fcinfo)) {
     case CN_SAME:
       PG_RETURN_TEXT_P(cstring_to_text("same"));

@@ -168,7 +168,8 @@ std::optional<TCnValueError> TCnToolConverter::Date(std::string_view Value, TCnO
   TCnDate D;
   if (auto Bad = TCnFigures::ReadDateAsWritten(Value, D)) return FromFigure(Value, *Bad);
   const TDateTime When = TCnFigures::DateToDateTime(D);
-  const bool Digit = FOptions.DigitByDigitYear.value_or(FOptions.Bank);
+  const bool Digit = FOptions.DigitByDigitYear.value_or(
+      cnrules::YearDigitByDigit(FOptions.Bank, FOptions.Forms.Case == TCnCase::Lower));
   const std::string Text = FOptions.Bank ? TCnDigits::DateToCnBankUtf8(FOptions.Forms.Script, Digit, When)
                                          : TCnDigits::DateToCnUtf8(FOptions.Forms, Digit, When);
   return PutText(Text, Out, "the date could not be written");

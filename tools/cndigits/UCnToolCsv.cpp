@@ -1,6 +1,8 @@
 #include "UCnToolCsv.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -57,47 +59,90 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
-/// Field Index of a CSV record (as TCsvFields reads it) without taking the
-/// record apart: a view into Body when the field is unquoted, else unquoted
-/// into Scratch; nothing when the record has fewer fields (Count: how many).
-std::optional<std::string_view> CsvField(std::string_view Body, char Delimiter, std::size_t Index, std::string& Scratch,
-                                         std::size_t& Count) {
-  std::size_t Start = 0, Field = 0;
-  for (;;) {
-    // The field at Start runs to the next delimiter outside quotes.
-    std::size_t End = Start;
-    bool Quoted = Start < Body.size() && Body[Start] == '"';
-    if (Quoted) {
-      for (End = Start + 1; End < Body.size(); ++End) {
-        if (Body[End] != '"') continue;
-        if (End + 1 < Body.size() && Body[End + 1] == '"') {
-          ++End;
-          continue;
-        }
-        break;
-      }
+/// Where the first byte A or B stands in Body from From on; Body's size when
+/// neither does. Eight bytes a step: a byte equal to A or B is a zero byte of
+/// the word XOR A or XOR B, each found exactly (no carry crosses a byte), so
+/// that the bytes before From can be masked out of the last, overlapping step.
+std::size_t NextOf(std::string_view Body, char A, char B, std::size_t From) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Body.data());
+  std::size_t I = From;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kLows = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t SplatA = kOnes * static_cast<unsigned char>(A), SplatB = kOnes * static_cast<unsigned char>(B);
+    const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };  // 0x80 a zero byte
+    const auto Found = [&](std::size_t At) {  // the bytes A or B of the word at At, as bits
+      std::uint64_t Word;
+      std::memcpy(&Word, P + At, 8);
+      return Zeros(Word ^ SplatA) | Zeros(Word ^ SplatB);
+    };
+    for (; I + 8 <= Body.size(); I += 8) {
+      if (const std::uint64_t Zero = Found(I)) return I + static_cast<std::size_t>(std::countr_zero(Zero)) / 8;
     }
-    const std::size_t Stop = Body.find(Delimiter, std::min(End, Body.size()));
-    End = Stop == std::string_view::npos ? Body.size() : Stop;
-    if (Field == Index) {
-      const std::string_view Raw = Body.substr(Start, End - Start);
-      std::optional<std::string_view> Found = Raw;
-      if (Quoted) {
-        const TCsvFields Parsed(Raw, Delimiter);  // the one field, unquoted
-        Scratch = Parsed[0];
-        Found = Scratch;
-      }
-      // Count the rest only for a record too short, which this one is not.
-      Count = Index + 1;
-      return Found;
+    if (I < Body.size() && Body.size() >= 8) {
+      // The last bytes in the last eight, the ones before I left out.
+      const std::size_t Last = Body.size() - 8;
+      const std::uint64_t Zero = Found(Last) & (~std::uint64_t{0} << (8 * (I - Last)));
+      return Zero == 0 ? Body.size() : Last + static_cast<std::size_t>(std::countr_zero(Zero)) / 8;
     }
-    ++Field;
-    if (End >= Body.size()) break;
-    Start = End + 1;
   }
-  Count = Field;
-  return std::nullopt;
+  for (; I < Body.size(); ++I)
+    if (P[I] == static_cast<unsigned char>(A) || P[I] == static_cast<unsigned char>(B)) return I;
+  return Body.size();
 }
+
+/// Where in Body the next byte C stands from From on; Body's size when none does.
+std::size_t Next(std::string_view Body, char C, std::size_t From) {
+  if (From >= Body.size()) return Body.size();
+  const auto* At = static_cast<const char*>(std::memchr(Body.data() + From, C, Body.size() - From));
+  return At == nullptr ? Body.size() : static_cast<std::size_t>(At - Body.data());
+}
+
+/// The quote that closes a quoted field whose text begins at From (a doubled
+/// quote is a quote of the text); Body's size when none does.
+std::size_t ClosingQuote(std::string_view Body, std::size_t From) {
+  for (std::size_t Quote = Next(Body, '"', From);; Quote = Next(Body, '"', Quote + 2)) {
+    if (Quote + 1 >= Body.size() || Body[Quote + 1] != '"') return Quote;
+  }
+}
+
+/// A CSV record's fields (as TCsvFields reads them) walked once without being
+/// taken apart: where field Index stands, and the first quote that stands
+/// inside an unquoted field (a character there, as spreadsheets take it, but
+/// not what a CSV writer writes). A quoted field runs to its closing quote,
+/// and what follows that quote up to the delimiter is text whose quotes are
+/// characters; a quoted field not closed takes the rest of the record.
+struct TCsvWalk {
+  std::size_t Count = 0;  // fields in the record, when it has no field Index
+  std::size_t Start = 0;  // field Index as it stands, quotes and all
+  std::size_t Length = 0;
+  bool Found = false;
+  bool Quoted = false;
+  std::optional<std::pair<std::size_t, std::size_t>> Stray;  // its field (0-based) and byte offset
+
+  TCsvWalk(std::string_view Body, char Delimiter, std::size_t Index) {
+    for (std::size_t At = 0, Field = 0;; ++Field) {
+      const bool InQuotes = At < Body.size() && Body[At] == '"';
+      std::size_t End = Body.size();
+      if (InQuotes) {
+        const std::size_t Closing = ClosingQuote(Body, At + 1);
+        if (Closing < Body.size()) End = Next(Body, Delimiter, Closing + 1);
+      } else {
+        End = NextOf(Body, Delimiter, '"', At);
+        if (End < Body.size() && Body[End] == '"') {
+          if (!Stray) Stray = std::pair{Field, End};
+          End = Next(Body, Delimiter, End + 1);
+        }
+      }
+      if (Field == Index) Found = true, Start = At, Length = End - At, Quoted = InQuotes;
+      // Past field Index, only a quote still to come can make a stray one.
+      if (End >= Body.size() || (Field >= Index && (Stray || Next(Body, '"', End) == Body.size()))) {
+        Count = Field + 1;
+        return;
+      }
+      At = End + 1;
+    }
+  }
+};
 
 /// The field of a header record to put after it: NAME（大写）, or NAME（大寫） in
 /// traditional characters, quoted when it must be.
@@ -108,34 +153,6 @@ std::string CsvHeaderField(std::string_view Name, char Delimiter, TCnScript Scri
   std::string Quoted = "\"";
   for (const char C : Field) Quoted += C == '"' ? std::string("\"\"") : std::string(1, C);
   return Quoted + '"';
-}
-
-/// The first quote of Body that stands inside an unquoted field: its field
-/// (0-based) and its byte offset in Body.
-std::optional<std::pair<std::size_t, std::size_t>> StrayQuote(std::string_view Body, char Delimiter) {
-  std::size_t Field = 0;
-  bool Quoted = false, FieldStart = true, AfterQuotes = false;
-  for (std::size_t I = 0; I < Body.size(); ++I) {
-    const char C = Body[I];
-    if (Quoted) {
-      if (C == '"' && I + 1 < Body.size() && Body[I + 1] == '"')
-        ++I;
-      else if (C == '"')
-        Quoted = false, AfterQuotes = true;
-      continue;
-    }
-    if (C == Delimiter) {
-      ++Field, FieldStart = true, AfterQuotes = false;
-      continue;
-    }
-    if (C == '"' && FieldStart) {
-      Quoted = true, FieldStart = false;
-      continue;
-    }
-    if (C == '"' && !AfterQuotes) return std::pair{Field, I};
-    FieldStart = false;
-  }
-  return std::nullopt;
 }
 
 /// Where the records of CSV input end (ReadUnits' Split): quotes decide, a
@@ -264,7 +281,8 @@ class TCsvRun {
       Record.LineEnd = "\n";
       if (Record.Body.ends_with('\r')) Record.Body.remove_suffix(1), Record.LineEnd = "\r\n";
     }
-    const std::size_t Lines = static_cast<std::size_t>(std::count(Unit.begin(), Unit.end(), '\n'));
+    std::size_t Lines = 0;  // most records are one line, its line end their last byte
+    for (std::size_t At = Next(Unit, '\n', 0); At < Unit.size(); At = Next(Unit, '\n', At + 1)) ++Lines;
     std::string_view Fields = Record.Body;
     if (FFirst && !FMark.empty() && Fields.starts_with(FMark)) Fields.remove_prefix(FMark.size());
     bool Go = true;
@@ -323,19 +341,22 @@ class TCsvRun {
     FOut.Put(Body);
     FOut.Put(FOptions.Delimiter);
     const auto Where = [this] { return "line " + std::to_string(FLineNumber) + ", column"; };
-    std::size_t Count = 0;
-    const auto Field = CsvField(Fields, FOptions.Delimiter, FColumn, FScratch, Count);
-    if (!Field) {
+    const TCsvWalk Walk(Fields, FOptions.Delimiter, FColumn);
+    if (!Walk.Found) {
       FStreams.WriteError("cndigits: " + Where() + " " + std::to_string(FColumn + 1) + ": the record has only " +
-                          std::to_string(Count) + (Count == 1 ? " field\n" : " fields\n"));
+                          std::to_string(Walk.Count) + (Walk.Count == 1 ? " field\n" : " fields\n"));
       FOutcome.Failed();
     } else {
+      std::string_view Field = Fields.substr(Walk.Start, Walk.Length);
+      if (Walk.Quoted) {
+        FScratch = TCsvFields(Field, FOptions.Delimiter)[0];  // the one field, unquoted
+        Field = FScratch;
+      }
       std::optional<TCnValueError> Caution;
-      const auto Error = FConverter.Convert(*Field, FOut, Caution);
+      const auto Error = FConverter.Convert(Field, FOut, Caution);
       if (Error || Caution) FOutcome.Tell(FStreams, Where(), FColumn + 1, Error, Caution);
     }
-    if (!std::memchr(Fields.data(), '"', Fields.size())) return;
-    if (const auto Stray = StrayQuote(Fields, FOptions.Delimiter)) {
+    if (const auto& Stray = Walk.Stray) {
       // Taken as a character, as spreadsheets take it; but the file is not
       // what a CSV writer writes, and its fields may be meant otherwise.
       const std::size_t FieldStart = Fields.rfind(FOptions.Delimiter, Stray->second);

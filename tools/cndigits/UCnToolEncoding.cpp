@@ -41,6 +41,33 @@ std::string OtherReading(std::string_view Given, std::string_view What) {
   return {};
 }
 
+/// A value on the command line: text in the terminal's encoding, or, when it
+/// is not, in the data's (a field that a script takes from a GBK file and
+/// hands over as it is). Written in the terminal's.
+class TArgumentCodec final : public TCnTextCodec {
+ public:
+  TArgumentCodec(std::unique_ptr<TCnTextCodec> Terminal, std::unique_ptr<TCnTextCodec> Data)
+      : FTerminal(std::move(Terminal)), FData(std::move(Data)) {}
+  std::string Name() const override { return FTerminal->Name() + " or " + FData->Name(); }
+  bool IsUtf8() const override { return false; }
+  std::string_view ByteOrderMark() const override { return FTerminal->ByteOrderMark(); }
+  bool ToUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
+    const std::size_t Kept = Out.size();
+    std::size_t Unused = 0;
+    if (FTerminal->ToUtf8(Text, Out, BadAt)) return true;
+    Out.resize(Kept);
+    if (FData->ToUtf8(Text, Out, Unused)) return true;
+    Out.resize(Kept);
+    return false;
+  }
+  bool FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
+    return FTerminal->FromUtf8(Text, Out, BadAt);
+  }
+
+ private:
+  std::unique_ptr<TCnTextCodec> FTerminal, FData;
+};
+
 }  // namespace
 
 std::optional<std::string> OpenCnToolEncodings(const TCnToolOptions& Options, TCnToolEncodings& Encodings) {
@@ -58,6 +85,9 @@ std::optional<std::string> OpenCnToolEncodings(const TCnToolOptions& Options, TC
     static constexpr const char* kNames[] = {"UTF-8", "GBK", "GB18030", "Big5"};
     return std::string("this system has no converter for ") + kNames[static_cast<int>(*Options.Encoding)];
   }
+  if (Options.Encoding && Encodings.Data->Name() != Encodings.Arguments->Name())
+    Encodings.Arguments =
+        std::make_unique<TArgumentCodec>(std::move(Encodings.Arguments), TCnTextCodec::Open(*Options.Encoding));
   return std::nullopt;
 }
 

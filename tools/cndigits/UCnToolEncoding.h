@@ -1,7 +1,8 @@
 #pragma once
 // The encodings of one run of the tool. The values given as arguments are
-// in the terminal's encoding: UTF-8, or with --locale the locale's. Standard
-// input and output are in --encoding's, else in the terminal's. Every value
+// in the terminal's encoding: UTF-8, or with --locale the locale's (or, when
+// they are not text in it, in --encoding's). Standard input and output are
+// in --encoding's, else in the terminal's. Every value
 // goes on in UTF-8, and its text is written only when the output's encoding
 // holds every character of it.
 
@@ -15,7 +16,7 @@
 #include "UCnToolStreams.h"
 
 struct TCnToolEncodings {
-  std::unique_ptr<TCnTextCodec> Arguments;  // the values on the command line, and messages
+  std::unique_ptr<TCnTextCodec> Arguments;  // the values on the command line, and messages (in the terminal's)
   std::unique_ptr<TCnTextCodec> Data;       // standard input and output
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "UCnFigures.h"
+
 /// Counts characters and finds them in UTF-8 text.
 class TCharacters {
  public:
@@ -45,8 +47,9 @@ std::string BadBytes(std::string_view Text, std::size_t At);
 
 /// Text for a terminal: every invisible character is named by its code point
 /// (the quotes around a character so named dropped), every byte that is not
-/// UTF-8 by its value. Nothing reaches standard error raw.
-std::string Visible(std::string_view Text);
+/// UTF-8 by its value. Nothing reaches standard error raw. The packages show
+/// their messages the same way.
+inline std::string Visible(std::string_view Text) { return TCnFigures::Visible(Text); }
 
 /// False when Text has no blank at either end for Trim to strip (the usual case, told quickly).
 inline bool MayBeBlank(std::string_view Text) {
@@ -56,5 +59,6 @@ inline bool MayBeBlank(std::string_view Text) {
   return !Text.empty() && (Blankish(Text.front()) || Blankish(Text.back()));
 }
 
-/// Strips blanks (space, tab, and in UTF-8 U+00A0 and U+3000) from both ends; Lead: how many bytes went from the front.
-std::string_view Trim(std::string_view Text, std::size_t& Lead);
+/// Strips blanks (space, tab, and in UTF-8 U+00A0 and U+3000) from both ends, as
+/// the packages do too; Lead: how many bytes went from the front.
+inline std::string_view Trim(std::string_view Text, std::size_t& Lead) { return TCnFigures::Trim(Text, Lead); }

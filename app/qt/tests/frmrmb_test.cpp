@@ -40,6 +40,7 @@ class FrmRmbTest : public QObject {
   void readBack_comparesWithTheFigures();
   void keyboard_walksFiguresCopiesAndReadBack();
   void longestAmounts_showWhole();
+  void everyMessage_fitsItsLine();
 };
 
 void FrmRmbTest::typing_eachKeystrokeSpellsTheFiguresItLeaves() {
@@ -158,6 +159,30 @@ void FrmRmbTest::longestAmounts_showWhole() {
       QVERIFY2(Field->Fits(Field->text(), Field->font()), Name);
       QVERIFY(Field->font().pixelSize() >= TNumeralEdit::SmallestPixelSize);
     }
+  }
+}
+
+// Each refusal and caution, the figures' under them and the read-back's in
+// its field, is seen whole: the message line is as wide as its text needs,
+// and the answer fits its field (a pixel smaller where it must).
+void FrmRmbTest::everyMessage_fitsItsLine() {
+  TFrmRmb Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Window));
+  auto* Figure = Find<QLineEdit>(Window, "TxtFigure");
+  auto* Message = Find<QLabel>(Window, "TxtMessage");
+  for (const char16_t* Typed : {u"12x", u"1,23.4", u"1.", u"1.23456", u"922337203685478", u"¥", u"1.2349",
+                                u"-922337203685477.5807x", u"９２２３３７２０３６８５４７７．５８０７"}) {
+    Figure->setText(Q(Typed));
+    QVERIFY2(!Message->text().isEmpty() || QString(Q(Typed)).endsWith(u'７'), qPrintable(Q(Typed)));
+    QVERIFY2(Message->sizeHint().width() <= Message->width(), qPrintable(Message->text()));
+  }
+  auto* Read = Find<QLineEdit>(Window, "TxtRead");
+  auto* Answer = Find<TNumeralEdit>(Window, "TxtReadValue");
+  Figure->setText(QStringLiteral("10"));
+  for (const char16_t* Written : {u"拾壹万元整", u"壹兆元整", u"壹佰万零零元整", u"壹拾万零柒仟元整x", u"壹元"}) {
+    Read->setText(Q(Written));
+    QVERIFY2(Answer->Fits(Answer->text(), Answer->font()), qPrintable(Answer->text()));
   }
 }
 

@@ -22,19 +22,7 @@ if [ "${1:-}" != --inside ]; then
 fi
 shift
 daxie=$1 probe=$2 wine_run=$3 layout=$4 work=$5 shot=$6 locale=${7:-zh_CN.UTF-8}
-
-# A prefix and a HOME of the test's own, in the locale given (code page 936
-# for zh_CN, 1252 for en_US); Wine links the prefix's Desktop and Documents to
-# $HOME.
-mkdir -p "$work/home"
-export HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winebrowser.exe=d;winemenubuilder.exe=d"
-export LANG=$locale LC_ALL=$locale
-sh "$wine_run" "$WINEPREFIX" "$probe" read >/dev/null  # makes the prefix on first use
-cleanup() { wineserver -k 2>/dev/null || true; rm -f "$work/hold"; }
-trap cleanup EXIT
-
-fail() { echo "e2e: $*" >&2; exit 1; }
+. "$(dirname "$0")/e2e_win32_helpers.sh"
 
 # --- the independent speller -------------------------------------------------
 # date_styles Y M D -> "normal<TAB>bank"; time_styles H M S -> "one<TAB>two"
@@ -76,59 +64,9 @@ time_styles() { echo "$1 $2 $3" | awk -v mode=time "$speller"; }
 [ "$(time_styles 12 30 45)" = $'拾贰时叁拾分肆拾伍秒\t十二点三十分四十五秒' ] || fail "speller: times"
 [ "$(time_styles 9 0 10)" = $'玖时零分拾秒\t九点零分十秒' ] || fail "speller: zero and ten"
 
-# --- the layout: where the controls are ----------------------------------------
-# centre X Y of a control of Panel2 (at the client's corner), from the layout table.
-centre() {
-  sed -n "s/^ *{\"$1\", *[^{]*{\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" "$layout" |
-    awk '{ print int($1 + $3 / 2), int($2 + $4 / 2) }'
-}
-
 # --- start ------------------------------------------------------------------------
-start=$(date +%s)
-wine "$daxie" >/dev/null 2>&1 &
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^楠舟日期大写转换器 V1\.0$' | head -n 1) || true
-[ -n "$window" ] || fail "the window never appeared"
-shown=$(date +%s)
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# Wine draws the frame itself (no window manager): the client area is the
-# window less its border on three sides and the caption on top.
-border=$(( (WIDTH - 600) / 2 ))
-top=$(( HEIGHT - 397 - border ))
-[ "$border" -ge 0 ] && [ "$top" -ge 0 ] || fail "the window is ${WIDTH}x${HEIGHT}, smaller than its 600x397 client area"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot"
+start_window "$daxie" '^楠舟日期大写转换器 V1\.0$'
 
-click() {  # click <control>
-  local cx= cy=
-  read -r cx cy < <(centre "$1") || true
-  [ -n "$cx" ] || fail "no control $1 in the layout"
-  xdotool mousemove --window "$window" $((border + cx)) $((top + cy)) click 1
-}
-
-# press_return <window>: the keyboard focus to it, then Return. A window just
-# mapped may not take the focus yet (BadMatch): try again a moment later.
-press_return() {
-  for _ in $(seq 50); do
-    xdotool windowfocus --sync "$1" 2>/dev/null && { xdotool key Return; return 0; }
-    sleep 0.1
-  done
-  fail "window $1 never took the keyboard focus"
-}
-
-# copy <button>: clicks it, expects the success box, closes it with Return; prints the clipboard.
-copy() {
-  click "$1"
-  local box
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^提示$' | head -n 1) || true
-  [ -n "$box" ] || fail "no success box after $1"
-  press_return "$box"
-  for _ in $(seq 100); do xdotool search --name '^提示$' >/dev/null || break; sleep 0.05; done
-  if xdotool search --name '^提示$' >/dev/null; then fail "the box after $1 did not close on Return"; fi
-  # Exactly the text: no line break after it (which $(...) would hide).
-  xclip -o -selection clipboard >"$work/clip"
-  [ "$(tail -c 1 "$work/clip" | od -An -tx1 | tr -d ' ')" != 0a ] || fail "a line break after the text of $1"
-  cat "$work/clip"
-}
 
 # one_of TEXT CANDIDATES...: TEXT is one of them
 one_of() { local t=$1; shift; for c in "$@"; do [ "$t" = "$c" ] && return 0; done; return 1; }

@@ -83,6 +83,7 @@ wineserver -w
 drive_c=$WINEPREFIX/drive_c
 program_dir="$drive_c/Program Files/daxie"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/桐岫大写转换器.lnk"
+rmb_shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/楠舟人民币大写转换器.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\daxie'
 caption='楠舟日期大写转换器 V1.0'
 window_name=${caption% *}  # the program as its window names it
@@ -129,11 +130,17 @@ wineserver -w
 
 [ -d "$program_dir" ] || fail "nothing installed in C:\\Program Files\\daxie: $(ls "$drive_c"/Program*/ 2>&1 | tr '\n' ' ')"
 installed=$(cd "$program_dir" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | tr '\n' ' ')
-[ "$installed" = "Uninstall.exe daxie.exe " ] ||
-  fail "the program folder should hold daxie.exe and Uninstall.exe, holds: $installed"
-# The installer and the zip carry the same program.
-unzip -p "$zip" daxie.exe | cmp -s - "$program_dir/daxie.exe" ||
-  fail "the installed daxie.exe differs from the zip's"
+[ "$installed" = "Uninstall.exe daxie-rmb.exe daxie.exe " ] ||
+  fail "the program folder should hold daxie.exe, daxie-rmb.exe and Uninstall.exe, holds: $installed"
+# The installer and the zip carry the same programs.
+for exe in daxie.exe daxie-rmb.exe; do
+  unzip -p "$zip" "$exe" | cmp -s - "$program_dir/$exe" || fail "the installed $exe differs from the zip's"
+done
+# The amount window's own shortcut.
+[ -f "$rmb_shortcut" ] || fail "no Start-menu shortcut $rmb_shortcut"
+rmb_link_texts=$(strings -a "$rmb_shortcut"; strings -a -el "$rmb_shortcut")
+grep -qF 'C:\Program Files\daxie\daxie-rmb.exe' <<<"$rmb_link_texts" ||
+  fail "the amount window's shortcut does not point at C:\Program Files\daxie\daxie-rmb.exe"
 
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 # A shell link holds its target's path in the ANSI code page and in UTF-16.
@@ -256,6 +263,7 @@ wine "C:\\Program Files\\daxie\\Uninstall.exe" /S >/dev/null 2>&1 || true
 wineserver -w
 [ ! -e "$program_dir" ] || fail "the uninstall left C:\\Program Files\\daxie: $(ls -A "$program_dir" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstall left the Start-menu shortcut"
+[ ! -e "$rmb_shortcut" ] || fail "the uninstall left the amount window's Start-menu shortcut"
 [ -z "$(reg_values)" ] || fail "the uninstall left the Apps & Features entry"
 wineserver -w
 grep -qiF 'Uninstall\\daxie]' "$WINEPREFIX/system.reg" && fail "system.reg still holds the uninstall key"

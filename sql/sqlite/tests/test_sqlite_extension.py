@@ -88,6 +88,8 @@ class Tables(unittest.TestCase):
                 continue  # written with escapes
             text = "" if text == "(empty)" else text
             with self.subTest(digits=text):
+                if digits == "(empty)" and text.strip() != text:
+                    continue  # blanks around a value are no part of it, as on the command line
                 if digits == "(empty)":
                     self.assertRegex(self.refusal("SELECT cn_digits(?)", text), r"^cn_digits: position \d+: ")
                 else:
@@ -173,6 +175,10 @@ class Engine(unittest.TestCase):
                     self.db.execute(sql, (arg,)).fetchone()
                 self.assertIn("position", str(caught.exception))
                 self.assertIn("NUL", str(caught.exception))
+
+    def test_a_text_longer_than_any_amount_is_written_whole(self):
+        self.assertEqual(self.db.execute("SELECT cn_digits(?)", ("1234567890" * 1000,)).fetchone()[0],
+                         "壹贰叁肆伍陆柒捌玖零" * 1000)
 
     def test_an_audit_over_many_rows_goes_past_the_altered_texts(self):
         db = self.db

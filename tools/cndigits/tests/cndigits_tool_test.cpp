@@ -368,6 +368,15 @@ constexpr TWrittenAmount kWrittenAmounts[] = {
     {"1234,567", 0, 4, -1},
     {",123", 0, 0, -1},
     {"1,234,56", 0, 5, -1},
+    // A first group of 0 is a decimal comma, never thousands: refused at the comma.
+    {"0,500", 0, 1, -1},
+    {"00,123", 0, 2, -1},
+    {"0,010", 0, 1, -1},
+    {"000,000", 0, 3, -1},
+    {"¥0,500", 0, 3, -1},
+    {"０，５００", 0, 3, -1},
+    {"-0,5", 0, 2, -1},
+    {"10,500", 105000000, -1, -1},
     {"1.234,56", 0, 5, -1},
     {"¥", 0, 2, -1},
     {"¥¥5", 0, 2, -1},
@@ -514,6 +523,7 @@ TEST(CnDigitsTool, WhatIsNotShownIsNamed) {
       {"1\u200b\n", "line 1, position 2: unexpected U+200B (zero-width space): "},
       {"1\x1a\n", "line 1, position 2: unexpected U+001A (Ctrl-Z): "},
       {"1\r2\n", "line 1, position 2: unexpected U+000D (carriage return): "},
+      {"1\xee\x80\x80\n", "line 1, position 2: unexpected U+E000: "},  // private use: no glyph to trust
       {"1\xed\xa0\x80\n", "line 1, position 2: bytes ED A0 80 are not UTF-8"},
       {"12\xff\n", "line 1, position 3: bytes FF are not UTF-8\n"},
       {"\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
@@ -616,6 +626,48 @@ TEST(CnDigitsTool, LinesAndRecordsPast64MiBAreRefusedWithTheirLineNumbers) {
     EXPECT_EQ(Input.Errors,
               "cndigits: line 2: the record is longer than 64 MiB (a quoted field not closed?); the rest of the input "
               "is not read\n");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CnDigitsTool, ArgumentsAreTheTerminalsTextOrElseInTheDataEncoding) {
+  // Typed in a UTF-8 terminal, or handed over from a GBK or Big5 file by a
+  // script: both read, and the output stays in --encoding's.
+  const std::string Gbk = "\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb", Big5 = "\xb3\xfc\xac\x42\xa4\xb8\xbe\xe3";  // 壹拾元整
+  struct TCase {
+    std::vector<std::string> Args;
+    int Status;
+    const char* Output;
+    const char* Errors;  // a part of standard error
+  };
+  const TCase kCases[] = {
+      {{"--encoding", "gbk", "check", "10", "壹拾元整"}, CnToolOk, "", ""},
+      {{"--encoding", "gbk", "check", "10", Gbk}, CnToolOk, "", ""},
+      {{"--encoding", "big5", "check", "10", Big5}, CnToolOk, "", ""},
+      {{"--encoding", "gbk", "read", Gbk}, CnToolOk, "10.00\n", ""},
+      {{"--encoding", "gbk", "amount", "10"}, CnToolOk, "\xd2\xbc\xca\xb0\xd4\xaa\xd5\xfb\n", ""},
+      {{"check", "10", Gbk},
+       CnToolBadValue,
+       "",
+       "as GBK the value reads '壹拾元整': for text in GBK, give --encoding gbk"},
+      {{"--encoding", "gbk", "read", "\xd2\xbc\x81 "},
+       CnToolBadValue,
+       "\n",
+       "argument 1, position 2: byte 81 does not decode in UTF-8 or GBK\n"},
+  };
+  for (const auto& C : kCases) {
+    SCOPED_TRACE(C.Args.back());
+    TStringStreams Streams("");
+    std::vector<std::string_view> Args(C.Args.begin(), C.Args.end());
+    EXPECT_EQ(RunTool(Args, Streams), C.Status) << Streams.Errors;
+    EXPECT_EQ(Streams.Output, C.Output);
+    EXPECT_NE(Streams.Errors.find(C.Errors), std::string::npos) << Streams.Errors;
+    if (!*C.Errors) {
+      EXPECT_EQ(Streams.Errors, "");
+    }
   }
 }
 

@@ -9,11 +9,14 @@ export class ReadError extends Error {
   readonly position: number;
   /** Why, as a short English sentence. */
   readonly reason: string;
-  /** True for a caution, not an error: check's text read with one, or an amount's
-   *  fraction of a fen rounded (then text holds what was written). */
+  /** True for a caution, not an error: a text read with one (read, check), or an
+   *  amount's fraction of a fen rounded (then text holds what was written). */
   readonly caution: boolean;
   /** Set on an amount's caution: the text written, to the fen. */
   text?: string;
+  /** Set on read's caution: what the text read as. */
+  kind?: Reading['kind'];
+  value?: bigint | string;
   /** Set by check: which of its two arguments is at fault. */
   field?: 'amount' | 'text';
   /** Set by a batch call: the place of the value in the batch. */
@@ -53,6 +56,13 @@ export interface Caution {
   reason: string;
 }
 
+export interface ReadOptions {
+  /** What the text is read as; by default what its marks say. */
+  as?: 'number' | 'amount' | 'date' | 'time' | 'decimal';
+  /** true: a text read with a caution gives its reading, the caution in it, instead of throwing. */
+  lenient?: boolean;
+}
+
 export type Reading =
   | { kind: 'number'; value: bigint; caution: Caution | null }
   | { kind: 'amount' | 'date' | 'time' | 'decimal'; value: string; caution: Caution | null };
@@ -63,8 +73,10 @@ export interface CnDigits {
   date(value: string, options?: DateOptions): string;
   time(value: string, options?: TimeOptions): string;
   amount(value: Figure, options?: { guarded?: boolean; script?: 'simplified' | 'traditional'; round?: boolean }): string;
-  read(text: string, options?: { as?: 'number' | 'amount' | 'date' | 'time' }): Reading;
-  check(amount: Figure, text: string): boolean;
+  /** Throws a ReadError with caution true for a text read with one, unless lenient. */
+  read(text: string, options?: ReadOptions): Reading;
+  /** Throws a ReadError with caution and same true for the amount read with a caution, unless lenient. */
+  check(amount: Figure, text: string, options?: { lenient?: boolean }): boolean;
   /** Each value as number() writes it; onError 'empty' gives '' for a value that would throw. */
   numbers(values: Iterable<Figure>, options?: NumberOptions & BatchOptions): string[];
   amounts(

@@ -2,13 +2,15 @@
 // cndigits: Chinese financial numerals (零壹贰叁肆伍陆柒捌玖 拾佰仟万亿兆, 元角分整)
 // written and read back by daxie's converter, compiled to WebAssembly.
 //
-//   const cn = await require('cndigits').load();
-//   cn.amount('1234.56')  // '壹仟贰佰叁拾肆元伍角陆分'
+//   require('cndigits').load().then((cn) => cn.amount('1234.56'));  // '壹仟贰佰叁拾肆元伍角陆分'
 //
 // Values go in as the figure text the command-line tool cndigits takes
 // (whole numbers and amounts as decimal strings or BigInt, never a double);
 // a figure that does not read, or a value that cannot be written, throws a
-// ReadError with the 1-based character where it goes wrong and why.
+// ReadError with the 1-based character where it goes wrong and why. A value
+// that reads but may be meant otherwise (a caution) throws one too, with
+// caution true, unless the call is told to accept it: { round: true } for an
+// amount's fraction of a fen, { lenient: true } for read's and check's.
 
 const createCnDigits = require('./cndigits_wasm.js');
 
@@ -413,26 +415,38 @@ function api(module) {
       return many(values, 'amounts', figure, run, fails);
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
-     *  figure text '10.00', '2012-10-28', '12:30:45'; caution null or { position, reason }. */
+     *  figure text '10.00', '2012-10-28', '12:30:45'. A text that reads with a caution
+     *  (壹兆, a bare 拾 in an amount) throws a ReadError with caution true and the kind and
+     *  value read; with { lenient: true } it gives them, caution { position, reason }. */
     read(value, opts) {
-      const o = options(opts, ['as'], 'read');
+      const o = options(opts, ['as', 'lenient'], 'read');
       if (o.as !== undefined && !kinds.includes(o.as)) {
         throw new TypeError(`read: unknown kind '${o.as}' (${kinds.join(', ')})`);
       }
+      const lenient = flag(o.lenient, 'lenient', 'read');
       const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as)).split('\x02');
       const kind = parts[0];
-      return {
+      const reading = {
         kind,
         value: kind === 'number' ? BigInt(parts[1]) : parts[1],
         caution: parts.length > 2 ? { position: Number(parts[2]), reason: parts[3] } : null,
       };
+      if (reading.caution && !lenient) {
+        const error = new ReadError(reading.caution.position, reading.caution.reason, true);
+        error.kind = reading.kind;
+        error.value = reading.value;
+        throw error;
+      }
+      return reading;
     },
     /** Whether text reads as amount, both to the fen. A text that does not read, or an
      *  amount that is no figure, throws a ReadError whose field says which ('text', 'amount').
      *  A text that reads as the amount but with a caution (a bare 拾) throws a ReadError with
-     *  caution and same true: a caution never passes as a plain yes. Another amount is false. */
-    check(amount, value) {
-      if (arguments.length !== 2) throw new TypeError('check takes an amount and a text');
+     *  caution and same true: a caution never passes as a plain yes, unless { lenient: true }.
+     *  Another amount is false, caution or not, as the command line's status 1. */
+    check(amount, value, opts) {
+      if (arguments.length !== 2 && arguments.length !== 3) throw new TypeError('check takes an amount and a text');
+      const lenient = flag(options(opts, ['lenient'], 'check').lenient, 'lenient', 'check');
       const got = cn.check(figure(amount, 'check'), text(value, 'check'));
       if (got.charCodeAt(0) === 1) {
         const field = got.slice(1, got.indexOf('\x01', 1));
@@ -444,7 +458,7 @@ function api(module) {
         }
       }
       const [same, position, reason] = got.split('\x02');
-      if (position !== undefined && same === '1') {
+      if (position !== undefined && same === '1' && !lenient) {
         const error = new ReadError(Number(position), reason, true);
         error.field = 'text';
         error.same = same === '1';

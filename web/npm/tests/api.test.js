@@ -35,11 +35,19 @@ test('whole numbers and amounts come as decimal strings or BigInt, never as a do
     assert.throws(() => cn.number(bad), TypeError, String(bad));
     assert.throws(() => cn.amount(bad), TypeError, String(bad));
   }
-  // A figure is read strictly: no blanks, no '+', no exponent, at most four decimals.
-  for (const [figure, position] of [[' 1', 1], ['+1', 1], ['1e3', 2], ['1.23456', 7], ['', 1], ['1,23.4', 2]]) {
+  // A figure is read exactly: no '+', no exponent, at most four decimals, no
+  // grouped figure that begins with 0 (a decimal comma); blanks around it are
+  // no part of it, as on the command line, and positions count characters.
+  for (const [figure, position] of [['1 2', 2], ['+1', 1], ['1e3', 2], ['1.23456', 7], ['', 1], ['1,23.4', 2],
+    ['0,500', 2], ['00,123', 3], [' 1x', 3], ['１２３x', 4], ['\u3000１２３x', 5]]) {
     const error = thrown(() => cn.amount(figure));
     assert.ok(error instanceof ReadError, figure);
     assert.equal(error.position, position, figure);
+  }
+  assert.equal(cn.amount(' 12 '), '壹拾贰元整');
+  assert.equal(cn.amount('\u300012\u00a0'), '壹拾贰元整');
+  for (const date of ['20121028x', '20121028年', '20121028-5']) {
+    assert.equal(thrown(() => cn.date(date)).position, 9, date);
   }
 });
 
@@ -97,10 +105,21 @@ test('read gives the kind, the value in the form the calls take, and a caution',
   assert.deepEqual(cn.read('人民币壹佰圆正'), { kind: 'amount', value: '100.00', caution: null });
   assert.deepEqual(cn.read('伍分', { as: 'amount' }), { kind: 'amount', value: '0.05', caution: null });
   assert.deepEqual(cn.read('十二点三十分'), { kind: 'time', value: '12:30', caution: null });
-  const zhao = cn.read('壹兆');
-  assert.equal(zhao.value, 10n ** 16n);
-  assert.equal(zhao.caution.position, 2);
-  assert.match(zhao.caution.reason, /^兆 without a 万亿 group/);
+  // A caution is never a plain answer: it throws, with what was read, unless accepted.
+  const zhao = thrown(() => cn.read('壹兆'));
+  assert.deepEqual([zhao instanceof ReadError, zhao.caution, zhao.kind, zhao.value, zhao.position],
+    [true, true, 'number', 10n ** 16n, 2]);
+  assert.match(zhao.reason, /^兆 without a 万亿 group/);
+  assert.equal(zhao.message, `position 2: caution: ${zhao.reason}`);
+  const accepted = cn.read('壹兆', { lenient: true });
+  assert.equal(accepted.value, 10n ** 16n);
+  assert.deepEqual(accepted.caution, { position: 2, reason: zhao.reason });
+  const bareTen = thrown(() => cn.read('拾壹万元整'));
+  assert.deepEqual([bareTen.caution, bareTen.kind, bareTen.value, bareTen.position], [true, 'amount', '110000.00', 1]);
+  assert.throws(() => cn.read('壹兆', { lenient: 1 }), TypeError);
+  // Invisible characters named by their code point, as the command line names them.
+  assert.equal(thrown(() => cn.read('壹\x1a元整')).reason, 'unknown character U+001A (Ctrl-Z)');
+  assert.equal(thrown(() => cn.amount('1\u200b')).reason.split(':')[0], 'unexpected U+200B (zero-width space)');
   const error = thrown(() => cn.read('壹拾元零零伍角整'));
   assert.ok(error instanceof ReadError && error instanceof Error);
   assert.equal(error.position, 5);
@@ -111,6 +130,11 @@ test('read gives the kind, the value in the form the calls take, and a caution',
   const caution = thrown(() => cn.check('110000', '拾壹万元整'));
   assert.deepEqual([caution instanceof ReadError, caution.caution, caution.same, caution.position], [true, true, true, 1]);
   assert.equal(cn.check('10000', '拾壹万元整'), false);  // another amount, caution or not
+  assert.equal(cn.check('110000', '拾壹万元整', { lenient: true }), true);
+  assert.throws(() => cn.check('110000', '拾壹万元整', { round: true }), TypeError);
+  // A sign dropped or added is another amount.
+  assert.equal(cn.check('-5', '伍元整'), false);
+  assert.equal(cn.check('5', '负伍元整'), false);
 });
 
 test('every day from 1800 to 2200 in both styles reads back as the day JavaScript counts', async () => {

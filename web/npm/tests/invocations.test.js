@@ -180,16 +180,21 @@ test('the package gives what cndigits prints, row by row of its table', async (t
           if (caught) assert.equal(caught.text, want[index], value);
           return;
         }
-        const got = cn[command](value, opts);
+        if (command === 'read' && report && report.caution) {
+          // Read with a caution: a ReadError with what was read, the reading itself when accepted.
+          const caught = (() => { try { cn.read(value, opts); } catch (error) { return error; } return null; })();
+          assert.ok(caught instanceof ReadError && caught.caution, `${value}: a caution`);
+          assert.equal(String(caught.value), want[index], value);
+          assert.equal(caught.position, report.position);
+          assert.match(caught.reason, report.reason);
+          const got = cn.read(value, { ...opts, lenient: true });
+          assert.deepEqual([String(got.value), got.caution], [want[index], { position: caught.position, reason: caught.reason }]);
+          return;
+        }
+        const got = cn[command](value, command === 'read' && row.status === 4 ? { ...opts, lenient: true } : opts);
         if (command === 'read') {
           assert.equal(String(got.value), want[index], value);
-          if (report && report.caution) {
-            assert.ok(got.caution, `${value}: a caution`);
-            assert.equal(got.caution.position, report.position);
-            assert.match(got.caution.reason, report.reason);
-          } else if (row.status !== 4) {
-            assert.equal(got.caution, null, `${value}: no caution`);
-          }
+          if (row.status !== 4) assert.equal(got.caution, null, `${value}: no caution`);
         } else {
           assert.equal(got, want[index], value);
         }

@@ -11,10 +11,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
-const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
-const puppeteer = require(path.join(process.env.PAGE_TEST_MODULES, 'puppeteer-core'));
+const { launch, openPage } = require('./chromium');
 const page = process.env.PAGE;
 const { load } = require(process.env.CNDIGITS_PACKAGE);
 
@@ -27,11 +26,7 @@ let cn;
 
 test.before(async () => {
   cn = await load();
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--lang=zh-CN', '--font-render-hinting=none'],
-  });
+  browser = await launch();
 });
 
 test.after(async () => {
@@ -39,22 +34,7 @@ test.after(async () => {
 });
 
 /** The page opened from disk (or from Address), its window drawn; clipboard permission as given. */
-async function open(clipboard = 'granted', address = pathToFileURL(page).href) {
-  const context = await browser.createBrowserContext();
-  const cdp = await browser.target().createCDPSession();
-  for (const name of ['clipboard-read', 'clipboard-write']) {
-    await cdp.send('Browser.setPermission', {
-      browserContextId: context.id, permission: { name }, setting: name === 'clipboard-read' ? 'granted' : clipboard,
-    });
-  }
-  const tab = await context.newPage();
-  const errors = [];
-  tab.on('pageerror', (error) => errors.push(error));
-  await tab.setViewport({ width: 700, height: 500 });
-  await tab.goto(address);
-  await tab.waitForSelector('#Window[data-ready="true"]', { timeout: 20000 });
-  return { tab, context, errors };
-}
+const open = (clipboard = 'granted', address = pathToFileURL(page).href) => openPage(browser, address, clipboard);
 
 const value = (tab, id) => tab.$eval(`#${id}`, (el) => el.value);
 const fields = async (tab) => Object.fromEntries(

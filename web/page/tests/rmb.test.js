@@ -10,10 +10,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
-const puppeteer = require(path.join(process.env.PAGE_TEST_MODULES, 'puppeteer-core'));
+const { launch, openPage } = require('./chromium');
 const page = process.env.RMB_PAGE;
 const { load } = require(process.env.CNDIGITS_PACKAGE);
 
@@ -26,31 +25,14 @@ let cn;
 
 test.before(async () => {
   cn = await load();
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--lang=zh-CN', '--font-render-hinting=none'],
-  });
+  browser = await launch();
 });
 
 test.after(async () => {
   if (browser) await browser.close();
 });
 
-async function open() {
-  const context = await browser.createBrowserContext();
-  const cdp = await browser.target().createCDPSession();
-  for (const name of ['clipboard-read', 'clipboard-write']) {
-    await cdp.send('Browser.setPermission', { browserContextId: context.id, permission: { name }, setting: 'granted' });
-  }
-  const tab = await context.newPage();
-  const errors = [];
-  tab.on('pageerror', (error) => errors.push(error));
-  await tab.setViewport({ width: 700, height: 500 });
-  await tab.goto(pathToFileURL(page).href);
-  await tab.waitForSelector('#Window[data-ready="true"]', { timeout: 20000 });
-  return { tab, context, errors };
-}
+const open = () => openPage(browser, pathToFileURL(page).href);
 
 const value = (tab, id) => tab.$eval(`#${id}`, (el) => el.value);
 const text = (tab, id) => tab.$eval(`#${id}`, (el) => el.textContent);

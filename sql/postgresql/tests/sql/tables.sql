@@ -6,19 +6,14 @@ CREATE EXTENSION IF NOT EXISTS cndigits;
 SET datestyle = ISO;
 \getenv data DAXIE_TEST_DATA
 
--- One row per line of a table file, read whole: no quoting and no escapes.
-CREATE TEMP TABLE lines (file text, n serial, line text);
-CREATE TEMP TABLE raw (line text);
-CREATE FUNCTION pg_temp.load(name text) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  TRUNCATE raw;
-  EXECUTE format('COPY raw FROM %L WITH (FORMAT csv, DELIMITER E''\x01'', QUOTE E''\x02'')',
-                 current_setting('daxie.data') || '/' || name || '.tsv');
-  INSERT INTO lines (file, line) SELECT name, line FROM raw WHERE line NOT LIKE '#%' AND line <> '';
-END $$;
-SELECT set_config('daxie.data', :'data', false) IS NOT NULL AS data_set;
-SELECT count(pg_temp.load(f)) AS tables FROM unnest(ARRAY['amounts', 'numbers', 'dates', 'times', 'digits',
-                                                          'read_accepted', 'read_cautioned', 'read_rejected']) AS f;
+-- Every line of the tables, read by psql (the server need not see the
+-- files), each after its table's name; no quoting and no escapes.
+\set tables `cd :'data' && awk '{ f = FILENAME; sub(/[.]tsv$/, "", f); print f "\t" $0 }' amounts.tsv numbers.tsv dates.tsv times.tsv digits.tsv read_accepted.tsv read_cautioned.tsv read_rejected.tsv`
+CREATE TEMP TABLE lines AS
+  SELECT n, split_part(l, E'\t', 1) AS file, substr(l, strpos(l, E'\t') + 1) AS line
+  FROM regexp_split_to_table(:'tables', E'\n') WITH ORDINALITY AS t(l, n);
+DELETE FROM lines WHERE line LIKE '#%' OR line = '';
+SELECT file, count(*) AS rows FROM lines GROUP BY file ORDER BY file;
 CREATE TEMP VIEW cells AS
   SELECT file, n, split_part(line, E'\t', 1) AS a, split_part(line, E'\t', 2) AS b,
          split_part(line, E'\t', 3) AS c, split_part(line, E'\t', 4) AS d,
@@ -69,13 +64,14 @@ SELECT a, cn_time(a::time) AS one, cn_time(a::time, 2) AS two FROM cells
 WHERE file = 'times' AND (cn_time(a::time) IS DISTINCT FROM b OR cn_time(a::time, 2) IS DISTINCT FROM d);
 
 -- Digit strings, but those the table writes with escapes; one the table
--- writes as nothing does not read.
+-- writes as nothing does not read, unless it is a value with blanks around
+-- it, which are no part of a value here as on the command line.
 SELECT count(*) AS digits FROM cells WHERE file = 'digits' AND a NOT LIKE '%\\%';
 SELECT a, b, cn_digits(a) AS got FROM cells
 WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b <> '(empty)' AND cn_digits(a) IS DISTINCT FROM b;
 SELECT a, f.* FROM cells,
   pg_temp.fault(format('SELECT cn_digits(%L)', CASE a WHEN '(empty)' THEN '' ELSE a END)) AS f
-WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b = '(empty)' AND f.state <> '22P02';
+WHERE file = 'digits' AND a NOT LIKE '%\\%' AND b = '(empty)' AND a = btrim(a) AND f.state <> '22P02';
 
 -- Reading: every accepted text gives its value.
 SELECT a AS kind, count(*) FROM cells WHERE file = 'read_accepted' GROUP BY a ORDER BY a;

@@ -1,0 +1,192 @@
+// The amount window on Win32, shown for real (under Wine in the test run) and
+// read back through the Win32 API: characters typed into the figures as the
+// keyboard delivers them (WM_CHAR) spell at each one what the field then
+// holds, a figure that does not read leaves nothing to copy, a pasted written
+// amount is read back, the focus order and the labels as a screen reader
+// finds them, Enter on a copy button, and the longest amounts whole.
+#include "FakeShell.h"
+#include "TextEncoding.h"
+#include "UCommonServices.h"
+#include "UFrmRmbLayout.h"
+#include "UFrmRmbWin32.h"
+#include "Win32Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class FrmRmbWin32 : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX Controls{sizeof(Controls), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Controls);
+  }
+  void SetUp() override {
+    Boxes.clear();
+    Hook = SetWindowsHookExW(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
+    ShowWindow(Form.Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(Form.Handle());
+    Pump();
+  }
+  void TearDown() override { UnhookWindowsHookEx(Hook); }
+
+  HWND C(std::string_view Name) const {
+    const HWND Window = Form.Control(Name);
+    EXPECT_NE(Window, nullptr) << Name;
+    return Window;
+  }
+  // Characters as the keyboard gives them to the focused field.
+  void Type(HWND Field, std::u16string_view Characters) {
+    SetFocus(Field);
+    for (const char16_t Character : Characters) {
+      SendMessageW(Field, WM_CHAR, Character, 1);
+      Pump();
+    }
+  }
+  void Clear(HWND Field) {
+    SetWindowTextW(Field, L"");
+    Pump();
+  }
+
+  TFrmRmb Form;
+  HHOOK Hook = nullptr;
+};
+
+TEST_F(FrmRmbWin32, EachCharacterTypedSpellsWhatTheFiguresThenHold) {
+  const struct {
+    char16_t Key;  // u'\b': Backspace
+    std::u16string_view Plain, Guarded;
+  } Steps[] = {
+      {u'1', u"壹元整", u"壹元整"},
+      {u'0', u"壹拾元整", u"壹拾元整"},
+      {u'7', u"壹佰零柒元整", u"壹佰零柒元整"},
+      {u'0', u"壹仟零柒拾元整", u"壹仟零柒拾元整"},
+      {u'0', u"壹万零柒佰元整", u"壹万零柒佰元整"},
+      {u'0', u"壹拾万柒仟元整", u"壹拾万零柒仟元整"},
+      {u'.', u"", u""},  // a point without its digit does not read
+      {u'5', u"壹拾万柒仟元零伍角整", u"壹拾万零柒仟元零伍角整"},
+      {u'\b', u"", u""},
+      {u'\b', u"壹拾万柒仟元整", u"壹拾万零柒仟元整"},
+  };
+  for (const auto& Step : Steps) {
+    Type(C("TxtFigure"), std::u16string(1, Step.Key));
+    EXPECT_EQ(Text(C("TxtRmb1")), Step.Plain) << Utf8(Text(C("TxtFigure")));
+    EXPECT_EQ(Text(C("TxtRmb2")), Step.Guarded) << Utf8(Text(C("TxtFigure")));
+  }
+  // Full-width figures and the yuan sign, as a Chinese input method gives them.
+  Clear(C("TxtFigure"));
+  Type(C("TxtFigure"), u"￥１２３４．５６");
+  EXPECT_EQ(Text(C("TxtRmb1")), u"壹仟贰佰叁拾肆元伍角陆分");
+  EXPECT_EQ(Text(C("TxtMessage")), u"");
+}
+
+TEST_F(FrmRmbWin32, FiguresThatDoNotReadLeaveNothingToCopy) {
+  TFakeShell Shell;
+  const TShellServicesOverride Fake(Shell);
+  Type(C("TxtFigure"), u"12x");
+  EXPECT_EQ(Text(C("TxtRmb1")), u"");
+  EXPECT_EQ(Text(C("TxtRmb2")), u"");
+  EXPECT_EQ(Text(C("TxtMessage")).substr(0, 6), u"第3个字“x") << Utf8(Text(C("TxtMessage")));
+  SendMessageW(C("BtnCopy1"), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(Shell.Held, "");  // the empty field, not the 壹拾贰元整 of "12"
+}
+
+// Each refusal and caution under the figures is seen whole in its line.
+TEST_F(FrmRmbWin32, EveryMessageFitsItsLine) {
+  const HWND Line = C("TxtMessage");
+  for (const wchar_t* Figures :
+       {L"12x", L"1,23.4", L"1.", L"1.23456", L"922337203685478", L"¥", L"1.2349", L"-922337203685477.5807x"}) {
+    SetWindowTextW(C("TxtFigure"), Figures);
+    Pump();
+    const std::u16string Shown = Text(Line);
+    ASSERT_FALSE(Shown.empty());
+    const std::wstring Wide(Shown.begin(), Shown.end());
+    RECT Area{};
+    GetClientRect(Line, &Area);
+    const HDC Dc = GetDC(Line);
+    const HGDIOBJ Old = SelectObject(Dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Line, WM_GETFONT, 0, 0)));
+    SIZE Extent{};
+    GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
+    SelectObject(Dc, Old);
+    ReleaseDC(Line, Dc);
+    EXPECT_LE(Extent.cx, Area.right - Area.left) << Utf8(Shown);
+  }
+}
+
+TEST_F(FrmRmbWin32, APastedWrittenAmountIsReadBackAgainstTheFigures) {
+  Type(C("TxtFigure"), u"107000");
+  SetWindowTextW(C("TxtRead"), L"壹拾万零柒仟元整");  // a paste, as EN_CHANGE tells it
+  Pump();
+  EXPECT_EQ(Text(C("TxtReadValue")), u"107000.00，与小写金额相符");
+  SetWindowTextW(C("TxtRead"), L"壹拾万零柒仟元整x");
+  Pump();
+  EXPECT_EQ(Text(C("TxtReadValue")), u"无法识别：第9个字“x”：多余的字：金额到这里已经写完");
+  Type(C("TxtFigure"), u"1");
+  SetWindowTextW(C("TxtRead"), L"壹拾万零柒仟元整");
+  Pump();
+  EXPECT_EQ(Text(C("TxtReadValue")), u"107000.00，与小写金额不符");
+}
+
+TEST_F(FrmRmbWin32, TheKeyboardWalksFiguresCopiesAndReadBackAndEachLabelComesFirst) {
+  EXPECT_EQ(GetFocus(), C("TxtFigure"));  // the figures have the keyboard at open
+  HWND Focus = C("TxtFigure");
+  for (const char* Next : {"BtnCopy1", "BtnCopy2", "TxtRead", "TxtFigure"}) {
+    Focus = GetNextDlgTabItem(Form.Handle(), Focus, FALSE);
+    EXPECT_EQ(Focus, C(Next)) << Next;
+  }
+  // A screen reader names a field by the static text just before it.
+  for (const TControlLayout& L : FrmRmbControls) {
+    if (!L.LabelFor.empty()) {
+      EXPECT_EQ(GetWindow(C(L.Name), GW_HWNDNEXT), C(L.LabelFor)) << L.Name;
+    }
+  }
+
+  TFakeShell Shell;
+  const TShellServicesOverride Fake(Shell);
+  Type(C("TxtFigure"), u"107000");
+  SetFocus(C("BtnCopy2"));
+  MSG Enter{C("BtnCopy2"), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+  EXPECT_TRUE(Form.PreTranslateMessage(Enter));
+  Pump();
+  EXPECT_EQ(NarrowToWide(Shell.Held), u"壹拾万零柒仟元整");
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Caption, u"提示");
+}
+
+TEST_F(FrmRmbWin32, TheLongestAmountsShowWhole) {
+  // At the text size the run asked for (run_at_dpi.sh).
+  if (const char* Dpi = std::getenv("DAXIE_EXPECT_DPI")) {
+    EXPECT_EQ(GetDpiForWindow(Form.Handle()), static_cast<UINT>(std::atoi(Dpi)));
+  }
+  for (const std::u16string_view Amount : {u"922337203685477.58", u"-922337203685477.58"}) {
+    Clear(C("TxtFigure"));
+    Type(C("TxtFigure"), Amount);
+    for (const char* Name : {"TxtRmb1", "TxtRmb2"}) {
+      const HWND Field = C(Name);
+      const std::u16string Shown = Text(Field);
+      ASSERT_GE(Shown.size(), 32u) << Name;
+      RECT Area{};
+      SendMessageW(Field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&Area));
+      const HDC Dc = GetDC(Field);
+      const HGDIOBJ Old = SelectObject(Dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Field, WM_GETFONT, 0, 0)));
+      SIZE Extent{};
+      const std::wstring Wide(Shown.begin(), Shown.end());
+      GetTextExtentPoint32W(Dc, Wide.c_str(), static_cast<int>(Wide.size()), &Extent);
+      SelectObject(Dc, Old);
+      ReleaseDC(Field, Dc);
+      EXPECT_LE(Extent.cx + 1, Area.right - Area.left) << Name << " " << Utf8(Shown);
+    }
+  }
+}
+
+}  // namespace
