@@ -187,11 +187,14 @@ void TPicker<TBase>::inputMethodEvent(QInputMethodEvent* Event) {
 
 template <class TBase>
 void TPicker<TBase>::focusInEvent(QFocusEvent* Event) {
-  // The focus comes back to the part it left, whichever way it comes (Qt's
-  // editor would take the first or the last part for Tab and Shift+Tab).
+  // The focus comes back by Tab and Shift+Tab to the part it left (Qt's
+  // editor would take the first or the last part). Any other way (a click,
+  // the window made active again) the part is the one the cursor is in: a
+  // click can land in a part before the window's activation reaches it.
   const int Part = Typing().Selected();
   TBase::focusInEvent(Event);
-  if (this->sectionCount() > 0 && Event->reason() != Qt::MouseFocusReason) SelectPart(Part);
+  const Qt::FocusReason Reason = Event->reason();
+  if (this->sectionCount() > 0 && (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)) SelectPart(Part);
 }
 
 template <class TBase>

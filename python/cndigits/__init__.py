@@ -357,6 +357,13 @@ def _batch(got, on_error, round=False):
     return texts
 
 
+def _values(values, what):
+    """The values of a batch call: any iterable but a str or bytes, whose characters are no values."""
+    if isinstance(values, (str, bytes, bytearray)):
+        raise TypeError(f"{what}() takes an iterable of values, not a {type(values).__name__}")
+    return values
+
+
 def _on_error(on_error):
     if on_error not in _ON_ERROR:
         raise ValueError(f"unknown on_error {on_error!r}: 'raise' or 'empty'")
@@ -370,7 +377,7 @@ def numbers(values, *, liang=False, short_tens=False, script="simplified", case=
     _flag(liang, "liang"), _flag(short_tens, "short_tens")
     forms = _forms(script, case, "number")
     figure = lambda value: _whole(value, "number")  # noqa: E731 (ints and strs the extension takes itself)
-    return _batch(_cndigits.numbers(values, liang, short_tens, forms, figure), _on_error(on_error))
+    return _batch(_cndigits.numbers(_values(values, "numbers"), liang, short_tens, forms, figure), _on_error(on_error))
 
 
 def amounts(values, *, guarded=False, script="simplified", round=False, on_error="raise"):
@@ -384,7 +391,7 @@ def amounts(values, *, guarded=False, script="simplified", round=False, on_error
     forms = 0 if script == "simplified" else _forms(script, "upper", "money")
     if forms and guarded:
         raise ValueError("the guarded style is written in simplified characters only")
-    got = _cndigits.amounts(values, guarded, forms, _amount_figure, _decimal.Decimal)
+    got = _cndigits.amounts(_values(values, "amounts"), guarded, forms, _amount_figure, _decimal.Decimal)
     return _batch(got, _on_error(on_error), round)
 
 
@@ -395,7 +402,7 @@ def dates(values, *, style="normal", year=None, script="simplified", case="upper
     if year not in _YEARS:
         raise ValueError(f"unknown year {year!r}: 'whole' or 'digits'")
     forms = _forms(script, case, "the bank style", lower=style != "bank")
-    got = _cndigits.dates(values, style == "bank", _YEARS[year], forms, _date_figure)
+    got = _cndigits.dates(_values(values, "dates"), style == "bank", _YEARS[year], forms, _date_figure)
     return _batch(got, _on_error(on_error))
 
 
@@ -406,5 +413,5 @@ def times(values, *, style=1, seconds=True, script="simplified", case="upper", o
     forms = _forms(script, case, "time")
     if style == 2 and forms:
         raise ValueError("time style 2 has its own characters; script and case are for style 1")
-    got = _cndigits.times(values, style == 2, seconds, forms, lambda value: _time_figure(value, seconds))
+    got = _cndigits.times(_values(values, "times"), style == 2, seconds, forms, lambda value: _time_figure(value, seconds))
     return _batch(got, _on_error(on_error))

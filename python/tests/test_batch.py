@@ -106,7 +106,7 @@ def test_a_batch_takes_any_iterable_and_gives_a_list():
     assert cndigits.amounts((Decimal("0.05"),)) == ["伍分"]
     assert cndigits.dates([]) == []
     assert cndigits.times({"12:00": 1}) == ["拾贰时零分"]
-    for bad in (12, None, Decimal(1)):
+    for bad in (12, None, Decimal(1), "123", b"12"):  # a str is no batch of its characters
         with pytest.raises(TypeError):
             cndigits.amounts(bad)
     with pytest.raises(ValueError, match="unknown on_error"):

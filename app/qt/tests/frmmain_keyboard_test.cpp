@@ -61,6 +61,10 @@ class FrmMainKeyboardTest : public QObject {
   void pickers_leftAndRightMoveBetweenTheParts();
   void pickers_aClickSelectsThePartAndDigitsReplaceIt_data();
   void pickers_aClickSelectsThePartAndDigitsReplaceIt();
+  void pickers_aClickBeforeTheWindowIsActiveKeepsItsPart_data() {
+    pickers_aClickSelectsThePartAndDigitsReplaceIt_data();
+  }
+  void pickers_aClickBeforeTheWindowIsActiveKeepsItsPart();
   void pickers_keyTable_data();
   void pickers_keyTable();
   void pickers_anInputMethodsTextTypesAsItsKeys_data();
@@ -261,6 +265,31 @@ void FrmMainKeyboardTest::pickers_aClickSelectsThePartAndDigitsReplaceIt() {
   QTest::mouseClick(TextOf(Picker), Qt::LeftButton, {}, At);
   QCOMPARE(Picker->currentSectionIndex(), Part);
   QCOMPARE(TextOf(Picker)->selectedText(), C.Parts[Part]);
+  QTest::keyClicks(Picker, C.Typed[Part]);
+  QCOMPARE(Picker->dateTime(), Replaced(C.Value, Case == 0, Part, C.Typed[Part].toInt()));
+}
+
+void FrmMainKeyboardTest::pickers_aClickBeforeTheWindowIsActiveKeepsItsPart() {
+  QFETCH(int, Case);
+  QFETCH(int, Part);
+  const TPickerCase C = PickerCases()[Case];
+  TFrmMain Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&Window));
+  auto* Picker = Find<QDateTimeEdit>(Window, C.Name);
+  Picker->setDateTime(C.Value);
+  Picker->setFocus();
+  const int Other = (Part + 1) % 3;  // the part the focus left from
+  Picker->setSelectedSection(Picker->sectionAt(0));
+  for (int Step = 0; Step < Other; ++Step) QTest::keyClick(Picker, Qt::Key_Right);
+  Find<QPushButton>(Window, "BtnCopy1")->setFocus();
+  // A box closed, and a click at once into Part: on X11 the press and the
+  // release can reach the picker before the window is active again, and the
+  // focus then comes for the window's activation, not for the click.
+  Picker->setSelectedSection(Picker->sectionAt(Part));
+  QFocusEvent Activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(Picker, &Activated);
+  QCOMPARE(Picker->currentSectionIndex(), Part);
   QTest::keyClicks(Picker, C.Typed[Part]);
   QCOMPARE(Picker->dateTime(), Replaced(C.Value, Case == 0, Part, C.Typed[Part].toInt()));
 }
