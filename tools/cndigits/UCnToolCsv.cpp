@@ -59,90 +59,76 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
-/// Where the first byte A or B stands in Body from From on; Body's size when
-/// neither does. Eight bytes a step: a byte equal to A or B is a zero byte of
-/// the word XOR A or XOR B, each found exactly (no carry crosses a byte), so
-/// that the bytes before From can be masked out of the last, overlapping step.
-std::size_t NextOf(std::string_view Body, char A, char B, std::size_t From) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Body.data());
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+/// The eight bytes of a word, each C.
+constexpr std::uint64_t Splat(char C) { return kOnes * static_cast<unsigned char>(C); }
+
+/// Where the first byte A, B or C (each given eight times over, as Splat
+/// gives it) stands in Rest from From on; Rest's size when none does. The bytes read up to it are ORed into Seen, whose
+/// bit 7 then tells whether any of them is over 0x7F. Eight bytes a step: a byte equal to A, B or C is a zero byte of
+/// the word XOR A, B or C, each found exactly (no carry crosses a byte), so that the bytes before From can be masked
+/// out of the last, overlapping step.
+inline std::size_t NextOf(std::string_view Rest, std::uint64_t SplatA, std::uint64_t SplatB, std::uint64_t SplatC,
+                          std::size_t From, std::uint64_t& Seen) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
+  const std::size_t Size = Rest.size();
   std::size_t I = From;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u, kLows = 0x7F7F7F7F7F7F7F7Fu;
-    const std::uint64_t SplatA = kOnes * static_cast<unsigned char>(A), SplatB = kOnes * static_cast<unsigned char>(B);
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
     const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };  // 0x80 a zero byte
-    const auto Found = [&](std::size_t At) {  // the bytes A or B of the word at At, as bits
+    const auto Hits = [&](std::uint64_t Word) {
+      return Zeros(Word ^ SplatA) | Zeros(Word ^ SplatB) | Zeros(Word ^ SplatC);
+    };
+    const auto Load = [P](std::size_t At) {
       std::uint64_t Word;
       std::memcpy(&Word, P + At, 8);
-      return Zeros(Word ^ SplatA) | Zeros(Word ^ SplatB);
+      return Word;
     };
-    for (; I + 8 <= Body.size(); I += 8) {
-      if (const std::uint64_t Zero = Found(I)) return I + static_cast<std::size_t>(std::countr_zero(Zero)) / 8;
+    // Hit ^ (Hit - 1) keeps the bytes up to the first hit: what lies beyond is not read yet.
+    for (; I + 8 <= Size; I += 8) {
+      const std::uint64_t Word = Load(I);
+      if (const std::uint64_t Hit = Hits(Word)) {
+        Seen |= Word & (Hit ^ (Hit - 1));
+        return I + static_cast<std::size_t>(std::countr_zero(Hit)) / 8;
+      }
+      Seen |= Word;
     }
-    if (I < Body.size() && Body.size() >= 8) {
+    if (I < Size && Size >= 8) {
       // The last bytes in the last eight, the ones before I left out.
-      const std::size_t Last = Body.size() - 8;
-      const std::uint64_t Zero = Found(Last) & (~std::uint64_t{0} << (8 * (I - Last)));
-      return Zero == 0 ? Body.size() : Last + static_cast<std::size_t>(std::countr_zero(Zero)) / 8;
+      const std::size_t Last = Size - 8;
+      const std::uint64_t Keep = ~std::uint64_t{0} << (8 * (I - Last));
+      const std::uint64_t Word = Load(Last) & Keep;
+      const std::uint64_t Hit = Hits(Word) & Keep;
+      if (Hit == 0) return Seen |= Word, Size;
+      Seen |= Word & (Hit ^ (Hit - 1));
+      return Last + static_cast<std::size_t>(std::countr_zero(Hit)) / 8;
     }
   }
-  for (; I < Body.size(); ++I)
-    if (P[I] == static_cast<unsigned char>(A) || P[I] == static_cast<unsigned char>(B)) return I;
-  return Body.size();
-}
-
-/// Where in Body the next byte C stands from From on; Body's size when none does.
-std::size_t Next(std::string_view Body, char C, std::size_t From) {
-  if (From >= Body.size()) return Body.size();
-  const auto* At = static_cast<const char*>(std::memchr(Body.data() + From, C, Body.size() - From));
-  return At == nullptr ? Body.size() : static_cast<std::size_t>(At - Body.data());
-}
-
-/// The quote that closes a quoted field whose text begins at From (a doubled
-/// quote is a quote of the text); Body's size when none does.
-std::size_t ClosingQuote(std::string_view Body, std::size_t From) {
-  for (std::size_t Quote = Next(Body, '"', From);; Quote = Next(Body, '"', Quote + 2)) {
-    if (Quote + 1 >= Body.size() || Body[Quote + 1] != '"') return Quote;
+  for (; I < Size; ++I) {
+    Seen |= P[I];
+    if (P[I] == (SplatA & 0xFF) || P[I] == (SplatB & 0xFF) || P[I] == (SplatC & 0xFF)) return I;
   }
+  return Size;
 }
 
-/// A CSV record's fields (as TCsvFields reads them) walked once without being
-/// taken apart: where field Index stands, and the first quote that stands
-/// inside an unquoted field (a character there, as spreadsheets take it, but
-/// not what a CSV writer writes). A quoted field runs to its closing quote,
-/// and what follows that quote up to the delimiter is text whose quotes are
-/// characters; a quoted field not closed takes the rest of the record.
-struct TCsvWalk {
-  std::size_t Count = 0;  // fields in the record, when it has no field Index
-  std::size_t Start = 0;  // field Index as it stands, quotes and all
-  std::size_t Length = 0;
-  bool Found = false;
-  bool Quoted = false;
-  std::optional<std::pair<std::size_t, std::size_t>> Stray;  // its field (0-based) and byte offset
-
-  TCsvWalk(std::string_view Body, char Delimiter, std::size_t Index) {
-    for (std::size_t At = 0, Field = 0;; ++Field) {
-      const bool InQuotes = At < Body.size() && Body[At] == '"';
-      std::size_t End = Body.size();
-      if (InQuotes) {
-        const std::size_t Closing = ClosingQuote(Body, At + 1);
-        if (Closing < Body.size()) End = Next(Body, Delimiter, Closing + 1);
-      } else {
-        End = NextOf(Body, Delimiter, '"', At);
-        if (End < Body.size() && Body[End] == '"') {
-          if (!Stray) Stray = std::pair{Field, End};
-          End = Next(Body, Delimiter, End + 1);
-        }
-      }
-      if (Field == Index) Found = true, Start = At, Length = End - At, Quoted = InQuotes;
-      // Past field Index, only a quote still to come can make a stray one.
-      if (End >= Body.size() || (Field >= Index && (Stray || Next(Body, '"', End) == Body.size()))) {
-        Count = Field + 1;
-        return;
-      }
-      At = End + 1;
+/// A quoted field's text (Field begins with its opening quote): a doubled
+/// quote is a quote of the text, and what follows the closing quote belongs
+/// to the field, its quotes characters, as TCsvFields reads it.
+void Unquote(std::string_view Field, std::string& Out) {
+  Out.clear();
+  std::size_t I = 1;
+  for (; I < Field.size(); ++I) {
+    if (Field[I] != '"') {
+      Out += Field[I];
+    } else if (I + 1 < Field.size() && Field[I + 1] == '"') {
+      Out += '"', ++I;
+    } else {
+      break;
     }
   }
-};
+  if (I < Field.size()) Out.append(Field.substr(I + 1));
+}
 
 /// The field of a header record to put after it: NAME（大写）, or NAME（大寫） in
 /// traditional characters, quoted when it must be.
@@ -155,75 +141,131 @@ std::string CsvHeaderField(std::string_view Name, char Delimiter, TCnScript Scri
   return Quoted + '"';
 }
 
-/// Where the records of CSV input end (ReadUnits' Split): quotes decide, a
-/// line end inside a quoted field is part of its record. A record read in
-/// part is gone on with where it stopped.
+/// What the splitter found of the record it last cut: its fields walked as
+/// TCsvFields reads them, offsets from the record's first byte. A quoted
+/// field runs to its closing quote, and what follows that quote up to the
+/// delimiter is text whose quotes are characters; a quoted field not closed
+/// takes the rest of the record.
+struct TCsvScan {
+  std::size_t Fields = 0;  // where they begin: after a byte-order mark in the first record
+  std::size_t Lines = 0;   // line ends in the record, its own included
+  std::size_t Count = 0;   // fields in the record
+  std::size_t Start = 0;   // the column's field as it stands, quotes and all
+  std::size_t End = 0;     // where it ends (its delimiter, or the record's end)
+  bool Found = false;      // the record has the column's field
+  bool Quoted = false;     // and it is quoted
+  bool Ascii = false;      // no byte of the fields is over 0x7F
+  std::optional<std::pair<std::size_t, std::size_t>> Stray;  // the first quote inside an unquoted field:
+                                                             // its field (0-based) and offset
+};
+
+/// Where the records of CSV input end (ReadUnits' Split), found in the same
+/// pass that walks the record's fields (Last): quotes decide, a line end
+/// inside a quoted field is part of its record. A record read in part is
+/// gone on with where it stopped.
 class TCsvSplitter {
  public:
-  TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiter(Delimiter), FMark(ByteOrderMark) {}
+  TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiters(Splat(Delimiter)), FMark(ByteOrderMark) {}
+
+  /// The field to find in each record (0-based).
+  void SetColumn(std::size_t Column) { FColumn = Column; }
 
   std::size_t operator()(std::string_view Rest, bool AtEnd) {
     std::size_t I = FScanned;
-    if (FFirst && I == 0 && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
-      if (Rest.size() < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
-      I = FStart = std::min(Rest.size(), FMark.size());
+    if (I == 0) {
+      FScan = {};
+      if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
+        if (Rest.size() < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
+        if (Rest.size() >= FMark.size()) I = FMark.size();
+      }
+      FScan.Fields = FFieldStart = I;
+      FState = TState::FieldStart;
     }
-    bool Quoted = FQuoted;
-    const char* const Data = Rest.data();
-    while (I < Rest.size()) {
-      if (Quoted) {
-        const auto* Quote = static_cast<const char*>(std::memchr(Data + I, '"', Rest.size() - I));
-        if (!Quote) {
-          I = Rest.size();
-          break;
-        }
-        const std::size_t At = static_cast<std::size_t>(Quote - Data);
-        if (At + 1 == Rest.size() && !AtEnd) {  // a doubled quote may follow
+    const std::size_t Size = Rest.size();
+    while (I < Size) {
+      if (FState == TState::Quoted) {
+        const std::size_t At = NextOf(Rest, kQuotes, kLineEnds, kQuotes, I, FSeen);
+        if (At == Size) {
+          I = Size;
+        } else if (Rest[At] == '\n') {
+          ++FScan.Lines, I = At + 1;
+        } else if (At + 1 == Size && !AtEnd) {  // a doubled quote may follow
           I = At;
           break;
+        } else if (At + 1 < Size && Rest[At + 1] == '"') {
+          I = At + 2;
+        } else {
+          FState = TState::AfterQuote, I = At + 1;
         }
-        const bool Doubled = At + 1 < Rest.size() && Rest[At + 1] == '"';
-        Quoted = Doubled;
-        I = At + (Doubled ? 2 : 1);
         continue;
       }
-      // Most records have no quote before their line end: that line end ends them.
-      const auto* Stop = static_cast<const char*>(std::memchr(Data + I, '\n', Rest.size() - I));
-      const std::size_t End = Stop ? static_cast<std::size_t>(Stop - Data) : Rest.size();
-      const auto* Quote = static_cast<const char*>(std::memchr(Data + I, '"', End - I));
-      if (!Quote) {
-        if (Stop) return Found(End + 1);
-        I = Rest.size();
+      if (FState == TState::FieldStart) {
+        // A quote opens a quoted field at the start of a field only.
+        FQuotedField = Rest[I] == '"';
+        FState = FQuotedField ? TState::Quoted : TState::Plain;
+        if (FQuotedField) {
+          ++I;
+          continue;
+        }
+      }
+      const std::size_t At = NextOf(Rest, FDelimiters, kQuotes, kLineEnds, I, FSeen);
+      if (At == Size) {
+        I = Size;
         break;
       }
-      // A quote opens a quoted field at the start of a field only.
-      const std::size_t At = static_cast<std::size_t>(Quote - Data);
-      Quoted = At == FStart || Rest[At - 1] == FDelimiter;
-      I = At + 1;
+      if (Rest[At] == '"') {
+        if (FState == TState::Plain && !FScan.Stray) FScan.Stray = std::pair{FField, At};
+        I = At + 1;
+        continue;
+      }
+      EndField(At);
+      if (Rest[At] == '\n') {
+        ++FScan.Lines;
+        return Found(At + 1);
+      }
+      ++FField, FFieldStart = I = At + 1, FState = TState::FieldStart;
     }
     if (AtEnd) {
-      FUnclosed = Quoted;
-      return Found(Rest.size());
+      FUnclosed = FState == TState::Quoted;
+      if (FState == TState::FieldStart) FQuotedField = false;
+      EndField(Size);
+      return Found(Size);
     }
-    FScanned = I, FQuoted = Quoted;
+    FScanned = I;
     return 0;
   }
 
+  /// The record last cut.
+  const TCsvScan& Last() const { return FScan; }
   /// True when the last record ended inside a quoted field (at the end of the input).
   bool Unclosed() const { return FUnclosed; }
 
  private:
+  enum class TState { FieldStart, Plain, Quoted, AfterQuote };
+
+  void EndField(std::size_t At) {
+    if (FField == FColumn) FScan.Found = true, FScan.Start = FFieldStart, FScan.End = At, FScan.Quoted = FQuotedField;
+  }
   std::size_t Found(std::size_t Length) {
-    FScanned = 0, FQuoted = false, FFirst = false, FStart = 0;
+    FScan.Count = FField + 1;
+    FScan.Ascii = (FSeen & 0x8080808080808080u) == 0;
+    FScanned = 0, FFirst = false, FField = 0, FSeen = 0;
     return Length;
   }
 
-  char FDelimiter;
+  static constexpr std::uint64_t kQuotes = Splat('"'), kLineEnds = Splat('\n');
+  std::uint64_t FDelimiters;
   std::string_view FMark;  // a byte-order mark that the first record may begin with
+  std::size_t FColumn = 0;
   bool FFirst = true;
-  std::size_t FStart = 0;    // where the record's first field begins
-  std::size_t FScanned = 0;  // how far the record at the front was read
-  bool FQuoted = false;      // and whether that was inside a quoted field
+  TCsvScan FScan;
+  // Where the record at the front was read to, and what was found so far.
+  std::size_t FScanned = 0;
+  TState FState = TState::FieldStart;
+  std::size_t FField = 0;       // the field being read (0-based)
+  std::size_t FFieldStart = 0;  // where it begins
+  bool FQuotedField = false;    // whether it is quoted
+  std::uint64_t FSeen = 0;      // the bytes read, ORed
   bool FUnclosed = false;
 };
 
@@ -243,10 +285,10 @@ class TCsvRun {
         FStreams(Streams),
         FConverter(Options, *Encodings.Data, *Encodings.Data, true),
         FOut(Streams),
-        FSplitter(Options.Delimiter, Encodings.Data->ByteOrderMark()),
-        FMark(Encodings.Data->ByteOrderMark()) {
+        FSplitter(Options.Delimiter, Encodings.Data->ByteOrderMark()) {
     const std::string_view Given = *Options.CsvColumn;
     if (!Options.Header) FColumn = std::stoul(std::string(Given)) - 1;
+    FSplitter.SetColumn(FColumn);
     if (ValueToUtf8(Given, *Encodings.Arguments, FColumnName) || FColumnName.empty()) FColumnName = Given;
   }
 
@@ -281,13 +323,11 @@ class TCsvRun {
       Record.LineEnd = "\n";
       if (Record.Body.ends_with('\r')) Record.Body.remove_suffix(1), Record.LineEnd = "\r\n";
     }
-    std::size_t Lines = 0;  // most records are one line, its line end their last byte
-    for (std::size_t At = Next(Unit, '\n', 0); At < Unit.size(); At = Next(Unit, '\n', At + 1)) ++Lines;
-    std::string_view Fields = Record.Body;
-    if (FFirst && !FMark.empty() && Fields.starts_with(FMark)) Fields.remove_prefix(FMark.size());
+    const TCsvScan& Scan = FSplitter.Last();
+    const std::string_view Fields = Record.Body.substr(std::min(Scan.Fields, Record.Body.size()));
     bool Go = true;
     if (Record.Body.empty()) {  // a blank line holds no record
-    } else if (auto Bad = ValueToUtf8(Fields, FData, FDecoded, "record")) {
+    } else if (auto Bad = Scan.Ascii ? std::nullopt : ValueToUtf8(Fields, FData, FDecoded, "record")) {
       // Nothing of a record in another encoding is written: the output stays in one.
       Report(FStreams, "line", FLineNumber, *Bad);
       FOutcome.Failed();
@@ -295,7 +335,7 @@ class TCsvRun {
     } else if (FFirst && FOptions.Header) {
       Go = Header(Record.Body, FDecoded.empty() ? Fields : std::string_view(FDecoded));
     } else {
-      Values(Record.Body, Fields);
+      Values(Record.Body, Fields, Scan);
     }
     FDecoded.clear();
     if (!Go) return false;
@@ -306,7 +346,7 @@ class TCsvRun {
       FOutcome.Failed();
     }
     FOut.Put(Record.LineEnd);
-    FLineNumber += Lines;
+    FLineNumber += Scan.Lines;
     FFirst = false;
     return !FOut.Failed();
   }
@@ -326,6 +366,7 @@ class TCsvRun {
       return false;
     }
     FColumn = Found;
+    FSplitter.SetColumn(FColumn);
     FOut.Put(Body);
     FOut.Put(FOptions.Delimiter);
     const std::string Field = CsvHeaderField(Parsed[FColumn], FOptions.Delimiter, FOptions.Forms.Script);
@@ -336,32 +377,35 @@ class TCsvRun {
     return true;
   }
 
-  /// A record of values: the record as it stands, and the text of its column's field after it.
-  void Values(std::string_view Body, std::string_view Fields) {
+  /// A record of values: the record as it stands, and the text of its column's field after it. Fields: the
+  /// record's fields as they stand (Body without a byte-order mark), which Scan walked.
+  void Values(std::string_view Body, std::string_view Fields, const TCsvScan& Scan) {
     FOut.Put(Body);
     FOut.Put(FOptions.Delimiter);
     const auto Where = [this] { return "line " + std::to_string(FLineNumber) + ", column"; };
-    const TCsvWalk Walk(Fields, FOptions.Delimiter, FColumn);
-    if (!Walk.Found) {
+    if (!Scan.Found) {
       FStreams.WriteError("cndigits: " + Where() + " " + std::to_string(FColumn + 1) + ": the record has only " +
-                          std::to_string(Walk.Count) + (Walk.Count == 1 ? " field\n" : " fields\n"));
+                          std::to_string(Scan.Count) + (Scan.Count == 1 ? " field\n" : " fields\n"));
       FOutcome.Failed();
     } else {
-      std::string_view Field = Fields.substr(Walk.Start, Walk.Length);
-      if (Walk.Quoted) {
-        FScratch = TCsvFields(Field, FOptions.Delimiter)[0];  // the one field, unquoted
+      // The field's end is the record's at most: a line end's \r is not part of it.
+      const std::size_t Start = Scan.Start - Scan.Fields;
+      std::string_view Field = Fields.substr(Start, std::min(Scan.End - Scan.Fields, Fields.size()) - Start);
+      if (Scan.Quoted) {
+        Unquote(Field, FScratch);
         Field = FScratch;
       }
       std::optional<TCnValueError> Caution;
       const auto Error = FConverter.Convert(Field, FOut, Caution);
       if (Error || Caution) FOutcome.Tell(FStreams, Where(), FColumn + 1, Error, Caution);
     }
-    if (const auto& Stray = Walk.Stray) {
+    if (const auto& Stray = Scan.Stray) {
       // Taken as a character, as spreadsheets take it; but the file is not
       // what a CSV writer writes, and its fields may be meant otherwise.
-      const std::size_t FieldStart = Fields.rfind(FOptions.Delimiter, Stray->second);
+      const std::size_t At = Stray->second - Scan.Fields;
+      const std::size_t FieldStart = Fields.rfind(FOptions.Delimiter, At);
       const std::size_t From = FieldStart == std::string_view::npos ? 0 : FieldStart + 1;
-      const std::string_view Raw = Fields.substr(From, Stray->second - From);
+      const std::string_view Raw = Fields.substr(From, At - From);
       std::string Before;
       ValueToUtf8(Raw, FData, Before);
       const std::size_t Chars = TCharacters::Count(Before.empty() ? Raw : std::string_view(Before));
@@ -379,7 +423,6 @@ class TCsvRun {
   TCnToolConverter FConverter;
   TCnOutBuffer FOut;
   TCsvSplitter FSplitter;
-  std::string_view FMark;  // the data's byte-order mark
   TCnBatchOutcome FOutcome;
   std::string FColumnName;      // --csv COLUMN in UTF-8
   std::size_t FColumn = 0;      // 0-based, once known
