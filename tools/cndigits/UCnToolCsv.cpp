@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "UCnToolCommands.h"
 #include "UCnToolStreams.h"
@@ -59,58 +62,51 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
+/// Sixteen bytes of input: which of them (bit I for byte I) are one of three
+/// bytes looked for, and which are over 0x7F.
+struct TBlockBits {
+  std::uint32_t Hits = 0, High = 0;
+};
 
-/// The eight bytes of a word, each C.
-constexpr std::uint64_t Splat(char C) { return kOnes * static_cast<unsigned char>(C); }
-
-/// Where the first byte A, B or C (each given eight times over, as Splat
-/// gives it) stands in Rest from From on; Rest's size when none does. The bytes read up to it are ORed into Seen, whose
-/// bit 7 then tells whether any of them is over 0x7F. Eight bytes a step: a byte equal to A, B or C is a zero byte of
-/// the word XOR A, B or C, each found exactly (no carry crosses a byte), so that the bytes before From can be masked
-/// out of the last, overlapping step.
-inline std::size_t NextOf(std::string_view Rest, std::uint64_t SplatA, std::uint64_t SplatB, std::uint64_t SplatC,
-                          std::size_t From, std::uint64_t& Seen) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
-  const std::size_t Size = Rest.size();
-  std::size_t I = From;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-    const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };  // 0x80 a zero byte
-    const auto Hits = [&](std::uint64_t Word) {
-      return Zeros(Word ^ SplatA) | Zeros(Word ^ SplatB) | Zeros(Word ^ SplatC);
-    };
-    const auto Load = [P](std::size_t At) {
-      std::uint64_t Word;
-      std::memcpy(&Word, P + At, 8);
-      return Word;
-    };
-    // Hit ^ (Hit - 1) keeps the bytes up to the first hit: what lies beyond is not read yet.
-    for (; I + 8 <= Size; I += 8) {
-      const std::uint64_t Word = Load(I);
-      if (const std::uint64_t Hit = Hits(Word)) {
-        Seen |= Word & (Hit ^ (Hit - 1));
-        return I + static_cast<std::size_t>(std::countr_zero(Hit)) / 8;
-      }
-      Seen |= Word;
-    }
-    if (I < Size && Size >= 8) {
-      // The last bytes in the last eight, the ones before I left out.
-      const std::size_t Last = Size - 8;
-      const std::uint64_t Keep = ~std::uint64_t{0} << (8 * (I - Last));
-      const std::uint64_t Word = Load(Last) & Keep;
-      const std::uint64_t Hit = Hits(Word) & Keep;
-      if (Hit == 0) return Seen |= Word, Size;
-      Seen |= Word & (Hit ^ (Hit - 1));
-      return Last + static_cast<std::size_t>(std::countr_zero(Hit)) / 8;
-    }
-  }
-  for (; I < Size; ++I) {
-    Seen |= P[I];
-    if (P[I] == (SplatA & 0xFF) || P[I] == (SplatB & 0xFF) || P[I] == (SplatC & 0xFF)) return I;
-  }
-  return Size;
+#if defined(__SSE2__)
+/// The bytes A, B and C and those over 0x7F among the 16 at P.
+inline TBlockBits ScanBlock(const unsigned char* P, char A, char B, char C) {
+  const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+  const __m128i Any =
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Block, _mm_set1_epi8(A)), _mm_cmpeq_epi8(Block, _mm_set1_epi8(B))),
+                   _mm_cmpeq_epi8(Block, _mm_set1_epi8(C)));
+  return {static_cast<std::uint32_t>(_mm_movemask_epi8(Any)), static_cast<std::uint32_t>(_mm_movemask_epi8(Block))};
 }
+#else
+/// The 8 bytes at P as a word, the first byte lowest.
+inline std::uint64_t LoadWord(const unsigned char* P) {
+  std::uint64_t Word = 0;
+  for (std::size_t I = 0; I < 8; ++I) Word |= std::uint64_t{P[I]} << (8 * I);
+  return Word;
+}
+
+/// Bit 7 of each byte of X, as bits 0 to 7 (no two products meet, so none carries).
+inline std::uint32_t ByteBits(std::uint64_t X) {
+  return static_cast<std::uint32_t>((((X >> 7) & 0x0101010101010101u) * 0x0102040810204080u) >> 56);
+}
+
+/// The bytes A, B and C and those over 0x7F among the 16 at P, eight bytes a
+/// step: a byte equal to one is a zero byte of the word XOR it, each found
+/// exactly (no carry crosses a byte).
+inline TBlockBits ScanBlock(const unsigned char* P, char A, char B, char C) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kLows = 0x7F7F7F7F7F7F7F7Fu;
+  const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };
+  const auto Splat = [](char X) { return kOnes * static_cast<unsigned char>(X); };
+  TBlockBits Bits;
+  for (std::size_t Half = 0; Half < 2; ++Half) {
+    const std::uint64_t Word = LoadWord(P + 8 * Half);
+    const std::uint64_t Hit = Zeros(Word ^ Splat(A)) | Zeros(Word ^ Splat(B)) | Zeros(Word ^ Splat(C));
+    Bits.Hits |= ByteBits(Hit) << (8 * Half);
+    Bits.High |= ByteBits(Word) << (8 * Half);
+  }
+  return Bits;
+}
+#endif
 
 /// A quoted field's text (Field begins with its opening quote): a doubled
 /// quote is a quote of the text, and what follows the closing quote belongs
@@ -165,7 +161,7 @@ struct TCsvScan {
 /// gone on with where it stopped.
 class TCsvSplitter {
  public:
-  TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiters(Splat(Delimiter)), FMark(ByteOrderMark) {}
+  TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiter(Delimiter), FMark(ByteOrderMark) {}
 
   /// The field to find in each record (0-based).
   void SetColumn(std::size_t Column) { FColumn = Column; }
@@ -181,58 +177,71 @@ class TCsvSplitter {
       FScan.Fields = FFieldStart = I;
       FState = TState::FieldStart;
     }
+    // Sixteen bytes a step: the delimiters, quotes and line ends among them
+    // taken in turn, the last sixteen overlapping with the bytes before I left out.
+    const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
     const std::size_t Size = Rest.size();
     while (I < Size) {
-      if (FState == TState::Quoted) {
-        const std::size_t At = NextOf(Rest, kQuotes, kLineEnds, kQuotes, I, FSeen);
-        if (At == Size) {
-          I = Size;
-        } else if (Rest[At] == '\n') {
-          ++FScan.Lines, I = At + 1;
-        } else if (At + 1 == Size && !AtEnd) {  // a doubled quote may follow
-          I = At;
-          break;
-        } else if (At + 1 < Size && Rest[At + 1] == '"') {
-          I = At + 2;
-        } else {
-          FState = TState::AfterQuote, I = At + 1;
-        }
-        continue;
+      std::size_t Base = I;
+      TBlockBits Bits;
+      std::uint32_t Keep = 0xFFFF;
+      if (I + 16 <= Size) {
+        Bits = ScanBlock(P + I, FDelimiter, '"', '\n');
+      } else if (Size >= 16) {
+        Base = Size - 16;
+        Bits = ScanBlock(P + Base, FDelimiter, '"', '\n');
+        Keep = (Keep << (I - Base)) & 0xFFFF;
+      } else {
+        unsigned char Tail[16] = {};
+        std::memcpy(Tail, P + I, Size - I);
+        Bits = ScanBlock(Tail, FDelimiter, '"', '\n');
+        Keep = (1u << (Size - I)) - 1;
       }
-      if (FState == TState::FieldStart) {
-        // A quote opens a quoted field at the start of a field only.
-        FQuotedField = Rest[I] == '"';
-        FState = FQuotedField ? TState::Quoted : TState::Plain;
-        if (FQuotedField) {
-          ++I;
+      I = std::min(Base + 16, Size);
+      Bits.High &= Keep;
+      for (std::uint32_t Hit = Bits.Hits & Keep; Hit != 0; Hit &= Hit - 1) {
+        const std::size_t At = Base + static_cast<std::size_t>(std::countr_zero(Hit));
+        const char C = Rest[At];
+        if (FState == TState::Quoted) {
+          if (C == '"') FState = TState::QuoteSeen, FQuoteAt = At;
+          if (C == '\n') ++FScan.Lines;
           continue;
         }
+        if (FState == TState::QuoteSeen) {
+          if (C == '"' && At == FQuoteAt + 1) {  // a doubled quote, a quote of the text
+            FState = TState::Quoted;
+            continue;
+          }
+          FState = TState::AfterQuote;
+        } else if (FState == TState::FieldStart) {
+          // A quote opens a quoted field at the start of a field only.
+          if (C == '"' && At == FFieldStart) {
+            FState = TState::Quoted, FQuotedField = true;
+            continue;
+          }
+          FState = TState::Plain;
+        }
+        if (C == '"') {
+          if (FState == TState::Plain && !FScan.Stray) FScan.Stray = std::pair{FField, At};
+          continue;
+        }
+        EndField(At);
+        if (C == '\n') {
+          ++FScan.Lines;
+          FHigh |= Bits.High & (Hit ^ (Hit - 1));  // up to the line end: the next record's bytes are not this one's
+          return Found(At + 1);
+        }
+        ++FField, FFieldStart = At + 1, FState = TState::FieldStart, FQuotedField = false;
       }
-      const std::size_t At = NextOf(Rest, FDelimiters, kQuotes, kLineEnds, I, FSeen);
-      if (At == Size) {
-        I = Size;
-        break;
-      }
-      if (Rest[At] == '"') {
-        if (FState == TState::Plain && !FScan.Stray) FScan.Stray = std::pair{FField, At};
-        I = At + 1;
-        continue;
-      }
-      EndField(At);
-      if (Rest[At] == '\n') {
-        ++FScan.Lines;
-        return Found(At + 1);
-      }
-      ++FField, FFieldStart = I = At + 1, FState = TState::FieldStart;
+      FHigh |= Bits.High;
     }
-    if (AtEnd) {
-      FUnclosed = FState == TState::Quoted;
-      if (FState == TState::FieldStart) FQuotedField = false;
-      EndField(Size);
-      return Found(Size);
+    if (!AtEnd) {
+      FScanned = Size;
+      return 0;
     }
-    FScanned = I;
-    return 0;
+    FUnclosed = FState == TState::Quoted;
+    EndField(Size);
+    return Found(Size);
   }
 
   /// The record last cut.
@@ -241,20 +250,19 @@ class TCsvSplitter {
   bool Unclosed() const { return FUnclosed; }
 
  private:
-  enum class TState { FieldStart, Plain, Quoted, AfterQuote };
+  enum class TState { FieldStart, Plain, Quoted, QuoteSeen, AfterQuote };
 
   void EndField(std::size_t At) {
     if (FField == FColumn) FScan.Found = true, FScan.Start = FFieldStart, FScan.End = At, FScan.Quoted = FQuotedField;
   }
   std::size_t Found(std::size_t Length) {
     FScan.Count = FField + 1;
-    FScan.Ascii = (FSeen & 0x8080808080808080u) == 0;
-    FScanned = 0, FFirst = false, FField = 0, FSeen = 0;
+    FScan.Ascii = FHigh == 0;
+    FScanned = 0, FFirst = false, FField = 0, FHigh = 0, FQuotedField = false;
     return Length;
   }
 
-  static constexpr std::uint64_t kQuotes = Splat('"'), kLineEnds = Splat('\n');
-  std::uint64_t FDelimiters;
+  char FDelimiter;
   std::string_view FMark;  // a byte-order mark that the first record may begin with
   std::size_t FColumn = 0;
   bool FFirst = true;
@@ -265,7 +273,8 @@ class TCsvSplitter {
   std::size_t FField = 0;       // the field being read (0-based)
   std::size_t FFieldStart = 0;  // where it begins
   bool FQuotedField = false;    // whether it is quoted
-  std::uint64_t FSeen = 0;      // the bytes read, ORed
+  std::size_t FQuoteAt = 0;     // in a quoted field, the last quote (QuoteSeen): closing it, or the first of two
+  std::uint32_t FHigh = 0;      // bytes over 0x7F were read
   bool FUnclosed = false;
 };
 
@@ -345,7 +354,11 @@ class TCsvRun {
                           ": a quoted field is not closed before the end of the input\n");
       FOutcome.Failed();
     }
-    FOut.Put(Record.LineEnd);
+    const std::size_t Ends = Record.LineEnd.size();  // one or two bytes, not worth a copy's call
+    char* const To = FOut.Room(2);
+    if (Ends == 2) To[0] = '\r';
+    if (Ends != 0) To[Ends - 1] = '\n';
+    FOut.Commit(Ends);
     FLineNumber += Scan.Lines;
     FFirst = false;
     return !FOut.Failed();
@@ -380,8 +393,15 @@ class TCsvRun {
   /// A record of values: the record as it stands, and the text of its column's field after it. Fields: the
   /// record's fields as they stand (Body without a byte-order mark), which Scan walked.
   void Values(std::string_view Body, std::string_view Fields, const TCsvScan& Scan) {
-    FOut.Put(Body);
-    FOut.Put(FOptions.Delimiter);
+    if (Body.size() < 4096) {  // the usual record, and the delimiter after it, at once
+      char* const To = FOut.Room(Body.size() + 1);
+      std::memcpy(To, Body.data(), Body.size());
+      To[Body.size()] = FOptions.Delimiter;
+      FOut.Commit(Body.size() + 1);
+    } else {
+      FOut.Put(Body);
+      FOut.Put(FOptions.Delimiter);
+    }
     const auto Where = [this] { return "line " + std::to_string(FLineNumber) + ", column"; };
     if (!Scan.Found) {
       FStreams.WriteError("cndigits: " + Where() + " " + std::to_string(FColumn + 1) + ": the record has only " +
