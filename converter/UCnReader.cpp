@@ -803,7 +803,9 @@ std::optional<TFault> ReadDecimalText(const TText& Text, std::string& Value, std
   std::string Decimals;
   if (Number.End < Text.size()) {
     if (Text.KindAt(Number.End) != TKind::HourDot)
-      return Misplaced(Text, Number.End, "a decimal holds numerals and 点 only");
+      return Misplaced(
+          Text, Number.End,
+          Text.TraditionalChars ? "a decimal holds numerals and 點 only" : "a decimal holds numerals and 点 only");
     I = Number.End + 1;
     if (I == Text.size()) return Fault(I, "a digit expected after " + Name(Text[Number.End]));
     for (; I < Text.size(); ++I) {
