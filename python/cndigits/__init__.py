@@ -254,18 +254,27 @@ def amount(value, *, guarded=False, script="simplified", round=False):
 _KINDS = ("number", "amount", "date", "time", "decimal")
 
 
-def read(text, as_=None, *, lenient=False):
+def _read_script(script):
+    """read's and check's script: True for 'traditional', whose units the text is read in."""
+    if script not in ("simplified", "traditional"):
+        raise ValueError(f"unknown script {script!r}: 'simplified' or 'traditional'")
+    return script == "traditional"
+
+
+def read(text, as_=None, *, lenient=False, script="simplified"):
     """Reads a text back: an int, a Decimal, a datetime.date or a datetime.time, by
     as_ ('number', 'amount', 'date', 'time', 'decimal': a Decimal with every digit
     as written) or by the text's marks. A text that reads with a caution (壹兆,
     which other writers use for 10^12; a bare 拾 in an amount) raises a ReadError
-    with .caution True and the value in .value; lenient=True gives the value."""
+    with .caution True and the value in .value; lenient=True gives the value.
+    script='traditional' reads the units as traditional texts write them (兆 10^12),
+    whatever the characters, as `cndigits read --script traditional` does."""
     if not isinstance(text, str):
         raise TypeError(f"read() takes a str, not {type(text).__name__}")
     if as_ is not None and as_ not in _KINDS:
         raise ValueError(f"unknown kind {as_!r}: one of {', '.join(_KINDS)}")
     _flag(lenient, "lenient")
-    got = _cndigits.read(text, as_ or "")
+    got = _cndigits.read(text, as_ or "", _read_script(script))
     if type(got[0]) is int:
         raise ReadError(*got)
     kind, value = got[0], got[1]
@@ -285,20 +294,22 @@ def read(text, as_=None, *, lenient=False):
     return result
 
 
-def check(amount, text, *, lenient=False):
+def check(amount, text, *, lenient=False, script="simplified"):
     """True when text reads as amount (both to the fen), False when it reads as
     another, caution or not; ReadError (with .field 'amount' or 'text') when either
     does not read. A text that reads as the amount only with a caution (a bare 拾:
-    拾壹万元整) raises a ReadError with .caution and .same True; lenient=True gives True."""
+    拾壹万元整) raises a ReadError with .caution and .same True; lenient=True gives True.
+    script='traditional': the text's units as read() takes them."""
     if not isinstance(text, str):
         raise TypeError(f"check() takes a str as text, not {type(text).__name__}")
     _flag(lenient, "lenient")
+    traditional = _read_script(script)
     try:
         figure = _amount_figure(amount)
     except ReadError as error:
         error.field = "amount"
         raise
-    got = _cndigits.check(figure, text)
+    got = _cndigits.check(figure, text, traditional)
     if type(got) is bool:
         return got
     if type(got[0]) is bool:  # read with a caution: never a plain yes
