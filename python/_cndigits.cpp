@@ -118,10 +118,12 @@ enum class TCnBatchKind { Number, Amount, Date, Time };
 
 /// The figure of Item when the batch makes it itself, as the single call
 /// would: false for a value that goes through the package's own function.
-/// Decimal is the decimal.Decimal type; Seconds the time call's option.
-bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figure) {
+/// Decimal is the decimal.Decimal type; Seconds the time call's option. A str
+/// with a lone surrogate gives Fault, (position, reason), as the single call.
+bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figure,
+               py::object& Fault) {
   char Text[32];
-  const auto Utf8 = [&Figure](PyObject* S) {
+  const auto Utf8 = [&Figure, &Fault](PyObject* S) {
     Py_ssize_t Size = 0;
     const char* Bytes = S == nullptr ? nullptr : PyUnicode_AsUTF8AndSize(S, &Size);
     if (Bytes != nullptr) {
@@ -129,18 +131,15 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       return true;
     }
     if (S == nullptr) return false;
-    // Surrogates: an escape as its byte (os.fsdecode's), any other as the bytes
-    // that no UTF-8 text holds, so that the value is refused where it stands.
+    // Surrogates: an escape as its byte (os.fsdecode's), any other refused where it stands.
     PyErr_Clear();
-    for (const char* Errors : {"surrogateescape", "surrogatepass"}) {
-      if (PyObject* Encoded = PyUnicode_AsEncodedString(S, "utf-8", Errors)) {
-        Figure.assign(PyBytes_AS_STRING(Encoded), static_cast<std::size_t>(PyBytes_GET_SIZE(Encoded)));
-        Py_DECREF(Encoded);
-        return true;
-      }
-      PyErr_Clear();
+    const TUtf8 Given(py::reinterpret_borrow<py::str>(S));
+    if (Given.Ok()) {
+      Figure.assign(Given.View());
+    } else {
+      Fault = Given.Fault();
     }
-    return false;
+    return true;
   };
   if (PyUnicode_CheckExact(Item)) return Utf8(Item);
   switch (Kind) {
@@ -202,9 +201,9 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
   const auto Count = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(Items.ptr()));
   PyObject** const Item = PySequence_Fast_ITEMS(Items.ptr());
   std::vector<std::string> Figures(Count);
-  std::vector<py::object> Failed(Count);  // the exception of a figure not made
+  std::vector<py::object> Failed(Count);  // the exception of a figure not made, or a str's fault
   for (std::size_t I = 0; I < Count; ++I) {
-    if (OwnFigure(Kind, Item[I], Decimal.ptr(), Seconds, Figures[I])) continue;
+    if (OwnFigure(Kind, Item[I], Decimal.ptr(), Seconds, Figures[I], Failed[I])) continue;
     try {
       Figures[I] = py::cast<std::string>(Figure(py::handle(Item[I])));
     } catch (py::error_already_set& Error) {

@@ -90,6 +90,23 @@ function forms(o, what, lowerAllowed = true) {
 }
 const utf8 = new TextEncoder();
 
+/** A UTF-16 unit with no partner: no character, and no UTF-8 holds it. */
+const LONE_SURROGATE = /\p{Cs}/u;
+
+/** The ReadError for the first lone surrogate of text, as the Python package names it: at
+ *  its character, by its code point (TextEncoder would make it U+FFFD, a character it is not). */
+function loneSurrogate(text) {
+  let position = 1;
+  for (const c of text) {
+    const unit = c.charCodeAt(0);
+    if (c.length === 1 && unit >= 0xd800 && unit <= 0xdfff) {
+      return new ReadError(position, `unexpected U+${unit.toString(16).toUpperCase()}: a lone surrogate is no character`);
+    }
+    position += 1;
+  }
+  return null;
+}
+
 /** The n UTF-16 units at h[o...] as a string. A call of String.fromCharCode with
  *  the units as its arguments makes a flat string at once, faster than any
  *  loop or apply; spelled texts are at most 40 units, longer ones go by apply. */
@@ -162,7 +179,11 @@ function calls(module) {
     let p = inAt + at;
     for (let i = 0; i < text.length; i += 1) {
       const c = text.charCodeAt(i);
-      if (c >= 0x80) return p - inAt - at + utf8.encodeInto(text.slice(i), heap.subarray(p, inAt + inSize)).written;
+      if (c >= 0x80) {
+        const rest = text.slice(i);
+        if (LONE_SURROGATE.test(rest)) throw loneSurrogate(text);
+        return p - inAt - at + utf8.encodeInto(rest, heap.subarray(p, inAt + inSize)).written;
+      }
       heap[p] = c;
       p += 1;
     }
@@ -186,7 +207,8 @@ function calls(module) {
       const part = texts.slice(first, first + batchSize);
       const joined = part.join('\0') + '\0';
       let total = -1;
-      if (joined.length * 3 <= inSize) {
+      // A value with a lone surrogate goes through its single call, which names it.
+      if (joined.length * 3 <= inSize && !LONE_SURROGATE.test(joined)) {
         const written = utf8.encodeInto(joined, module.HEAPU8.subarray(inAt, inAt + inSize)).written;
         total = run(written, part.length);
       }
@@ -241,10 +263,20 @@ function calls(module) {
       return take(module._cn_read(length, put(as, length), traditional ? 1 : 0));
     },
     check: (amount, value, traditional) => {
-      const length = put(amount, 0);
-      return take(module._cn_check(length, put(value, length), traditional ? 1 : 0));
+      const length = field(() => put(amount, 0), 'amount');
+      return take(module._cn_check(length, field(() => put(value, length), 'text'), traditional ? 1 : 0));
     },
   };
+}
+
+/** Put() of check's argument named Name: a ReadError it throws says which argument is at fault. */
+function field(put, name) {
+  try {
+    return put();
+  } catch (error) {
+    if (error instanceof ReadError) error.field = name;
+    throw error;
+  }
 }
 
 /** The values of a batch call: an array, or any iterable. */
