@@ -180,7 +180,7 @@ int TCnBindings::AmountTo(std::span<char> Out, std::string_view Given, bool Guar
 TCnReadResult<TCnReading> TCnBindings::Read(std::string_view Given, std::optional<TCnKind> As, TCnScript Script) {
   const TGiven Value(Given);
   const std::string_view Text = Value.Value();
-  if (Text.empty()) return TCnReadResult<TCnReading>::Failure({1, "empty value"});
+  if (Text.empty()) return TCnReadResult<TCnReading>::Failure(Value.Told(TCnReadError{1, "empty value"}));
   TCnKind Kind = TCnKind::Number;
   if (As) {
     Kind = *As;
@@ -237,12 +237,8 @@ bool TCnBindings::Check(std::string_view AmountFigure, std::string_view TextGive
     Fault = TCnCheckFault{false, Figure.Told(*Bad)};
     return false;
   }
-  const std::string_view Text = Given.Value();
-  if (Text.empty()) {
-    Fault = TCnCheckFault{true, {1, "empty value"}};
-    return false;
-  }
-  const auto Read = TCnReader::CnToCurrencyUtf8(Script, Text);
+  // An empty text is the reader's to tell, after the blanks, as the command line tells it.
+  const auto Read = TCnReader::CnToCurrencyUtf8(Script, Given.Value());
   if (!Read) {
     Fault = TCnCheckFault{true, Given.Told(Read.Error())};
     return false;

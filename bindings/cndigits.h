@@ -11,7 +11,8 @@
  *  - takes its values as figure texts, exactly as the command-line tool
  *    cndigits takes them ("1234.56", "1,234.56", "¥10", "2012-10-28",
  *    "2012/10/28", "12:30:45", "9时5分"), read exactly, never through
- *    floating point; the value alone, without blanks around it;
+ *    floating point; blanks around a value (space, tab, U+00A0, U+3000)
+ *    are no part of it, and a position counts them;
  *  - is thread-safe: it keeps nothing from one call to the next, locks
  *    nothing and may run on any number of threads at once;
  *  - never lets a C++ exception out, never aborts, and reads no file, no
@@ -120,8 +121,10 @@ CN_API int cn_digits(const char* text, unsigned options, char* buf, size_t size,
 
 /* A calendar date, year first ("2012-10-28", "2012/10/28", "2012年10月28日",
  * "0000-00-00"): 两仟零壹拾贰年壹拾月贰拾捌日, and with CN_BANK
- * 贰零壹贰年零壹拾月贰拾捌日. Options: CN_BANK, CN_YEAR_WHOLE or CN_YEAR_DIGITS,
- * CN_TRADITIONAL, CN_LOWER (not with CN_BANK). */
+ * 贰零壹贰年零壹拾月贰拾捌日; with CN_LOWER 二〇一二年十月二十八日 (the year
+ * digit by digit, as official documents write it, unless CN_YEAR_WHOLE).
+ * Options: CN_BANK, CN_YEAR_WHOLE or CN_YEAR_DIGITS, CN_TRADITIONAL, CN_LOWER
+ * (not with CN_BANK). */
 CN_API int cn_date(const char* figure, unsigned options, char* buf, size_t size, cn_status* status);
 
 /* A time of day ("12:30:45", "12:30", "9时5分7秒"): 拾贰时叁拾分肆拾伍秒, and

@@ -118,10 +118,12 @@ enum class TCnBatchKind { Number, Amount, Date, Time };
 
 /// The figure of Item when the batch makes it itself, as the single call
 /// would: false for a value that goes through the package's own function.
-/// Decimal is the decimal.Decimal type; Seconds the time call's option.
-bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figure) {
+/// Decimal is the decimal.Decimal type; Seconds the time call's option. A str
+/// with a lone surrogate gives Fault, (position, reason), as the single call.
+bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figure,
+               py::object& Fault) {
   char Text[32];
-  const auto Utf8 = [&Figure](PyObject* S) {
+  const auto Utf8 = [&Figure, &Fault](PyObject* S) {
     Py_ssize_t Size = 0;
     const char* Bytes = S == nullptr ? nullptr : PyUnicode_AsUTF8AndSize(S, &Size);
     if (Bytes != nullptr) {
@@ -129,18 +131,15 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       return true;
     }
     if (S == nullptr) return false;
-    // Surrogates: an escape as its byte (os.fsdecode's), any other as the bytes
-    // that no UTF-8 text holds, so that the value is refused where it stands.
+    // Surrogates: an escape as its byte (os.fsdecode's), any other refused where it stands.
     PyErr_Clear();
-    for (const char* Errors : {"surrogateescape", "surrogatepass"}) {
-      if (PyObject* Encoded = PyUnicode_AsEncodedString(S, "utf-8", Errors)) {
-        Figure.assign(PyBytes_AS_STRING(Encoded), static_cast<std::size_t>(PyBytes_GET_SIZE(Encoded)));
-        Py_DECREF(Encoded);
-        return true;
-      }
-      PyErr_Clear();
+    const TUtf8 Given(py::reinterpret_borrow<py::str>(S));
+    if (Given.Ok()) {
+      Figure.assign(Given.View());
+    } else {
+      Fault = Given.Fault();
     }
-    return false;
+    return true;
   };
   if (PyUnicode_CheckExact(Item)) return Utf8(Item);
   switch (Kind) {
@@ -202,9 +201,9 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
   const auto Count = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(Items.ptr()));
   PyObject** const Item = PySequence_Fast_ITEMS(Items.ptr());
   std::vector<std::string> Figures(Count);
-  std::vector<py::object> Failed(Count);  // the exception of a figure not made
+  std::vector<py::object> Failed(Count);  // the exception of a figure not made, or a str's fault
   for (std::size_t I = 0; I < Count; ++I) {
-    if (OwnFigure(Kind, Item[I], Decimal.ptr(), Seconds, Figures[I])) continue;
+    if (OwnFigure(Kind, Item[I], Decimal.ptr(), Seconds, Figures[I], Failed[I])) continue;
     try {
       Figures[I] = py::cast<std::string>(Figure(py::handle(Item[I])));
     } catch (py::error_already_set& Error) {
@@ -334,12 +333,14 @@ PYBIND11_MODULE(_cndigits, m) {
                  [&](const std::string& F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
   });
   // As: "" for what the text's marks say.
-  m.def("read", [](const py::str& Given, const std::string& As) -> py::object {
+  // Traditional: the text read in traditional units (兆 10^12) whatever its characters.
+  m.def("read", [](const py::str& Given, const std::string& As, bool Traditional) -> py::object {
     const TUtf8 Text(Given);
     if (!Text.Ok()) return Text.Fault();
     std::optional<TCnKind> Kind;
     if (!As.empty()) Kind = TCnBindings::KindOfName(As);
-    const auto Result = TCnBindings::Read(Text.View(), Kind);
+    const auto Result =
+        TCnBindings::Read(Text.View(), Kind, Traditional ? TCnScript::Traditional : TCnScript::Simplified);
     if (!Result) return py::make_tuple(Result.Error().Position, Result.Error().Message);
     const char* Name = TCnBindings::KindName(Result.Value().Kind);
     if (Result.HasCaution())
@@ -348,13 +349,14 @@ PYBIND11_MODULE(_cndigits, m) {
   });
   // True or False, or (True or False, position, reason) when the text read with a
   // caution; a tuple (field, position, reason) when either does not read.
-  m.def("check", [](const py::str& AmountGiven, const py::str& TextGiven) -> py::object {
+  m.def("check", [](const py::str& AmountGiven, const py::str& TextGiven, bool Traditional) -> py::object {
     const TUtf8 AmountFigure(AmountGiven), Text(TextGiven);
     if (!AmountFigure.Ok()) return AmountFigure.Fault("amount");
     if (!Text.Ok()) return Text.Fault("text");
     std::optional<TCnCheckFault> Fault;
     std::optional<TCnReadError> Caution;
-    const bool Same = TCnBindings::Check(AmountFigure.View(), Text.View(), Fault, Caution);
+    const bool Same = TCnBindings::Check(AmountFigure.View(), Text.View(), Fault, Caution,
+                                         Traditional ? TCnScript::Traditional : TCnScript::Simplified);
     if (Fault) return py::make_tuple(Fault->InText ? "text" : "amount", Fault->Error.Position, Fault->Error.Message);
     if (Caution) return py::make_tuple(py::bool_(Same), Caution->Position, Caution->Message);
     return py::bool_(Same);

@@ -123,37 +123,6 @@ std::vector<std::string> Split(const std::string& Text, char By) {
   return Out;
 }
 
-/// Bytes of the blanks the tool strips from the front of a value.
-std::size_t LeadingBlanks(const std::string& Text, std::size_t& Chars) {
-  std::size_t At = 0;
-  Chars = 0;
-  for (;;) {
-    const std::string_view Rest = std::string_view(Text).substr(At);
-    const std::size_t N = Rest.starts_with(" ") || Rest.starts_with("\t") ? 1
-                          : Rest.starts_with("\xC2\xA0")                  ? 2
-                          : Rest.starts_with("\xE3\x80\x80")              ? 3
-                                                                          : 0;
-    if (N == 0) return At;
-    At += N;
-    ++Chars;
-  }
-}
-
-std::string Strip(const std::string& Text, std::size_t& LeadChars) {
-  const std::size_t Lead = LeadingBlanks(Text, LeadChars);
-  std::size_t End = Text.size();
-  for (bool More = true; More && End > Lead;) {
-    More = false;
-    for (const std::string_view Blank : {" ", "\t", "\xC2\xA0", "\xE3\x80\x80"}) {
-      if (End - Lead >= Blank.size() && std::string_view(Text).substr(End - Blank.size(), Blank.size()) == Blank) {
-        End -= Blank.size();
-        More = true;
-      }
-    }
-  }
-  return Text.substr(Lead, End - Lead);
-}
-
 /// What the tool's standard error says about value K (1-based; 0 for check's).
 struct TReport {
   std::optional<std::size_t> Position;
@@ -260,25 +229,22 @@ std::optional<TPlanned> Plan(const TTsvRow& Row) {
   if (Command == "check") {
     if (Values.size() != 2) return std::nullopt;
     TCall Call = Base;
-    std::size_t Lead = 0;
-    Call.Value = Strip(Values[0], Lead);
-    Call.Text = Strip(Values[1], Lead);
+    Call.Value = Values[0];
+    Call.Text = Values[1];
     P.Calls.push_back(Call);
     P.Reports.push_back(Reported(Row[6], 0));
-    if (auto& R = P.Reports.back(); R && R->Position) *R->Position -= Lead;
     return P;
   }
-  std::vector<std::size_t> Leads(Values.size(), 0);
   if (Values.empty()) {
+    // Each line as the tool reads it, the blanks around it kept: the calls take
+    // them as the tool does and count them in positions.
     std::string In = *Input;
     if (In.starts_with("\xEF\xBB\xBF")) In.erase(0, 3);
     std::vector<std::string> Lines = Split(In, '\n');
     if (!Lines.empty() && Lines.back().empty()) Lines.pop_back();
     for (std::string& Line : Lines) {
       if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-      std::size_t Lead = 0;
-      Values.push_back(Strip(Line, Lead));
-      Leads.push_back(Lead);
+      Values.push_back(Line);
     }
   }
   std::string Out = *Output;
@@ -293,9 +259,7 @@ std::optional<TPlanned> Plan(const TTsvRow& Row) {
     Call.Value = Values[K];
     P.Calls.push_back(Call);
     P.Want.push_back(K < Want.size() ? Want[K] : std::string());
-    auto Report = Reported(Row[6], K + 1);
-    if (Report && Report->Position) *Report->Position -= Leads[K];
-    P.Reports.push_back(Report);
+    P.Reports.push_back(Reported(Row[6], K + 1));
   }
   if (!P.Usage && Want.size() != Values.size()) ADD_FAILURE() << "line " << Row.Line << ": one output line per value";
   return P;

@@ -254,18 +254,27 @@ def amount(value, *, guarded=False, script="simplified", round=False):
 _KINDS = ("number", "amount", "date", "time", "decimal")
 
 
-def read(text, as_=None, *, lenient=False):
+def _read_script(script):
+    """read's and check's script: True for 'traditional', whose units the text is read in."""
+    if script not in ("simplified", "traditional"):
+        raise ValueError(f"unknown script {script!r}: 'simplified' or 'traditional'")
+    return script == "traditional"
+
+
+def read(text, as_=None, *, lenient=False, script="simplified"):
     """Reads a text back: an int, a Decimal, a datetime.date or a datetime.time, by
     as_ ('number', 'amount', 'date', 'time', 'decimal': a Decimal with every digit
     as written) or by the text's marks. A text that reads with a caution (壹兆,
     which other writers use for 10^12; a bare 拾 in an amount) raises a ReadError
-    with .caution True and the value in .value; lenient=True gives the value."""
+    with .caution True and the value in .value; lenient=True gives the value.
+    script='traditional' reads the units as traditional texts write them (兆 10^12),
+    whatever the characters, as `cndigits read --script traditional` does."""
     if not isinstance(text, str):
         raise TypeError(f"read() takes a str, not {type(text).__name__}")
     if as_ is not None and as_ not in _KINDS:
         raise ValueError(f"unknown kind {as_!r}: one of {', '.join(_KINDS)}")
     _flag(lenient, "lenient")
-    got = _cndigits.read(text, as_ or "")
+    got = _cndigits.read(text, as_ or "", _read_script(script))
     if type(got[0]) is int:
         raise ReadError(*got)
     kind, value = got[0], got[1]
@@ -285,20 +294,22 @@ def read(text, as_=None, *, lenient=False):
     return result
 
 
-def check(amount, text, *, lenient=False):
+def check(amount, text, *, lenient=False, script="simplified"):
     """True when text reads as amount (both to the fen), False when it reads as
     another, caution or not; ReadError (with .field 'amount' or 'text') when either
     does not read. A text that reads as the amount only with a caution (a bare 拾:
-    拾壹万元整) raises a ReadError with .caution and .same True; lenient=True gives True."""
+    拾壹万元整) raises a ReadError with .caution and .same True; lenient=True gives True.
+    script='traditional': the text's units as read() takes them."""
     if not isinstance(text, str):
         raise TypeError(f"check() takes a str as text, not {type(text).__name__}")
     _flag(lenient, "lenient")
+    traditional = _read_script(script)
     try:
         figure = _amount_figure(amount)
     except ReadError as error:
         error.field = "amount"
         raise
-    got = _cndigits.check(figure, text)
+    got = _cndigits.check(figure, text, traditional)
     if type(got) is bool:
         return got
     if type(got[0]) is bool:  # read with a caution: never a plain yes
@@ -346,6 +357,13 @@ def _batch(got, on_error, round=False):
     return texts
 
 
+def _values(values, what):
+    """The values of a batch call: any iterable but a str or bytes, whose characters are no values."""
+    if isinstance(values, (str, bytes, bytearray)):
+        raise TypeError(f"{what}() takes an iterable of values, not a {type(values).__name__}")
+    return values
+
+
 def _on_error(on_error):
     if on_error not in _ON_ERROR:
         raise ValueError(f"unknown on_error {on_error!r}: 'raise' or 'empty'")
@@ -359,7 +377,7 @@ def numbers(values, *, liang=False, short_tens=False, script="simplified", case=
     _flag(liang, "liang"), _flag(short_tens, "short_tens")
     forms = _forms(script, case, "number")
     figure = lambda value: _whole(value, "number")  # noqa: E731 (ints and strs the extension takes itself)
-    return _batch(_cndigits.numbers(values, liang, short_tens, forms, figure), _on_error(on_error))
+    return _batch(_cndigits.numbers(_values(values, "numbers"), liang, short_tens, forms, figure), _on_error(on_error))
 
 
 def amounts(values, *, guarded=False, script="simplified", round=False, on_error="raise"):
@@ -373,7 +391,7 @@ def amounts(values, *, guarded=False, script="simplified", round=False, on_error
     forms = 0 if script == "simplified" else _forms(script, "upper", "money")
     if forms and guarded:
         raise ValueError("the guarded style is written in simplified characters only")
-    got = _cndigits.amounts(values, guarded, forms, _amount_figure, _decimal.Decimal)
+    got = _cndigits.amounts(_values(values, "amounts"), guarded, forms, _amount_figure, _decimal.Decimal)
     return _batch(got, _on_error(on_error), round)
 
 
@@ -384,7 +402,7 @@ def dates(values, *, style="normal", year=None, script="simplified", case="upper
     if year not in _YEARS:
         raise ValueError(f"unknown year {year!r}: 'whole' or 'digits'")
     forms = _forms(script, case, "the bank style", lower=style != "bank")
-    got = _cndigits.dates(values, style == "bank", _YEARS[year], forms, _date_figure)
+    got = _cndigits.dates(_values(values, "dates"), style == "bank", _YEARS[year], forms, _date_figure)
     return _batch(got, _on_error(on_error))
 
 
@@ -395,5 +413,5 @@ def times(values, *, style=1, seconds=True, script="simplified", case="upper", o
     forms = _forms(script, case, "time")
     if style == 2 and forms:
         raise ValueError("time style 2 has its own characters; script and case are for style 1")
-    got = _cndigits.times(values, style == 2, seconds, forms, lambda value: _time_figure(value, seconds))
+    got = _cndigits.times(_values(values, "times"), style == 2, seconds, forms, lambda value: _time_figure(value, seconds))
     return _batch(got, _on_error(on_error))

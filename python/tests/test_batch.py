@@ -106,7 +106,7 @@ def test_a_batch_takes_any_iterable_and_gives_a_list():
     assert cndigits.amounts((Decimal("0.05"),)) == ["伍分"]
     assert cndigits.dates([]) == []
     assert cndigits.times({"12:00": 1}) == ["拾贰时零分"]
-    for bad in (12, None, Decimal(1)):
+    for bad in (12, None, Decimal(1), "123", b"12"):  # a str is no batch of its characters
         with pytest.raises(TypeError):
             cndigits.amounts(bad)
     with pytest.raises(ValueError, match="unknown on_error"):
@@ -141,3 +141,15 @@ def test_a_fraction_of_a_fen_in_a_batch_is_a_caution_unless_rounded():
     # "1.23500" as a str has five places as written: refused, rounded or not.
     assert cndigits.amounts(values, round=True, on_error="empty") == ["壹元伍角整", "壹元整", ""]
     assert cndigits.amounts([Decimal("1.23500")], round=True) == ["壹元贰角肆分"]
+
+
+@pytest.mark.parametrize("call, batch, good", [("number", "numbers", 1), ("amount", "amounts", "1"),
+                                               ("date", "dates", "2012-10-28"), ("time", "times", "12:30")])
+def test_a_surrogate_in_a_batch_is_told_as_its_single_call_tells_it(call, batch, good):
+    # A lone surrogate is named by its code point; a surrogate escape (os.fsdecode's) is its byte.
+    for odd in ("2\ud800", "2\udcff", "\u3000\udc80"):
+        with pytest.raises(cndigits.ReadError) as one:
+            getattr(cndigits, call)(odd)
+        with pytest.raises(cndigits.ReadError) as many:
+            getattr(cndigits, batch)([good, odd])
+        assert (many.value.index, many.value.position, many.value.reason) == (1, one.value.position, one.value.reason)

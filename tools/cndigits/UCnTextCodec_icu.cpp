@@ -138,7 +138,8 @@ std::unique_ptr<TCnTextCodec> TCnTextCodec::OpenLocale(std::string& Problem) {
   if (Codeset.empty() || strcasecmp(Codeset.c_str(), "UTF-8") == 0 || strcasecmp(Codeset.c_str(), "utf8") == 0 ||
       Codeset == "ANSI_X3.4-1968" || Codeset == "ASCII" || Codeset == "US-ASCII")
     return OpenUtf8Codec();
-  auto Codec = OpenIcu(Codeset.c_str(), Codeset);
+  // Named in messages as --encoding names it (the C library says BIG5).
+  auto Codec = OpenIcu(Codeset.c_str(), strcasecmp(Codeset.c_str(), "BIG5") == 0 ? "Big5" : Codeset);
   if (!Codec) Problem = "the encoding " + Codeset + " of the locale '" + EnvironmentLocale() + "' has no converter";
   return Codec;
 }

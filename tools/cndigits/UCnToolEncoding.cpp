@@ -119,9 +119,8 @@ std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCo
     Out.Put(Encoded);
     return std::nullopt;
   }
-  return TCnValueError{1, "the text " + std::string(Text) + " has '" + std::string(TCharacters::At(Text, BadAt)) +
-                              "', which " + Codec.Name() + " cannot hold; nothing is written for it" +
-                              (Codec.Name() == "Big5" || Codec.Name() == "BIG5"
-                                   ? " (--script traditional writes the characters Big5 holds)"
-                                   : "")};
+  return TCnValueError{
+      1, "the text " + std::string(Text) + " has '" + std::string(TCharacters::At(Text, BadAt)) + "', which " +
+             Codec.Name() + " cannot hold; nothing is written for it" +
+             (Codec.Name() == "Big5" ? " (--script traditional writes the characters Big5 holds)" : "")};
 }

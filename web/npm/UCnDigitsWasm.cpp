@@ -190,13 +190,13 @@ auto Whole(TSpell&& Spell) {
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
 /// "\x02POSITION\x02REASON" after it when the reading comes with a caution.
-std::string Read(std::string_view Text, std::string_view As) {
+std::string Read(std::string_view Text, std::string_view As, TCnScript Script) {
   std::optional<TCnKind> Kind;
   if (!As.empty()) {
     Kind = TCnBindings::KindOfName(As);
     if (!Kind) return Failure({0, "no such kind '" + std::string(As) + "': number, amount, date or time"});
   }
-  const auto Result = TCnBindings::Read(Text, Kind);
+  const auto Result = TCnBindings::Read(Text, Kind, Script);
   if (!Result) return Failure(Result.Error());
   std::string Out = TCnBindings::KindName(Result.Value().Kind);
   Out += '\x02';
@@ -210,10 +210,10 @@ std::string Read(std::string_view Text, std::string_view As) {
 /// "1" the same amount, "0" another, followed by "\x02POSITION\x02REASON" when
 /// the text read with a caution; an error "\x01" as above, with the argument
 /// at fault first: "\x01amount\x01POSITION\x01REASON" or "\x01text\x01...".
-std::string Check(std::string_view AmountFigure, std::string_view Text) {
+std::string Check(std::string_view AmountFigure, std::string_view Text, TCnScript Script) {
   std::optional<TCnCheckFault> Fault;
   std::optional<TCnReadError> Caution;
-  const bool Same = TCnBindings::Check(AmountFigure, Text, Fault, Caution);
+  const bool Same = TCnBindings::Check(AmountFigure, Text, Fault, Caution, Script);
   if (Fault) return std::string("\x01") + (Fault->InText ? "text" : "amount") + Failure(Fault->Error);
   std::string Out = Same ? "1" : "0";
   if (Caution) Out += '\x02' + std::to_string(Caution->Position) + '\x02' + Caution->Message;
@@ -268,16 +268,18 @@ EMSCRIPTEN_KEEPALIVE int cn_amounts(int Length, int Count, int Flags) {
 
 // read and check: the answer's length in CnOut, its marks read apart by index.js.
 /// CnIn holds the text, then the kind's name (empty: what the marks say).
-EMSCRIPTEN_KEEPALIVE int cn_read(int Length, int AsLength) {
+/// Traditional: the text is read in traditional units (兆 10^12) whatever its characters.
+EMSCRIPTEN_KEEPALIVE int cn_read(int Length, int AsLength, int Traditional) {
   const std::string_view Both = Given(Length + AsLength);
-  return PutMarked(
-      Read(Both.substr(0, static_cast<std::size_t>(Length)), Both.substr(static_cast<std::size_t>(Length))));
+  return PutMarked(Read(Both.substr(0, static_cast<std::size_t>(Length)), Both.substr(static_cast<std::size_t>(Length)),
+                        Traditional != 0 ? TCnScript::Traditional : TCnScript::Simplified));
 }
 /// CnIn holds the amount figure, then the text.
-EMSCRIPTEN_KEEPALIVE int cn_check(int AmountLength, int TextLength) {
+EMSCRIPTEN_KEEPALIVE int cn_check(int AmountLength, int TextLength, int Traditional) {
   const std::string_view Both = Given(AmountLength + TextLength);
   return PutMarked(Check(Both.substr(0, static_cast<std::size_t>(AmountLength)),
-                         Both.substr(static_cast<std::size_t>(AmountLength))));
+                         Both.substr(static_cast<std::size_t>(AmountLength)),
+                         Traditional != 0 ? TCnScript::Traditional : TCnScript::Simplified));
 }
 
 }  // extern "C"

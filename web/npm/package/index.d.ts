@@ -42,7 +42,7 @@ export interface NumberOptions extends Forms {
 export interface DateOptions extends Forms {
   /** 'bank' puts 零 before months 1, 2, 10 and days 1-9, 10, 20, 30. Default 'normal'. */
   style?: 'normal' | 'bank';
-  /** Default: 'whole' in the normal style, 'digits' in the bank style. */
+  /** Default: 'digits' in the bank style and in lower case (二〇一二年), 'whole' otherwise. */
   year?: 'whole' | 'digits';
 }
 
@@ -61,6 +61,8 @@ export interface ReadOptions {
   as?: 'number' | 'amount' | 'date' | 'time' | 'decimal';
   /** true: a text read with a caution gives its reading, the caution in it, instead of throwing. */
   lenient?: boolean;
+  /** 'traditional': the units as traditional texts write them (兆 10^12), whatever the characters. */
+  script?: 'simplified' | 'traditional';
 }
 
 export type Reading =
@@ -76,7 +78,7 @@ export interface CnDigits {
   /** Throws a ReadError with caution true for a text read with one, unless lenient. */
   read(text: string, options?: ReadOptions): Reading;
   /** Throws a ReadError with caution and same true for the amount read with a caution, unless lenient. */
-  check(amount: Figure, text: string, options?: { lenient?: boolean }): boolean;
+  check(amount: Figure, text: string, options?: { lenient?: boolean; script?: 'simplified' | 'traditional' }): boolean;
   /** Each value as number() writes it; onError 'empty' gives '' for a value that would throw. */
   numbers(values: Iterable<Figure>, options?: NumberOptions & BatchOptions): string[];
   amounts(

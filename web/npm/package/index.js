@@ -90,6 +90,23 @@ function forms(o, what, lowerAllowed = true) {
 }
 const utf8 = new TextEncoder();
 
+/** A UTF-16 unit with no partner: no character, and no UTF-8 holds it. */
+const LONE_SURROGATE = /\p{Cs}/u;
+
+/** The ReadError for the first lone surrogate of text, as the Python package names it: at
+ *  its character, by its code point (TextEncoder would make it U+FFFD, a character it is not). */
+function loneSurrogate(text) {
+  let position = 1;
+  for (const c of text) {
+    const unit = c.charCodeAt(0);
+    if (c.length === 1 && unit >= 0xd800 && unit <= 0xdfff) {
+      return new ReadError(position, `unexpected U+${unit.toString(16).toUpperCase()}: a lone surrogate is no character`);
+    }
+    position += 1;
+  }
+  return null;
+}
+
 /** The n UTF-16 units at h[o...] as a string. A call of String.fromCharCode with
  *  the units as its arguments makes a flat string at once, faster than any
  *  loop or apply; spelled texts are at most 40 units, longer ones go by apply. */
@@ -162,7 +179,11 @@ function calls(module) {
     let p = inAt + at;
     for (let i = 0; i < text.length; i += 1) {
       const c = text.charCodeAt(i);
-      if (c >= 0x80) return p - inAt - at + utf8.encodeInto(text.slice(i), heap.subarray(p, inAt + inSize)).written;
+      if (c >= 0x80) {
+        const rest = text.slice(i);
+        if (LONE_SURROGATE.test(rest)) throw loneSurrogate(text);
+        return p - inAt - at + utf8.encodeInto(rest, heap.subarray(p, inAt + inSize)).written;
+      }
       heap[p] = c;
       p += 1;
     }
@@ -186,7 +207,8 @@ function calls(module) {
       const part = texts.slice(first, first + batchSize);
       const joined = part.join('\0') + '\0';
       let total = -1;
-      if (joined.length * 3 <= inSize) {
+      // A value with a lone surrogate goes through its single call, which names it.
+      if (joined.length * 3 <= inSize && !LONE_SURROGATE.test(joined)) {
         const written = utf8.encodeInto(joined, module.HEAPU8.subarray(inAt, inAt + inSize)).written;
         total = run(written, part.length);
       }
@@ -236,15 +258,25 @@ function calls(module) {
       batch(figures, (length, count) => module._cn_times(length, count, style2 ? 1 : 0, flags), each, failed),
     amounts: (figures, flags, each, failed) =>
       batch(figures, (length, count) => module._cn_amounts(length, count, flags), each, failed),
-    read: (value, as) => {
+    read: (value, as, traditional) => {
       const length = put(value, 0);
-      return take(module._cn_read(length, put(as, length)));
+      return take(module._cn_read(length, put(as, length), traditional ? 1 : 0));
     },
-    check: (amount, value) => {
-      const length = put(amount, 0);
-      return take(module._cn_check(length, put(value, length)));
+    check: (amount, value, traditional) => {
+      const length = field(() => put(amount, 0), 'amount');
+      return take(module._cn_check(length, field(() => put(value, length), 'text'), traditional ? 1 : 0));
     },
   };
+}
+
+/** Put() of check's argument named Name: a ReadError it throws says which argument is at fault. */
+function field(put, name) {
+  try {
+    return put();
+  } catch (error) {
+    if (error instanceof ReadError) error.field = name;
+    throw error;
+  }
 }
 
 /** The values of a batch call: an array, or any iterable. */
@@ -334,6 +366,13 @@ function amountOptions(opts, what) {
   return [flags, flag(o.round, 'round', what)];
 }
 
+/** read's and check's script: true for 'traditional', whose units the text is read in. */
+function readScript(o, what) {
+  if (o.script === undefined || o.script === 'simplified') return false;
+  if (o.script === 'traditional') return true;
+  throw new TypeError(`${what}: unknown script '${o.script}' (simplified, traditional)`);
+}
+
 /** With round, an amount's caution (a fraction of a fen) gives the text rounded to the fen, as asked. */
 function roundedAsAsked(error) {
   if (error instanceof ReadError && error.caution) return error.text;
@@ -353,7 +392,7 @@ function api(module) {
       return cn.digits(text(value, 'digits'), forms(o, 'digits'));
     },
     /** 'YYYY-MM-DD' in style 'normal' (the default) or 'bank'; year 'whole' or 'digits'
-     *  (by default whole in the normal style, digit by digit in the bank style). */
+     *  (by default digit by digit in the bank style and in lower case, whole otherwise). */
     date(value, opts) {
       const [bank, year, flags] = opts === undefined ? [false, 0, 0] : dateOptions(opts, 'date');
       return cn.date(text(value, 'date'), bank, year, flags);
@@ -417,14 +456,16 @@ function api(module) {
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'. A text that reads with a caution
      *  (壹兆, a bare 拾 in an amount) throws a ReadError with caution true and the kind and
-     *  value read; with { lenient: true } it gives them, caution { position, reason }. */
+     *  value read; with { lenient: true } it gives them, caution { position, reason }.
+     *  { script: 'traditional' } reads the units as traditional texts write them (兆 10^12). */
     read(value, opts) {
-      const o = options(opts, ['as', 'lenient'], 'read');
+      const o = options(opts, ['as', 'lenient', 'script'], 'read');
       if (o.as !== undefined && !kinds.includes(o.as)) {
         throw new TypeError(`read: unknown kind '${o.as}' (${kinds.join(', ')})`);
       }
       const lenient = flag(o.lenient, 'lenient', 'read');
-      const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as)).split('\x02');
+      const traditional = readScript(o, 'read');
+      const parts = unlessFailed(cn.read(text(value, 'read'), o.as === undefined ? '' : o.as, traditional)).split('\x02');
       const kind = parts[0];
       const reading = {
         kind,
@@ -446,8 +487,9 @@ function api(module) {
      *  Another amount is false, caution or not, as the command line's status 1. */
     check(amount, value, opts) {
       if (arguments.length !== 2 && arguments.length !== 3) throw new TypeError('check takes an amount and a text');
-      const lenient = flag(options(opts, ['lenient'], 'check').lenient, 'lenient', 'check');
-      const got = cn.check(figure(amount, 'check'), text(value, 'check'));
+      const o = options(opts, ['lenient', 'script'], 'check');
+      const lenient = flag(o.lenient, 'lenient', 'check');
+      const got = cn.check(figure(amount, 'check'), text(value, 'check'), readScript(o, 'check'));
       if (got.charCodeAt(0) === 1) {
         const field = got.slice(1, got.indexOf('\x01', 1));
         try {

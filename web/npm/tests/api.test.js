@@ -51,6 +51,25 @@ test('whole numbers and amounts come as decimal strings or BigInt, never as a do
   }
 });
 
+test('a lone surrogate is named by its code point where it stands, in every call and batch', async () => {
+  const cn = await load();
+  // Counted in characters: the pair 😀 before it is one.
+  const reason = 'unexpected U+D800: a lone surrogate is no character';
+  const calls = [() => cn.amount('1\ud8002'), () => cn.number('1\ud800'), () => cn.digits('1\ud800'),
+    () => cn.date('2\ud800'), () => cn.time('1\ud800'), () => cn.read('壹\ud800元'), () => cn.read('😀\ud800'),
+    () => cn.amounts(['1', '1\ud800']), () => cn.dates(['2012-10-28', '2\ud800'])];
+  for (const call of calls) {
+    const error = thrown(call);
+    assert.deepEqual([error instanceof ReadError, error.position, error.reason], [true, 2, reason], String(call));
+  }
+  assert.equal(thrown(() => cn.read('壹元\udc00')).reason, 'unexpected U+DC00: a lone surrogate is no character');
+  assert.deepEqual(cn.amounts(['1', '1\ud800', '2'], { onError: 'empty' }), ['壹元整', '', '贰元整']);
+  for (const [args, field] of [[['1\ud800', '壹元整'], 'amount'], [['1', '壹\ud800元'], 'text']]) {
+    const error = thrown(() => cn.check(...args));
+    assert.deepEqual([error.field, error.position, error.reason], [field, 2, reason]);
+  }
+});
+
 test('options as the library has them, and unknown ones refused', async () => {
   const cn = await load();
   const cases = [

@@ -35,9 +35,6 @@ function unescape(cell) {
   }
 }
 
-// The blanks the program strips from each end of a value: space, tab, U+00A0, U+3000.
-const BLANKS = /^[ \t\u00a0\u3000]+|[ \t\u00a0\u3000]+$/g;
-
 function rows() {
   return fs.readFileSync(table, 'utf8').split('\n')
     .map((line, index) => ({ line, number: index + 1 }))
@@ -75,9 +72,7 @@ function translate(row) {
     } else if (command === 'date' && name === '--year') opts.year = take(arg) === 'whole' ? 'whole' : 'digits';
     else if (command === 'read' && name === '--as') opts.as = take(arg);
     else if (command === 'amount' && name === '--guarded') opts.guarded = true;
-    else if (['read', 'check'].includes(command) && name === '--script') {
-      return { skip: 'reading with a script named is the command line\'s' };
-    } else if (name === '--script') opts.script = take(arg);
+    else if (name === '--script') opts.script = take(arg);
     else if (name === '--case') opts.case = take(arg);
     else if (['--help', '--version'].includes(name)) return { skip: 'no call prints help or a version' };
     else usage = { option: name, opts: { ...opts, [name.slice(2)]: true } };
@@ -85,21 +80,18 @@ function translate(row) {
   if (!['number', 'digits', 'date', 'time', 'amount', 'read', 'check'].includes(command)) {
     return { skip: 'no such call' };
   }
-  const leads = values.map(() => 0);
   if (values.length === 0 && command !== 'check') {
     // The program reads a line as it reads an argument: a byte-order mark at
-    // the start and the CR of a CR LF dropped, blanks stripped from each end.
+    // the start and the CR of a CR LF dropped. The blanks around a value stay:
+    // the package takes them as the program does, and counts them in positions.
     const lines = row.input.replace(/^\ufeff/, '').split('\n').map((l) => l.replace(/\r$/, ''));
     if (lines[lines.length - 1] === '') lines.pop();
-    for (const line of lines) {
-      leads.push(line.length - line.replace(/^[ \t\u00a0\u3000]+/, '').length);
-      values.push(line.replace(BLANKS, ''));
-    }
+    values.push(...lines);
   }
   if (command === 'number' && values.some((v) => v.includes('.'))) {
     return { skip: 'decimals are the command line\'s (the package writes whole numbers)' };
   }
-  return { command, opts: usage ? usage.opts : opts, values, leads, usage };
+  return { command, opts: usage ? usage.opts : opts, values, usage };
 }
 
 /** The stderr pattern's report about value K (1-based): { position, reason, caution } or null. */
@@ -122,7 +114,7 @@ test('the package gives what cndigits prints, row by row of its table', async (t
     if (plan.skip) { t.diagnostic(`left out ${row.name}: ${plan.skip}`); continue; }
     made += 1;
     await t.test(`${row.number} ${row.name}`, () => {
-      const { command, opts, values, leads } = plan;
+      const { command, opts, values } = plan;
       if (row.status === 3 && command !== 'check') {
         // A command line the program refuses: the call refuses its options the same way.
         assert.throws(() => cn[command](values[0] ?? '1', opts), TypeError);
@@ -130,9 +122,9 @@ test('the package gives what cndigits prints, row by row of its table', async (t
       }
       if (command === 'check') {
         if (values.length !== 2) { assert.throws(() => cn.check(...values), TypeError); return; }
-        if (row.status === 0 || row.status === 1) { assert.equal(cn.check(...values), row.status === 0); return; }
+        if (row.status === 0 || row.status === 1) { assert.equal(cn.check(values[0], values[1], opts), row.status === 0); return; }
         let caught = null;
-        try { cn.check(...values); } catch (error) { caught = error; }
+        try { cn.check(values[0], values[1], opts); } catch (error) { caught = error; }
         assert.ok(caught instanceof ReadError, 'a ReadError');
         if (row.status === 4) {
           // The same amount, read with a caution: never a plain true.
@@ -152,8 +144,6 @@ test('the package gives what cndigits prints, row by row of its table', async (t
       assert.equal(want.length, values.length, 'one output line per value');
       values.forEach((value, index) => {
         const report = reported(row, index + 1);
-        // The program counts the blanks it stripped; the package is given the value without them.
-        if (report && report.position !== null) report.position -= leads[index];
         if (report && report.caution && command === 'amount') {
           // A fraction of a fen: the text, rounded, with a caution, never as a plain answer.
           const caught = (() => { try { cn.amount(value, opts); } catch (error) { return error; } return null; })();

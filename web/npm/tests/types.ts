@@ -28,6 +28,7 @@ export async function uses(): Promise<void> {
     texts.push(shown);
   }
   const accepted = cn.read('壹兆', { lenient: true });
+  texts.push(String(cn.read('壹兆', { script: 'traditional' }).value), String(cn.check('1', '壹元整', { script: 'traditional' })));
   if (accepted.caution !== null) texts.push(`${accepted.caution.position}: ${accepted.caution.reason}`);
   const same: boolean = cn.check('110000', '拾壹万元整', { lenient: true }) && cn.check(10n, '壹拾元整');
   try {
@@ -50,6 +51,8 @@ export async function uses(): Promise<void> {
   cn.read('壹', { as: 'money' });
   // @ts-expect-error lenient is a flag
   cn.check('1', '壹元整', { lenient: 'yes' });
+  // @ts-expect-error no such script
+  cn.read('壹', { script: 'hongkong' });
   // @ts-expect-error round is amount's
   cn.check('1', '壹元整', { round: true });
   // @ts-expect-error no such style
