@@ -26,6 +26,7 @@
 #include "UJpegImage.h"
 #include "ULayoutFonts.h"
 #include "UNumeralEdit.h"
+#include "UOneLine.h"
 #include "UPngImage.h"
 #include "UThreadEncoding.h"
 
@@ -96,24 +97,15 @@ TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout) {
 
 /// One line in Entry, as in the browser's one-line fields: a cell copied from
 /// a spreadsheet brings its line break along (CR LF), which QLineEdit keeps.
-/// Line breaks at either end go; a run of them inside becomes one blank, so
-/// two pasted lines never run together into one amount. The cursor stays
-/// after the same characters. True when Text had any, and is set again.
+/// Text is made one line (OneLine) with the cursor after the same characters.
+/// True when Text had any, and is set again.
 bool KeepOneLine(QLineEdit* Entry, const QString& Text) {
-  const auto IsBreak = [](QChar C) { return C == u'\r' || C == u'\n'; };
-  if (std::none_of(Text.begin(), Text.end(), IsBreak)) return false;
-  QString Line;
-  qsizetype Cursor = 0;
-  for (qsizetype I = 0; I < Text.size(); ++I) {
-    if (I == Entry->cursorPosition()) Cursor = Line.size();
-    if (!IsBreak(Text[I]))
-      Line += Text[I];
-    else if (!Line.isEmpty() && I + 1 < Text.size() && !IsBreak(Text[I + 1]))
-      Line += u' ';
-  }
-  if (Entry->cursorPosition() >= Text.size()) Cursor = Line.size();
-  Entry->setText(Line);
-  Entry->setCursorPosition(static_cast<int>(Cursor));
+  const std::u16string_view Typed(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                  static_cast<std::size_t>(Text.size()));
+  if (!HasLineBreak(Typed)) return false;
+  const TOneLine Line = OneLine(Typed, static_cast<std::size_t>(Entry->cursorPosition()));
+  Entry->setText(QString::fromStdU16String(Line.Text));
+  Entry->setCursorPosition(static_cast<int>(Line.Cursor));
   return true;
 }
 
