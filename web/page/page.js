@@ -208,11 +208,12 @@ class TPicker {
 // fitted without laying the page out once for every size tried.
 const measurer = document.createElement('canvas').getContext('2d');
 const fieldFrame = { family: '', edges: 0 };  // the fields' font family; their border and padding, both sides
+const MIN_FIELD_SIZE = 8;  // pixels: no text is shown smaller
 
 /** While the WebAssembly is unpacked and compiled, the page's style and the
  *  fonts of its texts are made ready: a field as the window draws them, out
- *  of sight, holding the characters the texts are spelled in, is laid out and
- *  measured once, and the canvas measures them in its font. */
+ *  of sight, gives their style once, and the canvas measures the characters
+ *  the texts are spelled in, in their font. */
 function prepareFields() {
   const sample = document.createElement('input');
   sample.className = 'edit';
@@ -223,22 +224,21 @@ function prepareFields() {
   fieldFrame.family = style.fontFamily;
   fieldFrame.edges = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
     .reduce((sum, side) => sum + parseFloat(style[side]), 0);
-  if (sample.scrollWidth > 0) {
-    measurer.font = `13px ${fieldFrame.family}`;
-    measurer.measureText(sample.value);
-  }
   sample.remove();
+  measurer.font = `13px ${fieldFrame.family}`;
+  measurer.measureText(sample.value);
 }
 
-/** The largest size from the field's own (its layout size) down to 8 pixels at
- *  which Text fits inside the field's border and padding, with a pixel to
- *  spare for the rounding of the layout's widths; 8 when none does. Its width
- *  is the layout's, border and padding inside it (box-sizing: border-box). */
+/** The largest size from the field's own (its layout size) down to
+ *  MIN_FIELD_SIZE at which Text fits inside the field's border and padding,
+ *  with a pixel to spare for the rounding of the layout's widths; the least
+ *  when none does. Its width is the layout's, border and padding inside it
+ *  (box-sizing: border-box). */
 function fittingSize(field, text) {
   const room = parseFloat(field.style.width) - fieldFrame.edges - 1;
   const weight = field.style.fontWeight || 'normal';
   let size = Number(field.dataset.fontHeight);
-  for (; size > 8; size -= 1) {
+  for (; size > MIN_FIELD_SIZE; size -= 1) {
     measurer.font = `${weight} ${size}px ${fieldFrame.family}`;
     if (measurer.measureText(text).width <= room) break;
   }
@@ -250,6 +250,7 @@ function makeView(root) {
   const pickers = new Map();
   let focusOrder = [];
   let pending = null;
+  let focusAtOpen = null;
   let module = null;
   const run = (handler) => module && module._PageRun(handler);
 
@@ -356,8 +357,10 @@ function makeView(root) {
         return;
       }
       field.value = text;
-      field.style.fontSize = `${fittingSize(field, text)}px`;
-      field.scrollLeft = 0;
+      const size = fittingSize(field, text);
+      field.style.fontSize = `${size}px`;
+      // Only a text still too wide at the least size can be scrolled away from its start.
+      if (size === MIN_FIELD_SIZE) field.scrollLeft = 0;
       field.setSelectionRange(0, 0);
     },
     copyToClipboard(text) {
@@ -384,14 +387,16 @@ function makeView(root) {
         h: t.getHours(), mi: t.getMinutes(), s: t.getSeconds() });
     },
 
-    /** What the window needs only once it is used: the date pickers' calendars. */
+    /** What waits until the window is drawn: the keyboard for the first
+     *  control (a focus lays the page out at once), the date pickers' calendars. */
     finish() {
+      if (focusAtOpen) focusAtOpen.focus();
+      focusAtOpen = null;
       for (const picker of pickers.values()) picker.makeCalendar();
     },
 
     focusFirst() {
-      const first = focusOrder.filter(Boolean)[0];
-      if (first) first.focus();
+      focusAtOpen = focusOrder.filter(Boolean)[0] || null;
     },
 
     // Tab walks the controls in their focus order and wraps round, as in the window.
