@@ -252,6 +252,24 @@ namespace {
 /// The UTF-8 bytes of the characters the quick passes of dates and times compare.
 constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
 
+/// The converter's spelling of a number below 100, without 两.
+struct TSmallSpelling {
+  char Bytes[16] = {};
+  std::size_t Length = 0;
+};
+
+/// The spellings of 0 … 99, with or without ShortTens, made on first use.
+const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
+  static const auto Make = [](bool Short) {
+    std::array<TSmallSpelling, 100> Out{};
+    for (std::size_t N = 0; N < Out.size(); ++N)
+      Out[N].Length = TCnDigits::NumberToCnUpperTo(Out[N].Bytes, false, Short, static_cast<std::int64_t>(N));
+    return Out;
+  };
+  static const std::array<TSmallSpelling, 100> Plain = Make(false), Short = Make(true);
+  return ShortTens ? Short : Plain;
+}
+
 /// A whole-number part of a date or a time at P, exactly as the converter
 /// spells it with these options, then the character Mark; false for anything
 /// else. Moves P past the mark.
@@ -262,12 +280,18 @@ bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang,
   Value = Groups.G[0];
   if (P == From || !At(P, End, Mark) || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
     return false;
-  // One group: the converter spells it in one table step, quicker to spell
-  // again and compare than to look up piece by piece.
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length =
-      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
-  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  // Below 100 (every part but a year) the converter's own spellings, made
+  // once, are at hand; a year is spelled again.
+  const std::size_t Given = static_cast<std::size_t>(P - From);
+  if (Value < 100 && !UseLiang) {
+    const TSmallSpelling& Small = SmallSpellings(ShortTens)[Value];
+    if (Small.Length != Given || std::memcmp(Small.Bytes, From, Given) != 0) return false;
+  } else {
+    char Spelled[TCnDigits::CnMaxUtf8Bytes];
+    const std::size_t Length =
+        TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+    if (Length != Given || std::memcmp(Spelled, From, Length) != 0) return false;
+  }
   P += Mark.size();
   return true;
 }
