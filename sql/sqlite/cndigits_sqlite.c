@@ -205,10 +205,25 @@ static void sqlite_cn_read(sqlite3_context* context, int argc, sqlite3_value** a
   (void)argc;
   if (text == NULL) return;
   n = cn_read(text, CN_AS_ANY, 0u, buffer, sizeof buffer, NULL, &status);
-  if (n < 0 || status.caution || (size_t)n >= sizeof buffer)
+  if (n < 0 || status.caution) {
     fail(context, "cn_read", &status);
-  else
+  } else if ((size_t)n < sizeof buffer) {
     sqlite3_result_text(context, buffer, n, SQLITE_TRANSIENT);
+  } else {
+    /* A decimal's figure has as many digits as its text: asked for again with room for all of them. */
+    char* out = sqlite3_malloc(n + 1);
+    if (out == NULL) {
+      sqlite3_result_error_nomem(context);
+      return;
+    }
+    n = cn_read(text, CN_AS_ANY, 0u, out, (size_t)n + 1, NULL, &status);
+    if (n < 0 || status.caution) {
+      fail(context, "cn_read", &status);
+      sqlite3_free(out);
+    } else {
+      sqlite3_result_text(context, out, n, sqlite3_free);
+    }
+  }
 }
 
 /* The check of amount against text, or -1 with the result set (NULL for a

@@ -119,8 +119,11 @@ std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCo
     Out.Put(Encoded);
     return std::nullopt;
   }
-  return TCnValueError{
-      1, "the text " + std::string(Text) + " has '" + std::string(TCharacters::At(Text, BadAt)) + "', which " +
-             Codec.Name() + " cannot hold; nothing is written for it" +
-             (Codec.Name() == "Big5" ? " (--script traditional writes the characters Big5 holds)" : "")};
+  const std::string_view Char = TCharacters::At(Text, BadAt);
+  // Big5 holds the traditional twins of the simplified numerals, but no 〇,
+  // which the lower case writes in either script.
+  const bool Twin = Codec.Name() == "Big5" && Char != "〇";
+  return TCnValueError{1, "the text " + std::string(Text) + " has '" + std::string(Char) + "', which " + Codec.Name() +
+                              " cannot hold; nothing is written for it" +
+                              (Twin ? " (--script traditional writes the characters Big5 holds)" : "")};
 }

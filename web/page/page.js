@@ -51,9 +51,8 @@ const isoDay = (v) => `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
 // window's own typing rules (TPickerTyping in WebAssembly, PagePickerKey):
 // digits build the selected part, Backspace takes one back, Right, Left and
 // the separators move between the parts; the digits typed are forgotten when
-// the focus goes. Up and Down step the part, here, as the arrows do, within
-// the pickers' range; the date picker's calendar opens on its button, F4 or
-// Alt+Down.
+// the focus goes; Up and Down, and the time picker's arrows, step the part.
+// The date picker's calendar opens on its button, F4 or Alt+Down.
 class TPicker {
   constructor(element, kind, onChange, keys) {
     this.element = element;
@@ -61,12 +60,12 @@ class TPicker {
     this.keys = keys;  // (key) => the part selected after it; the value through this.value
     this.value = { y: 2000, mo: 1, d: 1, h: 0, mi: 0, s: 0 };
     this.parts = kind === Kind.DatePicker
-      ? [{ key: 'y', width: 4, min: range.first.y, max: () => range.last.y, mark: ' 年' },
-        { key: 'mo', width: 2, min: 1, max: () => 12, mark: ' 月' },
-        { key: 'd', width: 2, min: 1, max: () => daysInMonth(this.value.y, this.value.mo), mark: ' 日' }]
-      : [{ key: 'h', width: 2, min: 0, max: () => 23, mark: ' 时' },
-        { key: 'mi', width: 2, min: 0, max: () => 59, mark: ' 分' },
-        { key: 's', width: 2, min: 0, max: () => 59, mark: ' 秒' }];
+      ? [{ key: 'y', width: 4, mark: ' 年' },
+        { key: 'mo', width: 2, mark: ' 月' },
+        { key: 'd', width: 2, mark: ' 日' }]
+      : [{ key: 'h', width: 2, mark: ' 时' },
+        { key: 'mi', width: 2, mark: ' 分' },
+        { key: 's', width: 2, mark: ' 秒' }];
     this.selected = 0;
     element.classList.add('picker');
     const text = document.createElement('span');
@@ -156,13 +155,18 @@ class TPicker {
     if (changed) this.onChange();
   }
 
+  /** Up (1) or Down (-1): the part stepped by the window's rules. */
   step(sign) {
-    const part = this.parts[this.selected];
-    const max = part.max();
-    let v = this.value[part.key] + sign;
-    if (v > max) v = part.min;
-    if (v < part.min) v = max;
-    this.change({ [part.key]: v });
+    this.type(sign > 0 ? -100 : -101);
+  }
+
+  /** A key (a code of PagePickerKey) through the window's rules; the window told of a change. */
+  type(code) {
+    const before = this.value;
+    const answer = this.keys(code);
+    this.selected = answer & 255;
+    this.render();
+    if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
   }
 
   openCalendar() {
@@ -184,12 +188,7 @@ class TPicker {
       this.step(k === 'ArrowUp' ? 1 : -1);
     } else if (k === 'ArrowLeft' || k === 'ArrowRight' || k === 'Backspace'
       || (k.length === 1 && !event.ctrlKey && !event.metaKey)) {
-      const before = this.value;
-      const code = k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k === 'Backspace' ? 8 : k.charCodeAt(0);
-      const answer = this.keys(code);
-      this.selected = answer & 255;
-      this.render();
-      if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
+      this.type(k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k === 'Backspace' ? 8 : k.charCodeAt(0));
     } else {
       return;
     }

@@ -7,8 +7,8 @@
 
 #include "UPickerTyping.h"
 
-// Types Keys into Value: <Right> and <Left> move between the parts,
-// <BackSpace> takes back a digit, <Tab> takes the focus to the next control
+// Types Keys into Value: <Right> and <Left> move between the parts, <Up>
+// and <Down> step the part, <BackSpace> takes back a digit, <Tab> takes the focus to the next control
 // (the digits typed so far are forgotten) and <Shift+Tab> brings it back, a
 // separator moves on to the next part, any other character is typed. Returns
 // how many of the keys changed the value.
@@ -21,6 +21,10 @@ inline std::size_t TypeByTheRules(TPickerTyping& Typing, std::u16string_view Key
     } else if (Keys.compare(I, 6, u"<Left>") == 0) {
       Typing.Previous();
       I += 5;
+    } else if (Keys.compare(I, 4, u"<Up>") == 0 || Keys.compare(I, 6, u"<Down>") == 0) {
+      const bool Up = Keys[I + 1] == u'U';
+      if (Typing.Step(Up ? 1 : -1, Value)) ++Changes;
+      I += Up ? 3 : 5;
     } else if (Keys.compare(I, 11, u"<BackSpace>") == 0) {
       if (Typing.Backspace(Value)) ++Changes;
       I += 10;

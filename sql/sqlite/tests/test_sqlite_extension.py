@@ -179,6 +179,8 @@ class Engine(unittest.TestCase):
     def test_a_text_longer_than_any_amount_is_written_whole(self):
         self.assertEqual(self.db.execute("SELECT cn_digits(?)", ("1234567890" * 1000,)).fetchone()[0],
                          "壹贰叁肆伍陆柒捌玖零" * 1000)
+        self.assertEqual(self.db.execute("SELECT cn_read(?)", ("壹点" + "贰零" * 1000,)).fetchone()[0],
+                         "1." + "20" * 1000)
 
     def test_an_audit_over_many_rows_goes_past_the_altered_texts(self):
         db = self.db
