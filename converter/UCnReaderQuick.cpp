@@ -270,29 +270,55 @@ const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
   return ShortTens ? Short : Plain;
 }
 
-/// A whole-number part of a date or a time at P, exactly as the converter
-/// spells it with these options, then the character Mark; false for anything
-/// else. Moves P past the mark.
-bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
-               std::uint64_t& Value) {
+/// The quick pass's action of the three-byte character at Offset of [P, P +
+/// Left), qaStop past the end.
+inline unsigned ActionAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
+  static constexpr unsigned char kNoChar[3] = {};
+  return kQuickActionBySuffix[SuffixOf(Left >= Offset + 3 ? P + Offset : kNoChar)];
+}
+
+/// 零 … 玖 as 0 … 9 and 两 as 2; every other character as 0.
+inline unsigned DigitOf(unsigned Action) {
+  return Action - qaDigit <= 9 ? Action - qaDigit : Action == qaLiang ? 2 : 0;
+}
+
+/// A year spelled as a whole number at P (up to 两仟, with 两), exactly as the
+/// converter spells it, then 年; false for anything else. Moves P past the 年.
+bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t& Value) {
   const unsigned char* const From = P;
   const TGroups Groups = ScanGroups(P, End);
   Value = Groups.G[0];
-  if (P == From || !At(P, End, Mark) || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
+  if (P == From || !At(P, End, "年") || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
     return false;
-  // Below 100 (every part but a year) the converter's own spellings, made
-  // once, are at hand; a year is spelled again.
-  const std::size_t Given = static_cast<std::size_t>(P - From);
-  if (Value < 100 && !UseLiang) {
-    const TSmallSpelling& Small = SmallSpellings(ShortTens)[Value];
-    if (Small.Length != Given || std::memcmp(Small.Bytes, From, Given) != 0) return false;
-  } else {
-    char Spelled[TCnDigits::CnMaxUtf8Bytes];
-    const std::size_t Length =
-        TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
-    if (Length != Given || std::memcmp(Spelled, From, Length) != 0) return false;
-  }
-  P += Mark.size();
+  // One group: the converter spells it in one table step, quicker to spell
+  // again and compare than to look up piece by piece.
+  char Spelled[TCnDigits::CnMaxUtf8Bytes];
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
+  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  P += 3;
+  return true;
+}
+
+/// A part below 100 of a date or a time (a month, a day, an hour, a minute, a
+/// second) at P, exactly as the converter spells it, then the character Mark;
+/// false for anything else. Moves P past the mark. Such a part is one to
+/// three numerals (伍, 拾伍 or 壹拾伍, 贰拾伍): its value comes from the first
+/// three characters with no jump on which they are, and the converter's
+/// spelling of it then holds the text to the last byte.
+bool QuickSmallPart(const unsigned char*& P, const unsigned char* End, bool ShortTens, std::string_view Mark,
+                    std::uint64_t& Value) {
+  const std::size_t Left = static_cast<std::size_t>(End - P);
+  unsigned Code[3];
+  for (std::size_t K = 0; K < 3; ++K) Code[K] = ActionAt(P, Left, 3 * K);
+  const std::size_t Numerals = Code[0] == qaStop ? 0 : Code[1] == qaStop ? 1 : Code[2] == qaStop ? 2 : 3;
+  Value = Code[0] == qaTen   ? 10 + DigitOf(Code[1])
+          : Code[1] == qaTen ? 10 * DigitOf(Code[0]) + DigitOf(Code[2])
+                             : DigitOf(Code[0]);
+  const TSmallSpelling& Small = SmallSpellings(ShortTens)[Value];
+  const std::size_t Given = 3 * Numerals;
+  if (Numerals == 0 || Small.Length != Given || std::memcmp(Small.Bytes, P, Given) != 0 || !At(P + Given, End, Mark))
+    return false;
+  P += Given + Mark.size();
   return true;
 }
 
@@ -319,16 +345,16 @@ std::optional<TCnDate> QuickDate(std::string_view Text) {
   if (Digits >= 2 && At(Q, End, "年")) {
     if (Digits > 4 || At(P, End, "零")) return std::nullopt;
     P = Q + 3;
-  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+  } else if (!QuickYear(P, End, Year)) {
     return std::nullopt;
   }
   const bool MonthMarked = QuickBankZero(P, End);
   if (MonthMarked) P += 3;
   std::uint64_t Month = 0, Day = 0;
-  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  if (!QuickSmallPart(P, End, false, "月", Month)) return std::nullopt;
   const bool DayMarked = QuickBankZero(P, End);
   if (DayMarked) P += 3;
-  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  if (!QuickSmallPart(P, End, false, "日", Day) || P != End) return std::nullopt;
   // Only real dates, with the bank style's 零 as the full reading takes it.
   if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
   const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
@@ -344,9 +370,9 @@ std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = P + Text.size();
   std::uint64_t Hour = 0, Minute = 0, Second = 0;
-  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  if (!QuickSmallPart(P, End, true, "时", Hour) || !QuickSmallPart(P, End, true, "分", Minute)) return std::nullopt;
   const bool WithSeconds = P != End;
-  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (WithSeconds && (!QuickSmallPart(P, End, true, "秒", Second) || P != End)) return std::nullopt;
   if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
   return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
 }
