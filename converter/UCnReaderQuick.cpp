@@ -172,6 +172,21 @@ TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
   return Out;
 }
 
+/// SuffixOf and the quick pass's action of the three-byte character at
+/// Offset of [P, P + Left); 0 and qaStop past the end.
+inline unsigned SuffixAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
+  static constexpr unsigned char kNoChar[3] = {};
+  return SuffixOf(Left >= Offset + 3 ? P + Offset : kNoChar);
+}
+inline unsigned ActionAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
+  return kQuickActionBySuffix[SuffixAt(P, Left, Offset)];
+}
+
+/// 零 … 玖 as 0 … 9 and 两 as 2; every other character as 0.
+inline unsigned DigitOf(unsigned Action) {
+  return Action - qaDigit <= 9 ? Action - qaDigit : Action == qaLiang ? 2 : 0;
+}
+
 /// True when the character at P is Char (its three UTF-8 bytes).
 inline bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
   return End - P >= 3 && P[0] == static_cast<unsigned char>(Char[0]) && P[1] == static_cast<unsigned char>(Char[1]) &&
@@ -224,18 +239,14 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
     // No yuan: what was read is the jiao or fen digit, read again below.
     P = Start;
   }
-  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
-  unsigned Fraction = 0;  // jiao * 10 + fen
-  for (; End - P >= 6; P += 6) {
-    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
-    if (Action == qaDigit) {
-      P -= 3;  // 零 alone: one character
-      continue;
-    }
-    const TKind Unit = ClassOfUtf8(P + 3).Kind;
-    if (Action - (qaDigit + 1) > 8 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;  // not 壹 … 玖
-    Fraction = (Fraction + (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u)) % 100;
-  }
+  // [零] then X角整, X角Y分, Y分 or 整, taken at face value with no jump on
+  // which of them it is.
+  const std::size_t Left = static_cast<std::size_t>(End - P);
+  const std::size_t Zero = At(P, End, "零") ? 3 : 0;
+  const auto DigitAt = [P, Left](std::size_t Offset) { return DigitOf(ActionAt(P, Left, Offset)); };
+  const auto MarkAt = [P, Left](std::size_t Offset, char16_t Mark) { return SuffixAt(P, Left, Offset) == SuffixOf(Mark); };
+  const unsigned Fraction = (MarkAt(Zero + 3, u'角') ? 10 : MarkAt(Zero + 3, u'分') ? 1 : 0) * DigitAt(Zero) +
+                            MarkAt(Zero + 9, u'分') * DigitAt(Zero + 6);
   const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
   if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
   // The text as written: the converter's spelling of the amount, sign aside.
@@ -268,18 +279,6 @@ const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
   };
   static const std::array<TSmallSpelling, 100> Plain = Make(false), Short = Make(true);
   return ShortTens ? Short : Plain;
-}
-
-/// The quick pass's action of the three-byte character at Offset of [P, P +
-/// Left), qaStop past the end.
-inline unsigned ActionAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
-  static constexpr unsigned char kNoChar[3] = {};
-  return kQuickActionBySuffix[SuffixOf(Left >= Offset + 3 ? P + Offset : kNoChar)];
-}
-
-/// 零 … 玖 as 0 … 9 and 两 as 2; every other character as 0.
-inline unsigned DigitOf(unsigned Action) {
-  return Action - qaDigit <= 9 ? Action - qaDigit : Action == qaLiang ? 2 : 0;
 }
 
 /// A year spelled as a whole number at P (up to 两仟, with 两), exactly as the
