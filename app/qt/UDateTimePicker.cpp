@@ -155,6 +155,11 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
     return;
   }
+  if ((Key == Qt::Key_PageUp || Key == Qt::Key_PageDown || Key == Qt::Key_Home || Key == Qt::Key_End) &&
+      Modifiers == Qt::NoModifier) {
+    Event->accept();  // no step of ten, no jump to a part's end: only Up and Down step a part
+    return;
+  }
   if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Modifiers == Qt::NoModifier && this->sectionCount() > 0) {
     TPickerTyping& Parts = Typing();
     Parts.Select(std::max(this->currentSectionIndex(), 0));

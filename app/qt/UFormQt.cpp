@@ -94,6 +94,29 @@ TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout) {
   return Field;
 }
 
+/// One line in Entry, as in the browser's one-line fields: a cell copied from
+/// a spreadsheet brings its line break along (CR LF), which QLineEdit keeps.
+/// Line breaks at either end go; a run of them inside becomes one blank, so
+/// two pasted lines never run together into one amount. The cursor stays
+/// after the same characters. True when Text had any, and is set again.
+bool KeepOneLine(QLineEdit* Entry, const QString& Text) {
+  const auto IsBreak = [](QChar C) { return C == u'\r' || C == u'\n'; };
+  if (std::none_of(Text.begin(), Text.end(), IsBreak)) return false;
+  QString Line;
+  qsizetype Cursor = 0;
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    if (I == Entry->cursorPosition()) Cursor = Line.size();
+    if (!IsBreak(Text[I]))
+      Line += Text[I];
+    else if (!Line.isEmpty() && I + 1 < Text.size() && !IsBreak(Text[I + 1]))
+      Line += u' ';
+  }
+  if (Entry->cursorPosition() >= Text.size()) Cursor = Line.size();
+  Entry->setText(Line);
+  Entry->setCursorPosition(static_cast<int>(Cursor));
+  return true;
+}
+
 /// A field the user types into (or pastes into), at the layout's font.
 QLineEdit* MakeEntry(QWidget* Parent, const TControlLayout& Layout) { return Place(new QLineEdit(Parent), Layout); }
 
@@ -247,8 +270,13 @@ void TFormQt::CreateControls() {
       connect(Picker, &QDateTimeEdit::dateTimeChanged, this, [this, Handler] { Run(Handler); });
     if (auto* Button = qobject_cast<QPushButton*>(Made))
       connect(Button, &QPushButton::clicked, this, [this, Handler] { Run(Handler); });
-    if (Layout.Kind == TControlKind::Entry)  // typed, pasted or cut: every change of its text
-      connect(static_cast<QLineEdit*>(Made), &QLineEdit::textChanged, this, [this, Handler] { Run(Handler); });
+    if (Layout.Kind == TControlKind::Entry) {  // typed, pasted or cut: every change of its text
+      auto* Entry = static_cast<QLineEdit*>(Made);
+      connect(Entry, &QLineEdit::textChanged, this, [this, Entry, Handler](const QString& Text) {
+        if (KeepOneLine(Entry, Text)) return;  // the handler runs for the line it leaves
+        Run(Handler);
+      });
+    }
   }
   ColourLinks();
 

@@ -104,16 +104,10 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
         case VK_PRIOR:
         case VK_NEXT:
         case VK_HOME:
-        case VK_END: {
-          // The system picker steps the part the rules have selected; its
-          // change notification reaches the window as any change does. It
-          // stays on that part.
-          ShowPart(Picker);
-          Typing.Forget();
-          const LRESULT Result = DefSubclassProc(Window, Message, WParam, LParam);
-          ShowPart(Picker);
-          return Result;
-        }
+        case VK_END:
+          // Nothing, as in the other windows: the system picker would jump to
+          // an end of the part, or of the range for the year.
+          return 0;
         default:
           // A key that types a character: its WM_CHAR follows, and only that
           // counts. (The top bit marks a dead key; Tab, Enter, Esc and

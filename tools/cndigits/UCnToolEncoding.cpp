@@ -112,7 +112,8 @@ std::optional<TCnValueError> ValueToUtf8(std::string_view Given, const TCnTextCo
                                                            " does not decode in " + Codec.Name()};
 }
 
-std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out) {
+std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out,
+                                          bool ScriptHelps) {
   std::string Encoded;
   std::size_t BadAt = 0;
   if (Codec.FromUtf8(Text, Encoded, BadAt)) {
@@ -122,7 +123,7 @@ std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCo
   const std::string_view Char = TCharacters::At(Text, BadAt);
   // Big5 holds the traditional twins of the simplified numerals, but no 〇,
   // which the lower case writes in either script.
-  const bool Twin = Codec.Name() == "Big5" && Char != "〇";
+  const bool Twin = ScriptHelps && Codec.Name() == "Big5" && Char != "〇";
   return TCnValueError{1, "the text " + std::string(Text) + " has '" + std::string(Char) + "', which " + Codec.Name() +
                               " cannot hold; nothing is written for it" +
                               (Twin ? " (--script traditional writes the characters Big5 holds)" : "")};

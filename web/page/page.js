@@ -184,6 +184,8 @@ class TPicker {
     const k = event.key;
     if ((k === 'ArrowDown' && event.altKey) || k === 'F4') {
       this.openCalendar();
+    } else if (k === 'PageUp' || k === 'PageDown' || k === 'Home' || k === 'End') {
+      // nothing, as in the other windows (and no scrolling of the page)
     } else if (k === 'ArrowUp' || k === 'ArrowDown') {
       this.step(k === 'ArrowUp' ? 1 : -1);
     } else if (k === 'ArrowLeft' || k === 'ArrowRight' || k === 'Backspace'

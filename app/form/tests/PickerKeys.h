@@ -8,7 +8,8 @@
 #include "UPickerTyping.h"
 
 // Types Keys into Value: <Right> and <Left> move between the parts, <Up>
-// and <Down> step the part, <BackSpace> takes back a digit, <Tab> takes the focus to the next control
+// and <Down> step the part, <PageUp>, <PageDown>, <Home> and <End> do
+// nothing, <BackSpace> takes back a digit, <Tab> takes the focus to the next control
 // (the digits typed so far are forgotten) and <Shift+Tab> brings it back, a
 // separator moves on to the next part, any other character is typed. Returns
 // how many of the keys changed the value.
@@ -25,6 +26,9 @@ inline std::size_t TypeByTheRules(TPickerTyping& Typing, std::u16string_view Key
       const bool Up = Keys[I + 1] == u'U';
       if (Typing.Step(Up ? 1 : -1, Value)) ++Changes;
       I += Up ? 3 : 5;
+    } else if (Keys.compare(I, 8, u"<PageUp>") == 0 || Keys.compare(I, 10, u"<PageDown>") == 0 ||
+               Keys.compare(I, 6, u"<Home>") == 0 || Keys.compare(I, 5, u"<End>") == 0) {
+      I = Keys.find(u'>', I);  // keys that do nothing in a picker
     } else if (Keys.compare(I, 11, u"<BackSpace>") == 0) {
       if (Typing.Backspace(Value)) ++Changes;
       I += 10;

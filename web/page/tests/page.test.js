@@ -137,8 +137,9 @@ test('keys typed into the pickers leave the values the window\'s typing table gi
     assert.equal(shown(kind, await pickerText(tab, picker)), before, `${kind} ${before}: set before`);
     await parts[Number(selected)].click();
     const named = { '<Right>': 'ArrowRight', '<Left>': 'ArrowLeft', '<Up>': 'ArrowUp', '<Down>': 'ArrowDown',
+      '<PageUp>': 'PageUp', '<PageDown>': 'PageDown', '<Home>': 'Home', '<End>': 'End',
       '<BackSpace>': 'Backspace', '<Tab>': 'Tab' };
-    for (const key of keys.match(/<Right>|<Left>|<Up>|<Down>|<BackSpace>|<Tab>|<Shift\+Tab>|./gu)) {
+    for (const key of keys.match(/<Right>|<Left>|<Up>|<Down>|<Page(?:Up|Down)>|<Home>|<End>|<BackSpace>|<Tab>|<Shift\+Tab>|./gu)) {
       if (named[key]) await tab.keyboard.press(named[key]);
       else if (key === '<Shift+Tab>') {
         await tab.keyboard.down('Shift');
