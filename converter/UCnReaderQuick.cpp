@@ -244,8 +244,13 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   const std::size_t Left = static_cast<std::size_t>(End - P);
   const std::size_t Zero = At(P, End, "零") ? 3 : 0;
   const auto DigitAt = [P, Left](std::size_t Offset) { return DigitOf(ActionAt(P, Left, Offset)); };
-  const auto MarkAt = [P, Left](std::size_t Offset, char16_t Mark) { return SuffixAt(P, Left, Offset) == SuffixOf(Mark); };
-  const unsigned Fraction = (MarkAt(Zero + 3, u'角') ? 10 : MarkAt(Zero + 3, u'分') ? 1 : 0) * DigitAt(Zero) +
+  const auto MarkAt = [P, Left](std::size_t Offset, char16_t Mark) {
+    return SuffixAt(P, Left, Offset) == SuffixOf(Mark);
+  };
+  const unsigned Fraction = (MarkAt(Zero + 3, u'角')   ? 10
+                             : MarkAt(Zero + 3, u'分') ? 1
+                                                       : 0) *
+                                DigitAt(Zero) +
                             MarkAt(Zero + 9, u'分') * DigitAt(Zero + 6);
   const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
   if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
