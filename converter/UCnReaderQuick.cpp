@@ -342,7 +342,7 @@ std::optional<TCnDate> QuickDate(std::string_view Text) {
   const unsigned char* Q = P;
   int Digits = 0;
   for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
-    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(Q)];  // the bytes are then compared
     if (Action - qaDigit > 9 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - qaDigit), 3) != 0) break;
     Year = Year * 10 + (Action - qaDigit);
   }
