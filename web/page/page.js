@@ -85,25 +85,14 @@ class TPicker {
     });
     element.append(text);
     if (kind === Kind.DatePicker) {
-      const button = document.createElement('span');
-      button.className = 'picker-drop';
-      this.calendar = document.createElement('input');
-      this.calendar.type = 'date';
-      this.calendar.tabIndex = -1;
-      this.calendar.className = 'picker-calendar';
-      this.calendar.min = isoDay(range.first);
-      this.calendar.max = isoDay(range.last);
-      this.calendar.addEventListener('change', () => {
-        const [y, mo, d] = this.calendar.value.split('-').map(Number);
-        if (y) this.change({ y, mo, d });
-        element.focus();
-      });
-      button.addEventListener('mousedown', (event) => {
+      this.drop = document.createElement('span');
+      this.drop.className = 'picker-drop';
+      this.calendar = null;  // made once the window is drawn (makeCalendar)
+      this.drop.addEventListener('mousedown', (event) => {
         event.preventDefault();
         this.openCalendar();
       });
-      button.append(this.calendar);
-      element.append(button);
+      element.append(this.drop);
     } else {
       const arrows = document.createElement('span');
       arrows.className = 'picker-arrows';
@@ -169,8 +158,27 @@ class TPicker {
     if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
   }
 
+  /** The calendar, a browser's date field in the drop button: costly to make
+   *  (its parts follow the browser's locale), so not before the window stands. */
+  makeCalendar() {
+    if (!this.drop || this.calendar) return;
+    this.calendar = document.createElement('input');
+    this.calendar.type = 'date';
+    this.calendar.tabIndex = -1;
+    this.calendar.className = 'picker-calendar';
+    this.calendar.min = isoDay(range.first);
+    this.calendar.max = isoDay(range.last);
+    this.calendar.addEventListener('change', () => {
+      const [y, mo, d] = this.calendar.value.split('-').map(Number);
+      if (y) this.change({ y, mo, d });
+      this.element.focus();
+    });
+    this.drop.append(this.calendar);
+  }
+
   openCalendar() {
-    if (!this.calendar) return;
+    if (!this.drop) return;
+    this.makeCalendar();
     const v = this.value;
     this.calendar.value = `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
     try {
@@ -198,11 +206,53 @@ class TPicker {
   }
 }
 
+// The widths of texts, measured in a canvas in the fields' font: a field is
+// fitted without laying the page out once for every size tried.
+const measurer = document.createElement('canvas').getContext('2d');
+const fieldFrame = { family: '', edges: 0 };  // the fields' font family; their border and padding, both sides
+const MIN_FIELD_SIZE = 8;  // pixels: no text is shown smaller
+
+/** While the WebAssembly is unpacked and compiled, the page's style and the
+ *  fonts of its texts are made ready: a field as the window draws them, out
+ *  of sight, gives their style once, and the canvas measures the characters
+ *  the texts are spelled in, in their font. */
+function prepareFields() {
+  const sample = document.createElement('input');
+  sample.className = 'edit';
+  sample.value = '零壹贰叁肆伍陆柒捌玖拾佰仟万亿兆元角分整年月日时秒点〇一二三四五六七八九十两负';
+  Object.assign(sample.style, { visibility: 'hidden', fontSize: '13px' });
+  document.getElementById('FrmMain').append(sample);
+  const style = getComputedStyle(sample);
+  fieldFrame.family = style.fontFamily;
+  fieldFrame.edges = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+    .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+  sample.remove();
+  measurer.font = `13px ${fieldFrame.family}`;
+  measurer.measureText(sample.value);
+}
+
+/** The largest size from the field's own (its layout size) down to
+ *  MIN_FIELD_SIZE at which Text fits inside the field's border and padding,
+ *  with a pixel to spare for the rounding of the layout's widths; the least
+ *  when none does. Its width is the layout's, border and padding inside it
+ *  (box-sizing: border-box). */
+function fittingSize(field, text) {
+  const room = parseFloat(field.style.width) - fieldFrame.edges - 1;
+  const weight = field.style.fontWeight || 'normal';
+  let size = Number(field.dataset.fontHeight);
+  for (; size > MIN_FIELD_SIZE; size -= 1) {
+    measurer.font = `${weight} ${size}px ${fieldFrame.family}`;
+    if (measurer.measureText(text).width <= room) break;
+  }
+  return size;
+}
+
 function makeView(root) {
   const controls = new Map();
   const pickers = new Map();
   let focusOrder = [];
   let pending = null;
+  let focusAtOpen = null;
   let module = null;
   const run = (handler) => module && module._PageRun(handler);
 
@@ -309,13 +359,10 @@ function makeView(root) {
         return;
       }
       field.value = text;
-      let size = Number(field.dataset.fontHeight);
+      const size = fittingSize(field, text);
       field.style.fontSize = `${size}px`;
-      while (field.scrollWidth > field.clientWidth && size > 8) {
-        size -= 1;
-        field.style.fontSize = `${size}px`;
-      }
-      field.scrollLeft = 0;
+      // Only a text still too wide at the least size can be scrolled away from its start.
+      if (size === MIN_FIELD_SIZE) field.scrollLeft = 0;
       field.setSelectionRange(0, 0);
     },
     copyToClipboard(text) {
@@ -342,9 +389,16 @@ function makeView(root) {
         h: t.getHours(), mi: t.getMinutes(), s: t.getSeconds() });
     },
 
+    /** What waits until the window is drawn: the keyboard for the first
+     *  control (a focus lays the page out at once), the date pickers' calendars. */
+    finish() {
+      if (focusAtOpen) focusAtOpen.focus();
+      focusAtOpen = null;
+      for (const picker of pickers.values()) picker.makeCalendar();
+    },
+
     focusFirst() {
-      const first = focusOrder.filter(Boolean)[0];
-      if (first) first.focus();
+      focusAtOpen = focusOrder.filter(Boolean)[0] || null;
     },
 
     // Tab walks the controls in their focus order and wraps round, as in the window.
@@ -360,26 +414,26 @@ function makeView(root) {
   };
 }
 
-function wasmBytes() {
-  const raw = atob(DAXIE_WASM);
-  const bytes = new Uint8Array(raw.length);
-  for (let i = 0; i < raw.length; i += 1) bytes[i] = raw.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return new Response(stream).arrayBuffer();
-}
-
+prepareFields();
 const view = makeView(document.getElementById('Window'));
 document.addEventListener('keydown', (event) => view.wrapFocus(event));
 document.getElementById('MessageBoxOk').addEventListener('click', () => document.getElementById('MessageBox').close());
 createDaxiePage({
   view,
   instantiateWasm(imports, done) {
-    wasmBytes().then((buffer) => WebAssembly.instantiate(buffer, imports))
+    // Compiled as it is unpacked (DAXIE_WASM: the unpacking response).
+    DAXIE_WASM.then((response) => (WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : response.arrayBuffer().then((buffer) => WebAssembly.instantiate(buffer, imports))))
       .then((result) => done(result.instance, result.module));
     return {};
   },
 }).then((module) => {
   view.attach(module);
   module._PageBuild();
-  document.getElementById('Window').dataset.ready = 'true';
+  // The rest once the window is drawn: after its frame, before the next.
+  requestAnimationFrame(() => setTimeout(() => {
+    view.finish();
+    document.getElementById('Window').dataset.ready = 'true';
+  }));
 });
