@@ -1,7 +1,7 @@
 // Reading back against writing: each kind of text is spelled and read back on
 // the same values in the same run, side by side (Write/... and Read/...), and
 // the program ends with the ratio read/write of each pair. The ratio is the
-// point, not the nanoseconds: reading a text should take at most twice as long
+// point, not the nanoseconds: reading a text should take at most 1.5 times as long
 // as writing it. Narrow text under a UTF-8 locale, as the tests run. On a busy
 // machine, repeat and interleave the runs; the ratios then use the medians:
 //   cnreader_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -184,7 +184,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nread/write, same values, same run (at most 2 wanted):\n");
+    std::printf("\nread/write, same values, same run (at most 1.5 wanted):\n");
     for (const auto& [Name, Read] : Times) {
       if (Name.rfind("Read/", 0) != 0) continue;
       const auto Write = Times.find("Write/" + Name.substr(5));

@@ -110,8 +110,58 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
                  "out of range: numerals are written up to 8000000000000000000 in magnitude");
 }
 
+namespace {
+
+/// The value of a figure of 1 to 18 ASCII digits after an optional '-', the
+/// common figure, read in one pass; nothing for any other figure. Such a
+/// figure is its own strict form, with no blank to trim and no point.
+std::optional<std::int64_t> PlainDigits(std::string_view Figure) {
+  const bool Negative = !Figure.empty() && Figure.front() == '-';
+  const std::string_view Digits = Figure.substr(Negative ? 1 : 0);
+  if (Digits.empty() || Digits.size() > 18) return std::nullopt;
+  std::int64_t Value = 0;
+  unsigned Bad = 0;  // a byte that is no digit, found without a jump
+  for (const char C : Digits) {
+    const unsigned Digit = static_cast<unsigned char>(C) - unsigned{'0'};
+    Bad |= Digit > 9;
+    Value = Value * 10 + static_cast<std::int64_t>(Digit & 0xF);  // 18 digits never overflow
+  }
+  if (Bad != 0) return std::nullopt;
+  return Negative ? -Value : Value;
+}
+
+/// The amount of a figure of 1 to 14 ASCII digits after an optional '-',
+/// with no decimals or '.' and one or two, read in one pass; nothing for any
+/// other figure. Such an amount is its own strict form, always within
+/// Currency, and has no fraction of a fen.
+std::optional<Currency> PlainAmount(std::string_view Figure) {
+  const std::size_t Point = Figure.find('.');
+  const std::string_view Whole = Figure.substr(0, Point);
+  const std::string_view Fraction = Point == std::string_view::npos ? std::string_view() : Figure.substr(Point + 1);
+  if (Whole.size() > 15 || (Point != std::string_view::npos && (Fraction.empty() || Fraction.size() > 2)))
+    return std::nullopt;
+  const auto Yuan = PlainDigits(Whole);  // 14 digits at most after a '-'
+  if (!Yuan || Whole.size() - (Whole.front() == '-' ? 1 : 0) > 14) return std::nullopt;
+  std::int64_t Fen = 0;
+  for (const char C : Fraction) {
+    if (C < '0' || C > '9') return std::nullopt;
+    Fen = Fen * 10 + (C - '0');
+  }
+  if (Fraction.size() == 1) Fen *= 10;
+  const std::int64_t Magnitude = (*Yuan < 0 ? -*Yuan : *Yuan) * 10'000 + Fen * 100;
+  return Currency::FromScaled(Whole.front() == '-' ? -Magnitude : Magnitude);
+}
+
+}  // namespace
+
 int TCnBindings::NumberTo(std::span<char> Out, std::string_view Given, bool UseLiang, bool ShortTens,
                           TCnOptions Options) {
+  if (Options == TCnOptions{} && Out.size() >= TCnDigits::CnMaxUtf8Bytes) {
+    if (const auto Value = PlainDigits(Given)) {
+      const std::size_t Length = TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, *Value);
+      return Length == 0 ? -1 : static_cast<int>(Length);
+    }
+  }
   std::size_t Lead = 0;
   const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Number takes them
   std::int64_t Value = 0;
@@ -167,6 +217,10 @@ TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Gua
 }
 
 int TCnBindings::AmountTo(std::span<char> Out, std::string_view Given, bool Guarded, TCnScript Script) {
+  if (Script == TCnScript::Simplified && Out.size() >= TCnDigits::CnMaxUtf8Bytes) {
+    if (const auto Value = PlainAmount(Given))
+      return static_cast<int>(TCnDigits::CurrencyToCnUpperTo(Out, Guarded, *Value));
+  }
   std::size_t Lead = 0;
   const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Amount takes them
   Currency Value;

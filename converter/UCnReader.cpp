@@ -752,8 +752,11 @@ std::optional<TFault> ReadTimeText(const TText& Text, TCnTimeOfDay& Value, std::
   std::size_t I = 0;
   int Parts[3] = {0, 0, 0};
   const TKind Marks[3] = {Everyday ? TKind::HourDot : TKind::Hour, TKind::Fen, TKind::Second};
-  const char* const Expected[3] = {Everyday ? "点 expected after the hour" : "时 expected after the hour",
-                                   "分 expected after the minute", "秒 expected after the second"};
+  // The hour's mark named in the text's own characters (時, 點 in a traditional text).
+  const char* const HourMark =
+      Everyday ? (Text.TraditionalChars ? "點 expected after the hour" : "点 expected after the hour")
+               : (Text.TraditionalChars ? "時 expected after the hour" : "时 expected after the hour");
+  const char* const Expected[3] = {HourMark, "分 expected after the minute", "秒 expected after the second"};
   const int Limits[3] = {23, 59, 59};
   int Count = 0;
   for (; Count < 3; ++Count) {
@@ -800,7 +803,9 @@ std::optional<TFault> ReadDecimalText(const TText& Text, std::string& Value, std
   std::string Decimals;
   if (Number.End < Text.size()) {
     if (Text.KindAt(Number.End) != TKind::HourDot)
-      return Misplaced(Text, Number.End, "a decimal holds numerals and 点 only");
+      return Misplaced(
+          Text, Number.End,
+          Text.TraditionalChars ? "a decimal holds numerals and 點 only" : "a decimal holds numerals and 点 only");
     I = Number.End + 1;
     if (I == Text.size()) return Fault(I, "a digit expected after " + Name(Text[Number.End]));
     for (; I < Text.size(); ++I) {

@@ -172,6 +172,21 @@ TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
   return Out;
 }
 
+/// SuffixOf and the quick pass's action of the three-byte character at
+/// Offset of [P, P + Left); 0 and qaStop past the end.
+inline unsigned SuffixAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
+  static constexpr unsigned char kNoChar[3] = {};
+  return SuffixOf(Left >= Offset + 3 ? P + Offset : kNoChar);
+}
+inline unsigned ActionAt(const unsigned char* P, std::size_t Left, std::size_t Offset) {
+  return kQuickActionBySuffix[SuffixAt(P, Left, Offset)];
+}
+
+/// 零 … 玖 as 0 … 9 and 两 as 2; every other character as 0.
+inline unsigned DigitOf(unsigned Action) {
+  return Action - qaDigit <= 9 ? Action - qaDigit : Action == qaLiang ? 2 : 0;
+}
+
 /// True when the character at P is Char (its three UTF-8 bytes).
 inline bool At(const unsigned char* P, const unsigned char* End, std::string_view Char) {
   return End - P >= 3 && P[0] == static_cast<unsigned char>(Char[0]) && P[1] == static_cast<unsigned char>(Char[1]) &&
@@ -224,18 +239,19 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
     // No yuan: what was read is the jiao or fen digit, read again below.
     P = Start;
   }
-  // [零] [digit 角] [零] [digit 分] [整], taken at face value.
-  unsigned Fraction = 0;  // jiao * 10 + fen
-  for (; End - P >= 6; P += 6) {
-    const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
-    if (Action == qaDigit) {
-      P -= 3;  // 零 alone: one character
-      continue;
-    }
-    const TKind Unit = ClassOfUtf8(P + 3).Kind;
-    if (Action - (qaDigit + 1) > 8 || (Unit != TKind::Jiao && Unit != TKind::Fen)) break;  // not 壹 … 玖
-    Fraction = (Fraction + (Action - qaDigit) * (Unit == TKind::Jiao ? 10u : 1u)) % 100;
-  }
+  // [零] then X角整, X角Y分, Y分 or 整, taken at face value with no jump on
+  // which of them it is.
+  const std::size_t Left = static_cast<std::size_t>(End - P);
+  const std::size_t Zero = At(P, End, "零") ? 3 : 0;
+  const auto DigitAt = [P, Left](std::size_t Offset) { return DigitOf(ActionAt(P, Left, Offset)); };
+  const auto MarkAt = [P, Left](std::size_t Offset, char16_t Mark) {
+    return SuffixAt(P, Left, Offset) == SuffixOf(Mark);
+  };
+  const unsigned Fraction = (MarkAt(Zero + 3, u'角')   ? 10
+                             : MarkAt(Zero + 3, u'分') ? 1
+                                                       : 0) *
+                                DigitAt(Zero) +
+                            MarkAt(Zero + 9, u'分') * DigitAt(Zero + 6);
   const std::uint64_t Fen = (HasYuan ? Yuan * 100 : 0) + Fraction;
   if (Fen > cnrules::kGreatestFen || (Negative && Fen == 0)) return std::nullopt;
   // The text as written: the converter's spelling of the amount, sign aside.
@@ -252,23 +268,61 @@ namespace {
 /// The UTF-8 bytes of the characters the quick passes of dates and times compare.
 constexpr std::string_view kUtf8Digits = "零壹贰叁肆伍陆柒捌玖";  // three bytes each
 
-/// A whole-number part of a date or a time at P, exactly as the converter
-/// spells it with these options, then the character Mark; false for anything
-/// else. Moves P past the mark.
-bool QuickPart(const unsigned char*& P, const unsigned char* End, bool UseLiang, bool ShortTens, std::string_view Mark,
-               std::uint64_t& Value) {
+/// The converter's spelling of a number below 100, without 两.
+struct TSmallSpelling {
+  char Bytes[16] = {};
+  std::size_t Length = 0;
+};
+
+/// The spellings of 0 … 99, with or without ShortTens, made on first use.
+const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
+  static const auto Make = [](bool Short) {
+    std::array<TSmallSpelling, 100> Out{};
+    for (std::size_t N = 0; N < Out.size(); ++N)
+      Out[N].Length = TCnDigits::NumberToCnUpperTo(Out[N].Bytes, false, Short, static_cast<std::int64_t>(N));
+    return Out;
+  };
+  static const std::array<TSmallSpelling, 100> Plain = Make(false), Short = Make(true);
+  return ShortTens ? Short : Plain;
+}
+
+/// A year spelled as a whole number at P (up to 两仟, with 两), exactly as the
+/// converter spells it, then 年; false for anything else. Moves P past the 年.
+bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t& Value) {
   const unsigned char* const From = P;
   const TGroups Groups = ScanGroups(P, End);
   Value = Groups.G[0];
-  if (P == From || !At(P, End, Mark) || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
+  if (P == From || !At(P, End, "年") || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
     return false;
   // One group: the converter spells it in one table step, quicker to spell
   // again and compare than to look up piece by piece.
   char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length =
-      TCnDigits::NumberToCnUpperTo(Spelled, UseLiang, ShortTens, static_cast<std::int64_t>(Value));
+  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
   if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
-  P += Mark.size();
+  P += 3;
+  return true;
+}
+
+/// A part below 100 of a date or a time (a month, a day, an hour, a minute, a
+/// second) at P, exactly as the converter spells it, then the character Mark;
+/// false for anything else. Moves P past the mark. Such a part is one to
+/// three numerals (伍, 拾伍 or 壹拾伍, 贰拾伍): its value comes from the first
+/// three characters with no jump on which they are, and the converter's
+/// spelling of it then holds the text to the last byte.
+bool QuickSmallPart(const unsigned char*& P, const unsigned char* End, bool ShortTens, std::string_view Mark,
+                    std::uint64_t& Value) {
+  const std::size_t Left = static_cast<std::size_t>(End - P);
+  unsigned Code[3];
+  for (std::size_t K = 0; K < 3; ++K) Code[K] = ActionAt(P, Left, 3 * K);
+  const std::size_t Numerals = Code[0] == qaStop ? 0 : Code[1] == qaStop ? 1 : Code[2] == qaStop ? 2 : 3;
+  Value = Code[0] == qaTen   ? 10 + DigitOf(Code[1])
+          : Code[1] == qaTen ? 10 * DigitOf(Code[0]) + DigitOf(Code[2])
+                             : DigitOf(Code[0]);
+  const TSmallSpelling& Small = SmallSpellings(ShortTens)[Value];
+  const std::size_t Given = 3 * Numerals;
+  if (Numerals == 0 || Small.Length != Given || std::memcmp(Small.Bytes, P, Given) != 0 || !At(P + Given, End, Mark))
+    return false;
+  P += Given + Mark.size();
   return true;
 }
 
@@ -288,23 +342,23 @@ std::optional<TCnDate> QuickDate(std::string_view Text) {
   const unsigned char* Q = P;
   int Digits = 0;
   for (; Digits < 5 && End - Q >= 3; Q += 3, ++Digits) {
-    const unsigned Action = kQuickActions[kClassTable.Ids[(Q[0] & 0x0Fu) << 12 | (Q[1] & 0x3Fu) << 6 | (Q[2] & 0x3Fu)]];
+    const unsigned Action = kQuickActionBySuffix[SuffixOf(Q)];  // the bytes are then compared
     if (Action - qaDigit > 9 || std::memcmp(Q, kUtf8Digits.data() + 3 * (Action - qaDigit), 3) != 0) break;
     Year = Year * 10 + (Action - qaDigit);
   }
   if (Digits >= 2 && At(Q, End, "年")) {
     if (Digits > 4 || At(P, End, "零")) return std::nullopt;
     P = Q + 3;
-  } else if (!QuickPart(P, End, true, false, "年", Year)) {
+  } else if (!QuickYear(P, End, Year)) {
     return std::nullopt;
   }
   const bool MonthMarked = QuickBankZero(P, End);
   if (MonthMarked) P += 3;
   std::uint64_t Month = 0, Day = 0;
-  if (!QuickPart(P, End, false, false, "月", Month)) return std::nullopt;
+  if (!QuickSmallPart(P, End, false, "月", Month)) return std::nullopt;
   const bool DayMarked = QuickBankZero(P, End);
   if (DayMarked) P += 3;
-  if (!QuickPart(P, End, false, false, "日", Day) || P != End) return std::nullopt;
+  if (!QuickSmallPart(P, End, false, "日", Day) || P != End) return std::nullopt;
   // Only real dates, with the bank style's 零 as the full reading takes it.
   if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1) return std::nullopt;
   const int Y = static_cast<int>(Year), M = static_cast<int>(Month), D = static_cast<int>(Day);
@@ -320,9 +374,9 @@ std::optional<TCnTimeOfDay> QuickTime(std::string_view Text) {
   const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = P + Text.size();
   std::uint64_t Hour = 0, Minute = 0, Second = 0;
-  if (!QuickPart(P, End, false, true, "时", Hour) || !QuickPart(P, End, false, true, "分", Minute)) return std::nullopt;
+  if (!QuickSmallPart(P, End, true, "时", Hour) || !QuickSmallPart(P, End, true, "分", Minute)) return std::nullopt;
   const bool WithSeconds = P != End;
-  if (WithSeconds && (!QuickPart(P, End, false, true, "秒", Second) || P != End)) return std::nullopt;
+  if (WithSeconds && (!QuickSmallPart(P, End, true, "秒", Second) || P != End)) return std::nullopt;
   if (Hour > 23 || Minute > 59 || Second > 59) return std::nullopt;
   return TCnTimeOfDay{static_cast<int>(Hour), static_cast<int>(Minute), static_cast<int>(Second), WithSeconds};
 }

@@ -11,19 +11,28 @@ struct TReason {
 constexpr TReason kFigureReasons[] = {
     {"an amount is digits", "金额只写数字和小数点，如 1,234.56"},
     {"digits are grouped by threes", "千位分隔要三位一组，如 1,234,567.89"},
+    {"a grouped figure never begins with 0", "以0开头的数不用千位分隔，小数写小数点，如 0.50"},
     {"no digit after the decimal point", "小数点后面没有数字"},
     {"more than four decimal places", "小数最多四位"},
     {"out of range", "金额超出范围，最大为 922337203685477.5807"},
     {"empty value", "没有金额"},
 };
 
+constexpr const char* kEndsTooEarly = "文字没写完";
+constexpr const char* kBeyond = "金额超出范围";
+
 // The reader's reasons (TCnReader), by words found in them; the first that fits.
+// What the reader expected comes first: a reason that the text ends too early
+// or that a character may not stand here is said by what should stand there.
 constexpr TReason kReadReasons[] = {
+    {"角 or 分 expected after the digit", "数字后面要写“角”或“分”"},
+    {"角 or 分 expected after 元", "“元”后面只写几角几分或“整”"},
+    {"(write 零)", "金额里写“零”，不写“〇”"},
     {"unknown character", "不是金额里的字"},
     {"does not decode", "不是能读的字"},
     {"everyday numeral among financial", "大写数字里混进了小写数字"},
     {"is not a financial numeral", "不是大写数字"},
-    {"ends too early", "文字没写完"},
+    {"ends too early", kEndsTooEarly},
     {"two 零 in a row", "两个“零”连在一起"},
     {"a unit is missing", "少了数位（拾、佰、仟、万、亿）"},
     {"unit out of order", "数位的次序不对"},
@@ -32,12 +41,13 @@ constexpr TReason kReadReasons[] = {
     {"takes a single digit", "前面只能有一个数字（壹到玖）"},
     {"a digit expected after", "后面少了数字"},
     {"too many digits", "数字太多"},
-    {"beyond", "金额超出范围"},
+    {"beyond", kBeyond},
     {"元, 角 or 分", "少了“元”“角”或“分”"},
     {"整 missing", "少了“整”"},
-    {"壹 missing", "少了“壹”"},
+    {"壹 missing", "前面少了“壹”"},
     {"零 missing", "这里少了“零”"},
     {"零元 may not stand", "不足一元的金额不写“零元”"},
+    {"零 may not end a number", "“零”后面少了数字"},
     {"零 may not end", "“零”不能写在末尾"},
     {"零 may not stand", "这里不能写“零”"},
     {"整 after", "“分”后面不写“整”"},
@@ -131,8 +141,20 @@ std::string FigureRounding(std::string_view Figure, std::size_t Lead, const TCnF
 
 std::string ReadRefusal(std::string_view Text, std::size_t Lead, const TCnReadError& Error) {
   const char* Reason = ReasonOf(kReadReasons, Error.Message, false, "写法不对");
-  const std::size_t Index = Error.Position > 0 ? Error.Position - 1 : 0;
-  if (Index >= CharacterCount(Text)) return std::string("无法识别：文字到末尾还没写完，") + Reason;
+  std::size_t Index = Error.Position > 0 ? Error.Position - 1 : 0;
+  // A simplified text reads 兆 as 万万亿, so an amount with it is always too
+  // large; where it would be one with 兆 as 万亿 (as traditional texts write
+  // it), the writer mostly meant that, and the answer says so at the 兆.
+  constexpr std::string_view Zhao = "兆";
+  if (Reason == kBeyond && Text.find(Zhao) != std::string_view::npos &&
+      TCnReader::CnToCurrencyUtf8(TCnScript::Traditional, Text)) {
+    Index = CharacterCount(Text.substr(0, Text.find(Zhao)));
+    Reason = "“兆”按万万亿读，金额超出范围；一万亿写作“壹万亿”";
+  }
+  if (Index >= CharacterCount(Text)) {
+    const std::string AtTheEnd = "无法识别：文字到末尾还没写完";
+    return Reason == kEndsTooEarly ? AtTheEnd : AtTheEnd + "，" + Reason;
+  }
   return "无法识别：" + Place(Lead + Index + 1) + ShownCharacter(Text, Index) + "：" + Reason;
 }
 

@@ -16,6 +16,9 @@
 
 #include "UFrmMainLayout.h"
 
+/// Names the amount window's program on the desktop and in its --version, as
+/// ApplicationTitle names the date window's.
+inline constexpr char16_t FrmRmbApplicationTitle[] = u"楠舟人民币大写转换器";
 inline constexpr std::u16string_view FrmRmbCaption = u"楠舟人民币大写转换器 V1.0";
 // The date window's frame: the same client area, font and header.
 inline constexpr int FrmRmbClientWidth = FrmMainClientWidth;

@@ -180,6 +180,40 @@ bool TPickerTyping::Backspace(TPickerFields& Value) {
   return true;
 }
 
+bool TPickerTyping::Step(int Delta, TPickerFields& Value) {
+  Forget();
+  if (FParts.empty()) return false;
+  const TPickerPart Part = FParts[static_cast<std::size_t>(FSelected)];
+  const auto Round = [Delta](int Number, int First, int Last) {
+    const int Count = Last - First + 1;
+    return First + ((Number - First + Delta % Count) % Count + Count) % Count;
+  };
+  TPickerFields Now = Value;
+  switch (Part) {
+    case TPickerPart::Year:  // far past the range too: no overflow, the end it passed
+      Now = InRange(WithPart(Value, Part, std::clamp(Value.Year + std::clamp(Delta, -10000, 10000), 0, 10000)));
+      break;
+    case TPickerPart::Month:
+      Now = InRange(WithPart(Value, Part, Round(Value.Month, 1, 12)));
+      break;
+    case TPickerPart::Day:
+      Now.Day = Round(Value.Day, 1, DaysIn(Value.Year, Value.Month));
+      break;
+    case TPickerPart::Hour:
+      Now.Hour = Round(Value.Hour, 0, 23);
+      break;
+    case TPickerPart::Minute:
+      Now.Minute = Round(Value.Minute, 0, 59);
+      break;
+    case TPickerPart::Second:
+      Now.Second = Round(Value.Second, 0, 59);
+      break;
+  }
+  if (Now == Value) return false;
+  Value = Now;
+  return true;
+}
+
 void TPickerTyping::Next() { Select(std::min(FSelected + 1, PartCount() - 1)); }
 
 void TPickerTyping::Previous() { Select(std::max(FSelected - 1, 0)); }

@@ -20,6 +20,8 @@
 //   leaves the part as it was before the typing began; a day past the
 //   month's last day (or 0) takes the nearest day the month has, and a month
 //   or year typed takes the day to the new month's last day if it has fewer;
+// - Up and Down step the selected part round within itself, but the year
+//   stops at the ends of the range;
 // - a date typed before PickerFirstDay or after PickerLastDay stops at that
 //   end of the range; it never wraps round to the other.
 // No toolkit: the front end hands the keys in and shows the value and the
@@ -83,6 +85,13 @@ class TPickerTyping {
   /// part then as the digits before it make it (as before the typing, when
   /// none is left). True when Value changed; nothing without a digit typed.
   bool Backspace(TPickerFields& Value);
+  /// Up (Delta 1) or Down (-1), Delta steps: the selected part stepped round
+  /// within itself (the twelfth month after the first, day 1 after the
+  /// month's last, 0 after 23 o'clock), the day then taken to the month's last
+  /// if it has fewer; the year stops at the end of the range, as a date typed
+  /// past it does. The digits typed so far are forgotten. True when Value
+  /// changed.
+  bool Step(int Delta, TPickerFields& Value);
   /// Right, or a separator: the next part (the last stays).
   void Next();
   /// Left: the part before (the first stays).

@@ -16,10 +16,11 @@ void ShowErrorText(std::u16string_view Text) {
 
 void ShowException(std::string_view Message) { ShowErrorText(ExceptionMessageText(NarrowToWide(Message))); }
 
-TApplication::TApplication(int& Argc, char** Argv, const char* DesktopFileName) : QApplication(Argc, Argv) {
+TApplication::TApplication(int& Argc, char** Argv, const char* DesktopFileName, const char16_t* Title)
+    : QApplication(Argc, Argv) {
   // The application name, not the display name: Qt would append a display
   // name to every window caption.
-  setApplicationName(QString::fromUtf16(ApplicationTitle));
+  setApplicationName(QString::fromUtf16(Title));
   // The name of the installed desktop entry, by which the desktop (on Wayland,
   // only by this) gives the window the menu entry's name and icon.
   setDesktopFileName(QString::fromLatin1(DesktopFileName));

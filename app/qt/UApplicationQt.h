@@ -14,9 +14,11 @@ void ShowErrorText(std::u16string_view Text);
 
 class TApplication : public QApplication {
  public:
-  /// Initialises the application and sets its title; DesktopFileName names
-  /// its installed desktop entry (the date window's by default).
-  TApplication(int& Argc, char** Argv, const char* DesktopFileName = DAXIE_APP_ID);
+  /// Initialises the application and sets its Title, the program's name that
+  /// --version prints; DesktopFileName names its installed desktop entry (both
+  /// the date window's by default).
+  TApplication(int& Argc, char** Argv, const char* DesktopFileName = DAXIE_APP_ID,
+               const char16_t* Title = ApplicationTitle);
   /// The last line of defence for event handlers outside HandleExceptions.
   bool notify(QObject* Receiver, QEvent* Event) override;
 };

@@ -74,12 +74,7 @@ bool TPicker<TBase>::Type(char16_t Key) {
   if (this->currentSectionIndex() >= 0 && this->currentSectionIndex() != Parts.Selected())
     Parts.Select(this->currentSectionIndex());
   if (TPickerTyping::IsDigit(Key) || Key == u'\b') {
-    const QDateTime Old = this->dateTime();
-    TPickerFields Value{Old.date().year(), Old.date().month(),  Old.date().day(),
-                        Old.time().hour(), Old.time().minute(), Old.time().second()};
-    if (Key == u'\b' ? Parts.Backspace(Value) : Parts.Digit(Key, Value))  // the change signal runs the handler
-      this->setDateTime(QDateTime(QDate(Value.Year, Value.Month, Value.Day),
-                                  QTime(Value.Hour, Value.Minute, Value.Second, Old.time().msec()), Qt::UTC));
+    ChangeFields([&](TPickerFields& Value) { return Key == u'\b' ? Parts.Backspace(Value) : Parts.Digit(Key, Value); });
   } else if (Parts.IsSeparator(Key)) {
     Parts.Next();
   } else {
@@ -87,6 +82,29 @@ bool TPicker<TBase>::Type(char16_t Key) {
   }
   SelectPart(Parts.Selected());
   return true;
+}
+
+template <class TBase>
+template <class TChange>
+void TPicker<TBase>::ChangeFields(TChange Change) {
+  const QDateTime Old = this->dateTime();
+  TPickerFields Value{Old.date().year(), Old.date().month(),  Old.date().day(),
+                      Old.time().hour(), Old.time().minute(), Old.time().second()};
+  if (Change(Value))  // the change signal runs the handler
+    this->setDateTime(QDateTime(QDate(Value.Year, Value.Month, Value.Day),
+                                QTime(Value.Hour, Value.Minute, Value.Second, Old.time().msec()), Qt::UTC));
+}
+
+template <class TBase>
+void TPicker<TBase>::stepBy(int Steps) {
+  TPickerTyping& Parts = Typing();
+  if (Parts.PartCount() == 0 || this->currentSectionIndex() < 0) {
+    TBase::stepBy(Steps);
+    return;
+  }
+  Parts.Select(this->currentSectionIndex());
+  ChangeFields([&](TPickerFields& Value) { return Parts.Step(Steps, Value); });
+  SelectPart(Parts.Selected());
 }
 
 template <class TBase>
@@ -135,6 +153,11 @@ void TPicker<TBase>::keyPressEvent(QKeyEvent* Event) {
   if (Key == Qt::Key_Backspace && Modifiers == Qt::NoModifier) {  // the last digit typed taken back
     Type(u'\b');
     Event->accept();
+    return;
+  }
+  if ((Key == Qt::Key_PageUp || Key == Qt::Key_PageDown || Key == Qt::Key_Home || Key == Qt::Key_End) &&
+      Modifiers == Qt::NoModifier) {
+    Event->accept();  // no step of ten, no jump to a part's end: only Up and Down step a part
     return;
   }
   if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Modifiers == Qt::NoModifier && this->sectionCount() > 0) {

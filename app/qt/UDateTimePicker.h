@@ -64,6 +64,10 @@ class TPicker : public TBase {
   /// nothing for a picker without one.
   void DropDown();
 
+  /// The arrow keys, the wheel and the up-down arrows: the part stepped by the
+  /// shared rules, not by Qt's own (which wraps the year round the range).
+  void stepBy(int Steps) override;
+
  protected:
   bool focusNextPrevChild(bool Next) override { return QWidget::focusNextPrevChild(Next); }
   void keyPressEvent(QKeyEvent* Event) override;
@@ -81,6 +85,9 @@ class TPicker : public TBase {
   TPickerTyping& Typing();
   /// A digit or a separator typed: true when the picker took it.
   bool Type(char16_t Key);
+  /// The value changed by Change (the typing's, on fields) where it changes it.
+  template <class TChange>
+  void ChangeFields(TChange Change);
   /// The drop-down calendar's widgets, watched for F4 and Alt+Down once it exists.
   void WatchCalendar();
   bool FCalendarWatched = false;

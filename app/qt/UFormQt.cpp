@@ -26,6 +26,7 @@
 #include "UJpegImage.h"
 #include "ULayoutFonts.h"
 #include "UNumeralEdit.h"
+#include "UOneLine.h"
 #include "UPngImage.h"
 #include "UThreadEncoding.h"
 
@@ -92,6 +93,20 @@ TNumeralEdit* MakeField(QWidget* Parent, const TControlLayout& Layout) {
   Field->setReadOnly(true);             // selectable and copyable, not editable
   Field->setFocusPolicy(Layout.TabOrder != 0 ? Qt::StrongFocus : Qt::ClickFocus);
   return Field;
+}
+
+/// One line in Entry, as in the browser's one-line fields: a cell copied from
+/// a spreadsheet brings its line break along (CR LF), which QLineEdit keeps.
+/// Text is made one line (OneLine) with the cursor after the same characters.
+/// True when Text had any, and is set again.
+bool KeepOneLine(QLineEdit* Entry, const QString& Text) {
+  const std::u16string_view Typed(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                  static_cast<std::size_t>(Text.size()));
+  if (!HasLineBreak(Typed)) return false;
+  const TOneLine Line = OneLine(Typed, static_cast<std::size_t>(Entry->cursorPosition()));
+  Entry->setText(QString::fromStdU16String(Line.Text));
+  Entry->setCursorPosition(static_cast<int>(Line.Cursor));
+  return true;
 }
 
 /// A field the user types into (or pastes into), at the layout's font.
@@ -247,8 +262,13 @@ void TFormQt::CreateControls() {
       connect(Picker, &QDateTimeEdit::dateTimeChanged, this, [this, Handler] { Run(Handler); });
     if (auto* Button = qobject_cast<QPushButton*>(Made))
       connect(Button, &QPushButton::clicked, this, [this, Handler] { Run(Handler); });
-    if (Layout.Kind == TControlKind::Entry)  // typed, pasted or cut: every change of its text
-      connect(static_cast<QLineEdit*>(Made), &QLineEdit::textChanged, this, [this, Handler] { Run(Handler); });
+    if (Layout.Kind == TControlKind::Entry) {  // typed, pasted or cut: every change of its text
+      auto* Entry = static_cast<QLineEdit*>(Made);
+      connect(Entry, &QLineEdit::textChanged, this, [this, Entry, Handler](const QString& Text) {
+        if (KeepOneLine(Entry, Text)) return;  // the handler runs for the line it leaves
+        Run(Handler);
+      });
+    }
   }
   ColourLinks();
 

@@ -14,6 +14,7 @@
 #include "UApplicationQt.h"
 #include "UCommandLine.h"
 #include "UFormQt.h"
+#include "UFrmRmbLayout.h"
 #include "UPngImage.h"
 #include "UTerminateSignal.h"
 
@@ -30,7 +31,8 @@ int RunWindowProgram(int argc, char* argv[], TProgram Program, const char* Deskt
     // refused; only the window cannot open.
     const bool Headless = NoDisplayAtHand(argc, argv);
     if (Headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication Application(argc, argv, DesktopFileName);
+    TApplication Application(argc, argv, DesktopFileName,
+                             Program == TProgram::Rmb ? FrmRmbApplicationTitle : ApplicationTitle);
     if (const std::optional<int> Exit = ReadCommandLine(Application.arguments(), Program)) return *Exit;
     if (Headless) return RefuseWindowWithoutDisplay(Application.arguments());
     QIcon Icons;

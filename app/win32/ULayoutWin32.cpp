@@ -1,6 +1,7 @@
 #include "ULayoutWin32.h"
 
 #include "TextEncoding.h"
+#include "UEntryPasteWin32.h"
 #include "UPanelsWin32.h"
 #include "UPickerValues.h"
 #include "UPictures.h"
@@ -133,6 +134,7 @@ void TLayoutControls::Create(HWND Form, int FirstId) {
     }
     FControls[I] = Window;
     SetControlFont(Layout, Window, Font);
+    if (Layout.Kind == TControlKind::Entry) PasteAsOneLine(Window);
     if (Layout.Kind == TControlKind::Panel)
       SetWindowLongPtrW(Window, GWLP_USERDATA,
                         reinterpret_cast<LONG_PTR>(

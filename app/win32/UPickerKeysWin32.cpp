@@ -74,7 +74,9 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
     case WM_CHAR: {
       const auto Key = static_cast<char16_t>(WParam);
       if (TPickerTyping::IsDigit(Key) || Key == u'\b') {
-        TypeKey(Picker, Key);
+        ChangeValue(Picker, [&](TPickerFields& Value) {
+          return Key == u'\b' ? Typing.Backspace(Value) : Typing.Digit(Key, Value);
+        });
       } else if (Typing.IsSeparator(Key)) {
         Typing.Next();
         ShowPart(Picker);
@@ -95,19 +97,17 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
           return 0;
         case VK_UP:
         case VK_DOWN:
+          // Stepped by the rules: the system picker would leave a day the
+          // month lacks (31 February) and wrap the year round its range.
+          ChangeValue(Picker, [&](TPickerFields& Value) { return Typing.Step(WParam == VK_UP ? 1 : -1, Value); });
+          return 0;
         case VK_PRIOR:
         case VK_NEXT:
         case VK_HOME:
-        case VK_END: {
-          // The system picker steps the part the rules have selected; its
-          // change notification reaches the window as any change does. It
-          // stays on that part.
-          ShowPart(Picker);
-          Typing.Forget();
-          const LRESULT Result = DefSubclassProc(Window, Message, WParam, LParam);
-          ShowPart(Picker);
-          return Result;
-        }
+        case VK_END:
+          // Nothing, as in the other windows: the system picker would jump to
+          // an end of the part, or of the range for the year.
+          return 0;
         default:
           // A key that types a character: its WM_CHAR follows, and only that
           // counts. (The top bit marks a dead key; Tab, Enter, Esc and
@@ -161,11 +161,11 @@ LRESULT TPickerKeysWin32::PickerMessage(TPicker& Picker, UINT Message, WPARAM WP
   return DefSubclassProc(Window, Message, WParam, LParam);
 }
 
-void TPickerKeysWin32::TypeKey(TPicker& Picker, char16_t Key) {
+void TPickerKeysWin32::ChangeValue(TPicker& Picker, const std::function<bool(TPickerFields&)>& Change) {
   SYSTEMTIME Old{};
   SendMessageW(Picker.Window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&Old));
   TPickerFields Value = FieldsOf(Old);
-  if (Key == u'\b' ? Picker.Typing.Backspace(Value) : Picker.Typing.Digit(Key, Value)) {
+  if (Change(Value)) {
     SYSTEMTIME Typed = SystemTimeOf(Value, Old.wMilliseconds);
     if (Value.Year == PickerLastDay.Year && Value.Month == PickerLastDay.Month && Value.Day == PickerLastDay.Day)
       Typed.wHour = Typed.wMinute = Typed.wSecond = Typed.wMilliseconds = 0;  // the latest moment it holds

@@ -48,8 +48,9 @@ class TPickerKeysWin32 {
   static LRESULT CALLBACK PickerProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam, UINT_PTR Picker,
                                      DWORD_PTR Keys);
   LRESULT PickerMessage(TPicker& Picker, UINT Message, WPARAM WParam, LPARAM LParam);
-  /// A digit typed, or Backspace ('\b').
-  void TypeKey(TPicker& Picker, char16_t Key);
+  /// A key the rules take (a digit, Backspace, Up or Down): Change makes it
+  /// on the picker's value, which is then set and told to the window.
+  void ChangeValue(TPicker& Picker, const std::function<bool(TPickerFields&)>& Change);
   // The system picker shows the part the rules have selected.
   void ShowPart(const TPicker& Picker);
   // Where each part of a picker is shown, left to right ends in its client area.

@@ -176,6 +176,39 @@ TEST(CnForms, DecimalWorkedExamples) {
   EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string_view("15", 1)), "壹");
 }
 
+/// Every length of whole part from 1 to 24 digits, each followed by nothing, a
+/// fraction or a stray byte, each at offsets that put its end anywhere within
+/// eight bytes: the text is the whole number's own spelling, or none past 19
+/// digits or the limit. The whole part is read eight bytes at a time, so its end
+/// and the text's may fall on any byte of a word.
+TEST(CnForms, DecimalWholePartOfEveryLength) {
+  for (std::size_t Length = 1; Length <= 24; ++Length) {
+    for (const char First : {'1', '7', '9'}) {
+      std::string Whole(Length, '0');
+      Whole[0] = First;
+      for (std::size_t I = 1; I < Length; ++I) Whole[I] = static_cast<char>('0' + (I * 7 + Length) % 10);
+      const bool Fits = Length <= 19 && std::stoull(Whole) <= 8'000'000'000'000'000'000u;
+      const std::string Spelled =
+          Fits ? TCnDigits::NumberToCnUtf8({}, false, false, static_cast<std::int64_t>(std::stoull(Whole))) : "";
+      for (const char* Lead : {"", "-", "0", "00000000"}) {
+        const std::string Sign = Lead[0] == '-' && Fits ? "负" : "";
+        SCOPED_TRACE(std::string(Lead) + Whole);
+        EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string(Lead) + Whole), Sign + Spelled);
+        EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string(Lead) + Whole + ".5"),
+                  Fits ? Sign + Spelled + "点伍" : "");
+        for (const char Stray : {'/', ':', ' ', '\0', '\x80', '\xB0'})
+          EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, std::string(Lead) + Whole + Stray + "5"), "");
+      }
+    }
+  }
+  // A stray byte in the whole part at each place of the first three words.
+  for (std::size_t At = 0; At < 24; ++At) {
+    std::string Text(24, '1');
+    Text[At] = '/';
+    EXPECT_EQ(TCnDigits::DecimalToCnUtf8({}, Text + ".5"), "") << At;
+  }
+}
+
 TEST(CnForms, DigitStringsDatesTimesAndAmounts) {
   EXPECT_EQ(TCnDigits::DigitsToCnUtf8(kLower, "2012.05"), "二〇一二点〇五");
   EXPECT_EQ(TCnDigits::DigitsToCnUtf8(kTraditionalLower, "2012.05"), "二〇一二點〇五");

@@ -16,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "CnNumeralReader.h"
 #include "CnSamples.h"
@@ -370,6 +371,45 @@ TEST(ReadBack, TextsOneEditFromAWrittenNumberReadAsTheyStand) {
     }
   }
   EXPECT_GT(Accepted, 3000);  // the optional 零 and the bare 拾 make many edits readable
+}
+
+/// Every text one edit away from a written date or time (a character dropped,
+/// or one of the numerals and marks put in or in its place) gets the full
+/// reading's answer: the quick pass takes a part below 100 from its first
+/// three characters, and no wrong part, mark or length may slip through it.
+TEST(ReadBack, TextsOneEditFromAWrittenDateOrTimeGetTheFullReadingsAnswer) {
+  TFailures Failures;
+  const std::u32string Others = U"零壹贰叁玖两拾佰仟万年月日时分秒";
+  const auto CheckEdits = [&](const std::string& Written, const auto& Read, const auto& Full) {
+    const std::u32string Text = *cnreader::DecodeUtf8(Written);
+    std::vector<std::u32string> Edits;
+    for (std::size_t At = 0; At <= Text.size(); ++At) {
+      if (At < Text.size()) Edits.push_back(Text.substr(0, At) + Text.substr(At + 1));
+      for (const char32_t C : Others) {
+        Edits.push_back(Text.substr(0, At) + C + Text.substr(At));
+        if (At < Text.size()) Edits.push_back(Text.substr(0, At) + C + Text.substr(At + 1));
+      }
+    }
+    for (const std::u32string& Edit : Edits) {
+      const std::string Utf8 = cnchecks::ToUtf8(Edit);
+      if (!SameAnswer(Read(Utf8), Full(Utf8))) Failures.Add(Utf8 + " is read otherwise the full way");
+    }
+  };
+  for (std::int64_t N = 2; N <= 73'415; N += 97) {  // 1900-01-01 to 2100-12-31
+    const TDateTime Value = static_cast<double>(N) + 0.75;
+    for (const bool DigitByDigit : {false, true}) {
+      CheckEdits(TCnDigits::DateToCnUpperUtf8(DigitByDigit, Value), TCnReader::CnUpperToDateUtf8,
+                 cnreader_internal::CnUpperToDateFullUtf8);
+      CheckEdits(TCnDigits::DateToCnBankUtf8(DigitByDigit, Value), TCnReader::CnUpperToDateUtf8,
+                 cnreader_internal::CnUpperToDateFullUtf8);
+    }
+  }
+  for (int S = 0; S < 86'400; S += 61) {
+    const TDateTime Value = 41'210 + (S * 1000.0 + 999.0) / 86'400'000.0;
+    for (const bool WithSeconds : {false, true})
+      CheckEdits(TCnDigits::TimeToCnUpperUtf8(WithSeconds, Value), TCnReader::CnUpperToTimeUtf8,
+                 cnreader_internal::CnUpperToTimeFullUtf8);
+  }
 }
 
 /// Each character of written texts with its first byte changed to every other

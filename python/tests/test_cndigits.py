@@ -186,6 +186,10 @@ def test_options_outside_their_values_are_refused():
         cndigits.number(1, liang=1)
     with pytest.raises(ValueError):
         cndigits.read("壹", as_="money")
+    with pytest.raises(ValueError):
+        cndigits.read("壹兆", script="hongkong")
+    with pytest.raises(ValueError):
+        cndigits.check(1, "壹元整", script="lower")
     # Combinations the rules do not write: lower-case money or bank dates,
     # guarded traditional amounts, time style 2 in other characters.
     for call, value, options in [

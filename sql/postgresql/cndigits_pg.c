@@ -161,16 +161,21 @@ static text* written(Writer write, const char* figure, unsigned options, const c
 }
 
 /* What the library reads from a text, as the figure the tool prints
- * (10.00, 2012-10-28, 12:30:45); raises what it refuses or cautions. */
+ * (10.00, 2012-10-28, 12:30:45, 1000.010); raises what it refuses or cautions. */
 static char* read_figure(Utf8Arg a, int kind, const char* what) {
   char buffer[SHORT_TEXT];
   cn_status status;
+  char* out;
   int n = cn_read(a.utf8, kind, 0u, buffer, sizeof buffer, NULL, &status);
   if (n < 0) refuse(&status, what, a.given);
   if (status.caution) refuse_caution(&status, what, a.given);
-  /* A figure is a few dozen ASCII characters (CN_MAX_TEXT bytes at most). */
-  if ((size_t)n >= sizeof buffer) elog(ERROR, "cndigits read a figure of %d bytes", n);
-  return pstrdup(buffer);
+  if ((size_t)n < sizeof buffer) return pstrdup(buffer);
+  /* A decimal's figure has as many digits as its text: asked for again with room for all of them. */
+  out = palloc((size_t)n + 1);
+  n = cn_read(a.utf8, kind, 0u, out, (size_t)n + 1, NULL, &status);
+  if (n < 0) refuse(&status, what, a.given);
+  if (status.caution) refuse_caution(&status, what, a.given);
+  return out;
 }
 
 /* A numeric as the figure text of an amount: its own digits, exactly, with

@@ -12,14 +12,18 @@
  * Values are taken as their text, as the command-line tool takes them: an
  * INTEGER as its digits, a TEXT as written (1,234.56, ¥10, 2012/10/28,
  * 9时5分), and a REAL as the text SQLite gives it (1234.56; SQLite writes
- * a REAL with 15 significant digits, so money is best kept as INTEGER fen
- * or TEXT). A NULL argument gives NULL. A value that does not read is an
+ * a REAL with 15 significant digits, and from 10^11 up, where those no
+ * longer hold every decimal of an amount, as many as read back as the same
+ * double: see real_text). Money is best kept as TEXT. A NULL argument gives NULL. A value that does not read is an
  * error naming the function, the 1-based character and why; so is a caution
  * (an amount with a fraction of a fen, a bare 拾, a 兆 with no 万亿 group
  * after it), since a caution is never a plain answer. cn_check and
  * cn_check_status answer for every text, so an audit goes on past the
  * altered ones.
  */
+#define _POSIX_C_SOURCE 200809L /* newlocale, uselocale */
+
+#include <locale.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -63,13 +67,47 @@ static size_t characters(const char* text, size_t length) {
   return n;
 }
 
+/* Bytes of the text of a REAL: a sign, 17 digits, a point and an exponent. */
+#define REAL_TEXT 32
+
+/* The text of a REAL of 10^11 or more in magnitude whose 15 significant
+ * digits, SQLite's own text of it, do not read back as the same double.
+ * From 10^11 up those 15 digits no longer reach the fourth decimal, and from
+ * 10^13 not even the fen: 12345678901234.56 would be 12345678901234.6,
+ * another amount, and a fraction of a fen would be rounded away unseen. Such
+ * a REAL is taken as the shortest text of 16 or 17 digits that reads back as
+ * it, as it was typed. Below 10^11 the 15 digits hold every decimal an amount
+ * has, and SQLite's text is taken as it is (0.1 + 0.2 is 0.3). The point is
+ * '.' whatever the host program's LC_NUMERIC. NULL when SQLite's text is the
+ * one to take. */
+static const char* real_text(double real, char (*out)[REAL_TEXT]) {
+  locale_t c, host;
+  int digits;
+  if (!(real >= 1e11 || real <= -1e11) || real - real != 0.0) return NULL; /* small, NaN or infinite */
+  c = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
+  if (c == (locale_t)0) return NULL;
+  host = uselocale(c);
+  for (digits = 15; digits < 17; digits++) {
+    snprintf(*out, sizeof *out, "%.*g", digits, real);
+    if (strtod(*out, NULL) == real) break;
+  }
+  if (digits == 17) snprintf(*out, sizeof *out, "%.17g", real);
+  uselocale(host);
+  freelocale(c);
+  return digits == 15 ? NULL : *out;
+}
+
 /* The argument's text (UTF-8); NULL for a NULL argument, and NULL with the
  * error set for a text that holds a NUL, which the library's C strings would
- * cut short (壹拾元整 NUL 伍角 must not read as 壹拾元整). *failed says which. */
-static const char* text_of(sqlite3_context* context, const char* function, sqlite3_value* value, int* failed) {
+ * cut short (壹拾元整 NUL 伍角 must not read as 壹拾元整). *failed says which.
+ * A REAL's text may be written into real. */
+static const char* text_of(sqlite3_context* context, const char* function, sqlite3_value* value, int* failed,
+                           char (*real)[REAL_TEXT]) {
   const char* text;
   size_t length;
   if (sqlite3_value_type(value) == SQLITE_NULL) return NULL;
+  if (sqlite3_value_type(value) == SQLITE_FLOAT && (text = real_text(sqlite3_value_double(value), real)) != NULL)
+    return text;
   text = (const char*)sqlite3_value_text(value);
   if (text == NULL) {
     sqlite3_result_error_nomem(context);
@@ -140,9 +178,10 @@ static int option(sqlite3_context* context, const char* function, sqlite3_value*
  * option (then the result stays NULL). */
 static void write_one(sqlite3_context* context, const char* function, Writer write, sqlite3_value* value, int options) {
   int failed = 0;
+  char real[REAL_TEXT];
   const char* figure;
   if (options < 0) return;
-  figure = text_of(context, function, value, &failed);
+  figure = text_of(context, function, value, &failed, &real);
   if (figure != NULL) write_result(context, function, write, figure, (unsigned)options);
 }
 
@@ -198,25 +237,42 @@ static void sqlite_cn_time(sqlite3_context* context, int argc, sqlite3_value** a
 /* cn_read(text): the figure that `cndigits read` prints for the text. */
 static void sqlite_cn_read(sqlite3_context* context, int argc, sqlite3_value** argv) {
   int failed = 0;
-  const char* text = text_of(context, "cn_read", argv[0], &failed);
+  char real[REAL_TEXT];
+  const char* text = text_of(context, "cn_read", argv[0], &failed, &real);
   char buffer[SHORT_TEXT];
   cn_status status;
   int n;
   (void)argc;
   if (text == NULL) return;
   n = cn_read(text, CN_AS_ANY, 0u, buffer, sizeof buffer, NULL, &status);
-  if (n < 0 || status.caution || (size_t)n >= sizeof buffer)
+  if (n < 0 || status.caution) {
     fail(context, "cn_read", &status);
-  else
+  } else if ((size_t)n < sizeof buffer) {
     sqlite3_result_text(context, buffer, n, SQLITE_TRANSIENT);
+  } else {
+    /* A decimal's figure has as many digits as its text: asked for again with room for all of them. */
+    char* out = sqlite3_malloc(n + 1);
+    if (out == NULL) {
+      sqlite3_result_error_nomem(context);
+      return;
+    }
+    n = cn_read(text, CN_AS_ANY, 0u, out, (size_t)n + 1, NULL, &status);
+    if (n < 0 || status.caution) {
+      fail(context, "cn_read", &status);
+      sqlite3_free(out);
+    } else {
+      sqlite3_result_text(context, out, n, sqlite3_free);
+    }
+  }
 }
 
 /* The check of amount against text, or -1 with the result set (NULL for a
  * NULL argument, the error for an amount that does not read). */
 static int check(sqlite3_context* context, const char* function, sqlite3_value** argv) {
   int failed = 0;
-  const char* amount = text_of(context, function, argv[0], &failed);
-  const char* text = failed ? NULL : text_of(context, function, argv[1], &failed);
+  char real[2][REAL_TEXT];
+  const char* amount = text_of(context, function, argv[0], &failed, &real[0]);
+  const char* text = failed ? NULL : text_of(context, function, argv[1], &failed, &real[1]);
   cn_status status;
   int answer;
   if (amount == NULL || text == NULL) return -1;

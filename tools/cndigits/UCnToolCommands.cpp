@@ -82,7 +82,9 @@ std::optional<TCnValueError> TCnToolConverter::Convert(std::string_view Given, T
   // written only when the encoding holds every character of it.
   auto Error = ConvertTrimmed(Value, FScratch ? *FScratch : Out, Caution);
   if (FScratch && FScratch->Flush() && !Error) {
-    Error = TextFromUtf8(FScratchSink.Text, FOutput, Out);
+    // Time style two has its own characters, and a traditional text has no other.
+    const bool ScriptHelps = !FOptions.TimeStyle2 && FOptions.Forms.Script != TCnScript::Traditional;
+    Error = TextFromUtf8(FScratchSink.Text, FOutput, Out, ScriptHelps);
     if (Error) Caution.reset();
   }
   FScratchSink.Text.clear();

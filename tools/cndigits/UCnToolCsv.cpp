@@ -383,7 +383,7 @@ class TCsvRun {
     FOut.Put(Body);
     FOut.Put(FOptions.Delimiter);
     const std::string Field = CsvHeaderField(Parsed[FColumn], FOptions.Delimiter, FOptions.Forms.Script);
-    if (auto Bad = TextFromUtf8(Field, FData, FOut)) {
+    if (auto Bad = TextFromUtf8(Field, FData, FOut, FOptions.Forms.Script != TCnScript::Traditional)) {
       Report(FStreams, "line", FLineNumber, *Bad);
       FOutcome.Failed();
     }

@@ -112,15 +112,19 @@ std::optional<TCnValueError> ValueToUtf8(std::string_view Given, const TCnTextCo
                                                            " does not decode in " + Codec.Name()};
 }
 
-std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out) {
+std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out,
+                                          bool ScriptHelps) {
   std::string Encoded;
   std::size_t BadAt = 0;
   if (Codec.FromUtf8(Text, Encoded, BadAt)) {
     Out.Put(Encoded);
     return std::nullopt;
   }
-  return TCnValueError{
-      1, "the text " + std::string(Text) + " has '" + std::string(TCharacters::At(Text, BadAt)) + "', which " +
-             Codec.Name() + " cannot hold; nothing is written for it" +
-             (Codec.Name() == "Big5" ? " (--script traditional writes the characters Big5 holds)" : "")};
+  const std::string_view Char = TCharacters::At(Text, BadAt);
+  // Big5 holds the traditional twins of the simplified numerals, but no 〇,
+  // which the lower case writes in either script.
+  const bool Twin = ScriptHelps && Codec.Name() == "Big5" && Char != "〇";
+  return TCnValueError{1, "the text " + std::string(Text) + " has '" + std::string(Char) + "', which " + Codec.Name() +
+                              " cannot hold; nothing is written for it" +
+                              (Twin ? " (--script traditional writes the characters Big5 holds)" : "")};
 }

@@ -34,5 +34,8 @@ std::optional<TCnValueError> ValueToUtf8(std::string_view Given, const TCnTextCo
                                          std::string_view What = "value");
 
 /// Text (UTF-8) in Codec's encoding into Out; an error naming the first
-/// character that the encoding cannot hold, Out then unchanged.
-std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out);
+/// character that the encoding cannot hold, Out then unchanged. ScriptHelps:
+/// the text could be written in traditional characters (--script traditional),
+/// which Big5 holds, and the message says so.
+std::optional<TCnValueError> TextFromUtf8(std::string_view Text, const TCnTextCodec& Codec, TCnOutBuffer& Out,
+                                          bool ScriptHelps);

@@ -11,6 +11,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -98,16 +99,20 @@ int Put(const TCnReadResult<std::string>& Result) {
 /// into Out (Room units) as PutAnswer puts it.
 template <class TSpellTo, class TSpell>
 int PutSpelled(TSpellTo&& SpellTo, TSpell&& Spell, char16_t* Out, std::size_t Room, bool& Fits) {
-  char Buffer[TCnDigits::CnMaxUtf8Bytes];
-  const int Length = SpellTo(std::span<char>(Buffer));
+  char Buffer[TCnDigits::CnMaxUtf8Bytes + 1];  // one byte more than a text may fill: see below
+  const int Length = SpellTo(std::span<char>(Buffer, TCnDigits::CnMaxUtf8Bytes));
   if (Length < 0) return PutAnswer(Spell(), Out, Room, Fits);
-  // A buffer form's text is the converter's own characters, three bytes each.
+  // A buffer form's text is the converter's own characters, three bytes each,
+  // each read as one little-endian word of four bytes, the fourth not looked at.
   const std::size_t Units = static_cast<std::size_t>(Length) / 3;
   Fits = Units <= Room;
   if (!Fits) return 0;
-  const auto* P = reinterpret_cast<const unsigned char*>(Buffer);
-  for (std::size_t I = 0; I < Units; ++I, P += 3)
-    Out[I] = static_cast<char16_t>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu));
+  Buffer[Length] = 0;  // the fourth byte of the last word
+  for (std::size_t I = 0; I < Units; ++I) {
+    std::uint32_t W;
+    std::memcpy(&W, Buffer + 3 * I, sizeof W);
+    Out[I] = static_cast<char16_t>((W & 0x0Fu) << 12 | (W >> 2 & 0x0FC0u) | (W >> 16 & 0x3Fu));
+  }
   return static_cast<int>(Units);
 }
 
@@ -235,6 +240,23 @@ EMSCRIPTEN_KEEPALIVE int cn_batch_size() { return static_cast<int>(kBatchSize); 
 EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
   bool Fits = true;
   return PutNumber(Given(Length), Flags, CnOut, kOutSize, Fits);
+}
+/// A whole number that index.js read from its figure itself (at most 15
+/// digits, so exact in a double): spelled with no figure to read again, as
+/// cn_number spells the figure. index.js sends no other double; one gets the
+/// empty figure's error.
+EMSCRIPTEN_KEEPALIVE int cn_whole(double Value, int Flags) {
+  const bool Exact = std::fabs(Value) < 1e15 && std::trunc(Value) == Value;
+  const auto Whole = Exact ? static_cast<std::int64_t>(Value) : 0;
+  bool Fits = true;
+  if (!Exact) return Put(Number("", Flags));
+  return PutSpelled(
+      [&](std::span<char> To) {
+        if ((Flags & 12) != 0) return -1;  // the other character sets go through Number
+        const std::size_t Length = TCnDigits::NumberToCnUpperTo(To, (Flags & 1) != 0, (Flags & 2) != 0, Whole);
+        return Length == 0 ? -1 : static_cast<int>(Length);
+      },
+      [&] { return Number(std::to_string(Whole), Flags); }, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {

@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE int* PagePickerFields() { return PickerFields; }
 
 /// A key for picker 0 (the date) or 1 (the time): a character typed (its
 /// UTF-16 code), -1 Right, -2 Left, -3 the value changed another way, or
-/// -4 - N a click into part N; 8 is Backspace. Answers the part selected after it, plus 256
+/// -4 - N a click into part N, -100 Up, -101 Down; 8 is Backspace. Answers the part selected after it, plus 256
 /// when the value in PagePickerFields changed.
 EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
   if (!Page) return 0;
@@ -98,7 +98,9 @@ EMSCRIPTEN_KEEPALIVE int PagePickerKey(int Picker, int Key) {
   TPickerFields Value{PickerFields[0], PickerFields[1], PickerFields[2],
                       PickerFields[3], PickerFields[4], PickerFields[5]};
   bool Changed = false;
-  if (Key == -1) {
+  if (Key == -100 || Key == -101) {
+    Changed = Typing.Step(Key == -100 ? 1 : -1, Value);
+  } else if (Key == -1) {
     Typing.Next();
   } else if (Key == -2) {
     Typing.Previous();

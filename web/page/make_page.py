@@ -1,7 +1,7 @@
 """Puts the page together as one file that works opened from disk: the
 template with its style, the emscripten module's JavaScript, the view, the
-WebAssembly gzip-compressed in base64 (page.js unpacks it with the
-browser's DecompressionStream), and the pictures as data addresses.
+WebAssembly gzip-compressed in a base64 data address (the page fetches it
+and unpacks it with the browser's DecompressionStream), and the pictures as data addresses.
 
     python3 make_page.py TEMPLATE CSS GLUE VIEW WASM ICON HOUSE BANNER OUT"""
 

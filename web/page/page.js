@@ -51,9 +51,8 @@ const isoDay = (v) => `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
 // window's own typing rules (TPickerTyping in WebAssembly, PagePickerKey):
 // digits build the selected part, Backspace takes one back, Right, Left and
 // the separators move between the parts; the digits typed are forgotten when
-// the focus goes. Up and Down step the part, here, as the arrows do, within
-// the pickers' range; the date picker's calendar opens on its button, F4 or
-// Alt+Down.
+// the focus goes; Up and Down, and the time picker's arrows, step the part.
+// The date picker's calendar opens on its button, F4 or Alt+Down.
 class TPicker {
   constructor(element, kind, onChange, keys) {
     this.element = element;
@@ -61,12 +60,12 @@ class TPicker {
     this.keys = keys;  // (key) => the part selected after it; the value through this.value
     this.value = { y: 2000, mo: 1, d: 1, h: 0, mi: 0, s: 0 };
     this.parts = kind === Kind.DatePicker
-      ? [{ key: 'y', width: 4, min: range.first.y, max: () => range.last.y, mark: ' 年' },
-        { key: 'mo', width: 2, min: 1, max: () => 12, mark: ' 月' },
-        { key: 'd', width: 2, min: 1, max: () => daysInMonth(this.value.y, this.value.mo), mark: ' 日' }]
-      : [{ key: 'h', width: 2, min: 0, max: () => 23, mark: ' 时' },
-        { key: 'mi', width: 2, min: 0, max: () => 59, mark: ' 分' },
-        { key: 's', width: 2, min: 0, max: () => 59, mark: ' 秒' }];
+      ? [{ key: 'y', width: 4, mark: ' 年' },
+        { key: 'mo', width: 2, mark: ' 月' },
+        { key: 'd', width: 2, mark: ' 日' }]
+      : [{ key: 'h', width: 2, mark: ' 时' },
+        { key: 'mi', width: 2, mark: ' 分' },
+        { key: 's', width: 2, mark: ' 秒' }];
     this.selected = 0;
     element.classList.add('picker');
     const text = document.createElement('span');
@@ -86,25 +85,14 @@ class TPicker {
     });
     element.append(text);
     if (kind === Kind.DatePicker) {
-      const button = document.createElement('span');
-      button.className = 'picker-drop';
-      this.calendar = document.createElement('input');
-      this.calendar.type = 'date';
-      this.calendar.tabIndex = -1;
-      this.calendar.className = 'picker-calendar';
-      this.calendar.min = isoDay(range.first);
-      this.calendar.max = isoDay(range.last);
-      this.calendar.addEventListener('change', () => {
-        const [y, mo, d] = this.calendar.value.split('-').map(Number);
-        if (y) this.change({ y, mo, d });
-        element.focus();
-      });
-      button.addEventListener('mousedown', (event) => {
+      this.drop = document.createElement('span');
+      this.drop.className = 'picker-drop';
+      this.calendar = null;  // made once the window is drawn (makeCalendar)
+      this.drop.addEventListener('mousedown', (event) => {
         event.preventDefault();
         this.openCalendar();
       });
-      button.append(this.calendar);
-      element.append(button);
+      element.append(this.drop);
     } else {
       const arrows = document.createElement('span');
       arrows.className = 'picker-arrows';
@@ -156,17 +144,41 @@ class TPicker {
     if (changed) this.onChange();
   }
 
+  /** Up (1) or Down (-1): the part stepped by the window's rules. */
   step(sign) {
-    const part = this.parts[this.selected];
-    const max = part.max();
-    let v = this.value[part.key] + sign;
-    if (v > max) v = part.min;
-    if (v < part.min) v = max;
-    this.change({ [part.key]: v });
+    this.type(sign > 0 ? -100 : -101);
+  }
+
+  /** A key (a code of PagePickerKey) through the window's rules; the window told of a change. */
+  type(code) {
+    const before = this.value;
+    const answer = this.keys(code);
+    this.selected = answer & 255;
+    this.render();
+    if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
+  }
+
+  /** The calendar, a browser's date field in the drop button: costly to make
+   *  (its parts follow the browser's locale), so not before the window stands. */
+  makeCalendar() {
+    if (!this.drop || this.calendar) return;
+    this.calendar = document.createElement('input');
+    this.calendar.type = 'date';
+    this.calendar.tabIndex = -1;
+    this.calendar.className = 'picker-calendar';
+    this.calendar.min = isoDay(range.first);
+    this.calendar.max = isoDay(range.last);
+    this.calendar.addEventListener('change', () => {
+      const [y, mo, d] = this.calendar.value.split('-').map(Number);
+      if (y) this.change({ y, mo, d });
+      this.element.focus();
+    });
+    this.drop.append(this.calendar);
   }
 
   openCalendar() {
-    if (!this.calendar) return;
+    if (!this.drop) return;
+    this.makeCalendar();
     const v = this.value;
     this.calendar.value = `${pad(v.y, 4)}-${pad(v.mo, 2)}-${pad(v.d, 2)}`;
     try {
@@ -180,16 +192,13 @@ class TPicker {
     const k = event.key;
     if ((k === 'ArrowDown' && event.altKey) || k === 'F4') {
       this.openCalendar();
+    } else if (k === 'PageUp' || k === 'PageDown' || k === 'Home' || k === 'End') {
+      // nothing, as in the other windows (and no scrolling of the page)
     } else if (k === 'ArrowUp' || k === 'ArrowDown') {
       this.step(k === 'ArrowUp' ? 1 : -1);
     } else if (k === 'ArrowLeft' || k === 'ArrowRight' || k === 'Backspace'
       || (k.length === 1 && !event.ctrlKey && !event.metaKey)) {
-      const before = this.value;
-      const code = k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k === 'Backspace' ? 8 : k.charCodeAt(0);
-      const answer = this.keys(code);
-      this.selected = answer & 255;
-      this.render();
-      if (answer & 256 && ['y', 'mo', 'd', 'h', 'mi', 's'].some((p) => this.value[p] !== before[p])) this.onChange();
+      this.type(k === 'ArrowRight' ? -1 : k === 'ArrowLeft' ? -2 : k === 'Backspace' ? 8 : k.charCodeAt(0));
     } else {
       return;
     }
@@ -197,11 +206,53 @@ class TPicker {
   }
 }
 
+// The widths of texts, measured in a canvas in the fields' font: a field is
+// fitted without laying the page out once for every size tried.
+const measurer = document.createElement('canvas').getContext('2d');
+const fieldFrame = { family: '', edges: 0 };  // the fields' font family; their border and padding, both sides
+const MIN_FIELD_SIZE = 8;  // pixels: no text is shown smaller
+
+/** While the WebAssembly is unpacked and compiled, the page's style and the
+ *  fonts of its texts are made ready: a field as the window draws them, out
+ *  of sight, gives their style once, and the canvas measures the characters
+ *  the texts are spelled in, in their font. */
+function prepareFields() {
+  const sample = document.createElement('input');
+  sample.className = 'edit';
+  sample.value = '零壹贰叁肆伍陆柒捌玖拾佰仟万亿兆元角分整年月日时秒点〇一二三四五六七八九十两负';
+  Object.assign(sample.style, { visibility: 'hidden', fontSize: '13px' });
+  document.getElementById('FrmMain').append(sample);
+  const style = getComputedStyle(sample);
+  fieldFrame.family = style.fontFamily;
+  fieldFrame.edges = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+    .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+  sample.remove();
+  measurer.font = `13px ${fieldFrame.family}`;
+  measurer.measureText(sample.value);
+}
+
+/** The largest size from the field's own (its layout size) down to
+ *  MIN_FIELD_SIZE at which Text fits inside the field's border and padding,
+ *  with a pixel to spare for the rounding of the layout's widths; the least
+ *  when none does. Its width is the layout's, border and padding inside it
+ *  (box-sizing: border-box). */
+function fittingSize(field, text) {
+  const room = parseFloat(field.style.width) - fieldFrame.edges - 1;
+  const weight = field.style.fontWeight || 'normal';
+  let size = Number(field.dataset.fontHeight);
+  for (; size > MIN_FIELD_SIZE; size -= 1) {
+    measurer.font = `${weight} ${size}px ${fieldFrame.family}`;
+    if (measurer.measureText(text).width <= room) break;
+  }
+  return size;
+}
+
 function makeView(root) {
   const controls = new Map();
   const pickers = new Map();
   let focusOrder = [];
   let pending = null;
+  let focusAtOpen = null;
   let module = null;
   const run = (handler) => module && module._PageRun(handler);
 
@@ -308,13 +359,10 @@ function makeView(root) {
         return;
       }
       field.value = text;
-      let size = Number(field.dataset.fontHeight);
+      const size = fittingSize(field, text);
       field.style.fontSize = `${size}px`;
-      while (field.scrollWidth > field.clientWidth && size > 8) {
-        size -= 1;
-        field.style.fontSize = `${size}px`;
-      }
-      field.scrollLeft = 0;
+      // Only a text still too wide at the least size can be scrolled away from its start.
+      if (size === MIN_FIELD_SIZE) field.scrollLeft = 0;
       field.setSelectionRange(0, 0);
     },
     copyToClipboard(text) {
@@ -341,9 +389,16 @@ function makeView(root) {
         h: t.getHours(), mi: t.getMinutes(), s: t.getSeconds() });
     },
 
+    /** What waits until the window is drawn: the keyboard for the first
+     *  control (a focus lays the page out at once), the date pickers' calendars. */
+    finish() {
+      if (focusAtOpen) focusAtOpen.focus();
+      focusAtOpen = null;
+      for (const picker of pickers.values()) picker.makeCalendar();
+    },
+
     focusFirst() {
-      const first = focusOrder.filter(Boolean)[0];
-      if (first) first.focus();
+      focusAtOpen = focusOrder.filter(Boolean)[0] || null;
     },
 
     // Tab walks the controls in their focus order and wraps round, as in the window.
@@ -359,26 +414,26 @@ function makeView(root) {
   };
 }
 
-function wasmBytes() {
-  const raw = atob(DAXIE_WASM);
-  const bytes = new Uint8Array(raw.length);
-  for (let i = 0; i < raw.length; i += 1) bytes[i] = raw.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return new Response(stream).arrayBuffer();
-}
-
+prepareFields();
 const view = makeView(document.getElementById('Window'));
 document.addEventListener('keydown', (event) => view.wrapFocus(event));
 document.getElementById('MessageBoxOk').addEventListener('click', () => document.getElementById('MessageBox').close());
 createDaxiePage({
   view,
   instantiateWasm(imports, done) {
-    wasmBytes().then((buffer) => WebAssembly.instantiate(buffer, imports))
+    // Compiled as it is unpacked (DAXIE_WASM: the unpacking response).
+    DAXIE_WASM.then((response) => (WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : response.arrayBuffer().then((buffer) => WebAssembly.instantiate(buffer, imports))))
       .then((result) => done(result.instance, result.module));
     return {};
   },
 }).then((module) => {
   view.attach(module);
   module._PageBuild();
-  document.getElementById('Window').dataset.ready = 'true';
+  // The rest once the window is drawn: after its frame, before the next.
+  requestAnimationFrame(() => setTimeout(() => {
+    view.finish();
+    document.getElementById('Window').dataset.ready = 'true';
+  }));
 });

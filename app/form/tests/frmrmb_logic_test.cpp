@@ -190,6 +190,7 @@ const TRefusalCase kRefusalCases[] = {
      "第3个字U+00A0：金额只写数字和小数点，如 1,234.56"},
     {"12\x1B", "第3个字U+001B：金额只写数字和小数点，如 1,234.56"},
     {"壹佰", "第1个字“壹”：金额只写数字和小数点，如 1,234.56"},
+    {"0,500", "第2个字“,”：以0开头的数不用千位分隔，小数写小数点，如 0.50"},
 };
 
 TEST_F(FrmRmbLogic, FiguresThatDoNotReadSayWhereAndWhyAndLeaveNoText) {
@@ -244,6 +245,24 @@ const TReadCase kReadCases[] = {
     {"100", "壹佰万佰元整", "无法识别：第4个字“佰”：前面少了数字", CnToolBadValue},
     {"1", "壹元整整", "无法识别：第4个字“整”：多余的字：金额到这里已经写完", CnToolBadValue},
     {"0.5", "零元伍角整", "无法识别：第3个字“伍”：不足一元的金额不写“零元”", CnToolBadValue},
+    // What the reader expects is said once, in Chinese, at the end of the text as anywhere.
+    {"1.5", "壹元伍", "无法识别：文字到末尾还没写完，数字后面要写“角”或“分”", CnToolBadValue},
+    {"1.5", "壹元伍元", "无法识别：第4个字“元”：数字后面要写“角”或“分”", CnToolBadValue},
+    {"1", "壹元元", "无法识别：第3个字“元”：“元”后面只写几角几分或“整”", CnToolBadValue},
+    // 〇 is a year's digit; an amount writes 零, wherever the 〇 stands.
+    {"2000", "贰〇〇〇元整", "无法识别：第2个字“〇”：金额里写“零”，不写“〇”", CnToolBadValue},
+    {"1.05", "壹元〇伍分", "无法识别：第3个字“〇”：金额里写“零”，不写“〇”", CnToolBadValue},
+    // A 零 that ends the yuan wants a digit after it; one that ends the text stands at the end.
+    {"100", "壹佰零元整", "无法识别：第3个字“零”：“零”后面少了数字", CnToolBadValue},
+    {"100", "壹佰元零", "无法识别：第4个字“零”：“零”不能写在末尾", CnToolBadValue},
+    {"110", "壹佰拾元整", "无法识别：第3个字“拾”：前面少了“壹”", CnToolBadValue},
+    // 兆 in a simplified text is 万万亿, beyond any amount: the answer points at the 兆.
+    {"1000000000000", "壹兆元整", "无法识别：第2个字“兆”：“兆”按万万亿读，金额超出范围；一万亿写作“壹万亿”",
+     CnToolBadValue},
+    {"1", "壹仟万亿元整", "无法识别：第1个字“壹”：金额超出范围", CnToolBadValue},
+    {"1", "玖仟兆元整", "无法识别：第1个字“玖”：金额超出范围", CnToolBadValue},  // too large either way
+    // With traditional characters 兆 is 10^12 and reads.
+    {"1200000000000", "壹兆貳仟億元整", "1200000000000.00，与小写金额相符", CnToolOk},
 };
 
 // The same two values through the tool's check, as a user runs it.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -123,6 +124,66 @@ TEST(PickerTyping, AYearOfOneOrTwoDigitsFallsInTheWindowAndEveryOtherStaysInTheR
     const bool Leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
     const std::string Expected = Year < 1753 ? "1753-01-01" : std::to_string(Year) + (Leap ? "-02-29" : "-02-28");
     ASSERT_EQ(Show("date", Value), Expected) << Year;
+  }
+}
+
+TEST(PickerTyping, UpAndDownOnEveryDayOfTheRangeGiveTheCalendarsNextDayMonthAndYear) {
+  // The calendar of the standard library as the oracle: every day of the
+  // range, every part of the date, both ways.
+  using namespace std::chrono;
+  const auto Fields = [](const year_month_day& D) {
+    return TPickerFields{static_cast<int>(D.year()),
+                         static_cast<int>(static_cast<unsigned>(D.month())),
+                         static_cast<int>(static_cast<unsigned>(D.day())),
+                         0,
+                         0,
+                         0};
+  };
+  const auto Clamped = [](year Y, month M, day D) {  // the day taken to the month's last
+    return year_month_day(Y, M, std::min(D, year_month_day_last(Y, month_day_last(M)).day()));
+  };
+  const sys_days First = year(1753) / 1 / 1, Last = year(9999) / 12 / 31;
+  TPickerTyping Typing(FormatOf("date"));
+  for (sys_days Day = First; Day <= Last; Day += days(1)) {
+    const year_month_day D(Day);
+    for (const int Delta : {1, -1}) {
+      const year_month_day NextDay(Day + days(Delta));
+      const year_month_day DayPart = NextDay.month() == D.month() ? NextDay
+                                     : Delta > 0
+                                         ? year_month_day(D.year(), D.month(), day(1))
+                                         : year_month_day(year_month_day_last(D.year(), month_day_last(D.month())));
+      const month M = D.month() + months(Delta);  // round within the year
+      const year_month_day MonthPart = Clamped(D.year(), M, D.day());
+      const year Y = D.year() + years(Delta);
+      const year_month_day YearPart = Y > year(9999)   ? year_month_day(Last)
+                                      : Y < year(1753) ? year_month_day(First)
+                                                       : Clamped(Y, D.month(), D.day());
+      const year_month_day Expected[] = {YearPart, MonthPart, DayPart};
+      for (int Part = 0; Part < 3; ++Part) {
+        Typing.Select(Part);
+        TPickerFields Value = Fields(D);
+        Typing.Step(Delta, Value);
+        ASSERT_EQ(Value, Fields(Expected[Part])) << Show("date", Fields(D)) << " part " << Part << " by " << Delta;
+      }
+    }
+  }
+}
+
+TEST(PickerTyping, UpAndDownGoRoundTheTimeOfDay) {
+  TPickerTyping Typing(FormatOf("time"));
+  for (int Second = 0; Second < 86400; ++Second) {
+    const TPickerFields Now{2020, 6, 15, Second / 3600, Second / 60 % 60, Second % 60};
+    for (const int Delta : {1, -1}) {
+      const int Round[] = {(Now.Hour + 24 + Delta) % 24, (Now.Minute + 60 + Delta) % 60,
+                           (Now.Second + 60 + Delta) % 60};
+      for (int Part = 0; Part < 3; ++Part) {
+        Typing.Select(Part);
+        TPickerFields Value = Now, Expected = Now;
+        (Part == 0 ? Expected.Hour : Part == 1 ? Expected.Minute : Expected.Second) = Round[Part];
+        EXPECT_TRUE(Typing.Step(Delta, Value));
+        ASSERT_EQ(Value, Expected) << Show("time", Now) << " part " << Part << " by " << Delta;
+      }
+    }
   }
 }
 

@@ -7,9 +7,13 @@
 # QT_QPA_PLATFORM, as on a server): the same answers, and the window itself
 # refused with a message and status 1 rather than Qt's abort.
 #
-# command_line_test.sh <daxie> <version>
+# The program names itself in --version: daxie 桐岫大写转换器, daxie-rmb
+# its own window's program, 楠舟人民币大写转换器.
+#
+# command_line_test.sh <program> <version> <title>
 set -uo pipefail
-daxie=$1 version=$2
+daxie=$1 version=$2 title=$3
+program=$(basename "$daxie" .exe)
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 failures=0
@@ -21,12 +25,12 @@ run() {
   timeout 10 "$daxie" "$@" >"$out" 2>"$err"
   local status=$?
   if [ "$status" = 124 ]; then
-    echo "FAIL: daxie $*: still running after 10 s (a window opened?)" >&2
+    echo "FAIL: $program $*: still running after 10 s (a window opened?)" >&2
     failures=$((failures + 1))
     return 1
   fi
   if [ "$status" != "$expected" ]; then
-    echo "FAIL: daxie $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
+    echo "FAIL: $program $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
     failures=$((failures + 1))
     return 1
   fi
@@ -42,25 +46,25 @@ expect() {
 
 for option in --help -h; do
   if run 0 "$option"; then
-    expect "$out" '--help' "daxie $option"
-    expect "$out" '--version' "daxie $option"
-    expect "$out" '^用法：' "daxie $option"
+    expect "$out" '--help' "$program $option"
+    expect "$out" '--version' "$program $option"
+    expect "$out" '^用法：' "$program $option"
     # Nothing on the error stream but what Qt itself may say about the session.
     if grep -v -q '^QStandardPaths:' "$err"; then
-      echo "FAIL: daxie $option wrote to stderr: $(cat "$err")" >&2
+      echo "FAIL: $program $option wrote to stderr: $(cat "$err")" >&2
       failures=$((failures + 1))
     fi
   fi
 done
-if run 0 --help-all; then expect "$out" '-platform' "daxie --help-all"; fi
+if run 0 --help-all; then expect "$out" '-platform' "$program --help-all"; fi
 for option in --version -v; do
   if run 0 "$option"; then
-    [ "$(cat "$out")" = "桐岫大写转换器 $version" ] ||
-      { echo "FAIL: daxie $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
+    [ "$(cat "$out")" = "$title $version" ] ||
+      { echo "FAIL: $program $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
   fi
 done
 # Qt's own options are Qt's, not unknown ones.
-if run 0 -platform offscreen --version; then expect "$out" "$version" "daxie -platform offscreen --version"; fi
+if run 0 -platform offscreen --version; then expect "$out" "$version" "$program -platform offscreen --version"; fi
 
 for args in "--frobnicate" "-x" "--version=2" "today"; do
   # shellcheck disable=SC2086
@@ -68,9 +72,9 @@ for args in "--frobnicate" "-x" "--version=2" "today"; do
     name=${args#-}
     name=${name#-}
     name=${name%%=*}
-    expect "$err" "“-*$name”" "daxie $args"
-    expect "$err" 'daxie --help' "daxie $args"
-    [ -s "$out" ] && { echo "FAIL: daxie $args wrote to stdout: $(cat "$out")" >&2; failures=$((failures + 1)); }
+    expect "$err" "“-*$name”" "$program $args"
+    expect "$err" "$program --help" "$program $args"
+    [ -s "$out" ] && { echo "FAIL: $program $args wrote to stdout: $(cat "$out")" >&2; failures=$((failures + 1)); }
   fi
 done
 
@@ -81,21 +85,21 @@ run_headless() {  # run_headless <expected status> <arguments...>
   timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=tty "$daxie" "$@" >"$out" 2>"$err"
   local status=$?
   if [ "$status" != "$expected" ]; then
-    echo "FAIL: no display: daxie $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
+    echo "FAIL: no display: $program $*: exit status $status, expected $expected; stderr: $(cat "$err")" >&2
     failures=$((failures + 1))
     return 1
   fi
 }
-if run_headless 0 --help; then expect "$out" '^用法：' "no display: daxie --help"; fi
-if run_headless 0 --help-all; then expect "$out" '-platform' "no display: daxie --help-all"; fi
+if run_headless 0 --help; then expect "$out" '^用法：' "no display: $program --help"; fi
+if run_headless 0 --help-all; then expect "$out" '-platform' "no display: $program --help-all"; fi
 for option in --version -v; do
   if run_headless 0 "$option"; then
-    [ "$(cat "$out")" = "桐岫大写转换器 $version" ] ||
-      { echo "FAIL: no display: daxie $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
+    [ "$(cat "$out")" = "$title $version" ] ||
+      { echo "FAIL: no display: $program $option printed '$(cat "$out")'" >&2; failures=$((failures + 1)); }
   fi
 done
-if run_headless 2 --frobnicate; then expect "$err" 'daxie --help' "no display: daxie --frobnicate"; fi
-if run_headless 1; then expect "$err" 'DISPLAY' "no display: daxie"; fi
+if run_headless 2 --frobnicate; then expect "$err" "$program --help" "no display: $program --frobnicate"; fi
+if run_headless 1; then expect "$err" 'DISPLAY' "no display: $program"; fi
 
 [ "$failures" = 0 ] && echo "command line: all cases passed"
 exit $((failures > 0))

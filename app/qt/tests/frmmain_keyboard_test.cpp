@@ -329,6 +329,12 @@ void FrmMainKeyboardTest::pickers_keyTable() {
     Qt::KeyboardModifiers Modifiers;
   } Named[] = {{QStringLiteral("<Right>"), Qt::Key_Right, Qt::NoModifier},
                {QStringLiteral("<Left>"), Qt::Key_Left, Qt::NoModifier},
+               {QStringLiteral("<Up>"), Qt::Key_Up, Qt::NoModifier},
+               {QStringLiteral("<Down>"), Qt::Key_Down, Qt::NoModifier},
+               {QStringLiteral("<PageUp>"), Qt::Key_PageUp, Qt::NoModifier},
+               {QStringLiteral("<PageDown>"), Qt::Key_PageDown, Qt::NoModifier},
+               {QStringLiteral("<Home>"), Qt::Key_Home, Qt::NoModifier},
+               {QStringLiteral("<End>"), Qt::Key_End, Qt::NoModifier},
                {QStringLiteral("<BackSpace>"), Qt::Key_Backspace, Qt::NoModifier},
                {QStringLiteral("<Tab>"), Qt::Key_Tab, Qt::NoModifier},
                {QStringLiteral("<Shift+Tab>"), Qt::Key_Backtab, Qt::ShiftModifier}};

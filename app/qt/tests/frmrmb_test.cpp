@@ -4,6 +4,8 @@
 // written amount typed into the read-back field is compared with the
 // figures, the keyboard walks figures, copy buttons and read-back field with
 // Enter clicking a copy button, and the longest amounts show whole.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@ class FrmRmbTest : public QObject {
   void typing_eachKeystrokeSpellsTheFiguresItLeaves();
   void figuresThatDoNotRead_leaveNoTextToCopy();
   void readBack_comparesWithTheFigures();
+  void pastedCells_readAsOneLine();
   void keyboard_walksFiguresCopiesAndReadBack();
   void longestAmounts_showWhole();
   void everyMessage_fitsItsLine();
@@ -117,6 +120,37 @@ void FrmRmbTest::readBack_comparesWithTheFigures() {
   Read->setText(Q(u"壹拾万零柒仟元整"));
   QTest::keyClick(Find<QLineEdit>(Window, "TxtFigure"), '1');
   QCOMPARE(Answer->text(), Q(u"107000.00，与小写金额不符"));
+}
+
+// A cell copied from a spreadsheet comes with its line break (CR LF, or LF):
+// pasted into either entry it reads as the one line it is, as in the page's
+// field, and the cursor stays after what was pasted.
+void FrmRmbTest::pastedCells_readAsOneLine() {
+  TFrmRmb Window;
+  Window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&Window));
+  auto* Figure = Find<QLineEdit>(Window, "TxtFigure");
+  auto* Read = Find<QLineEdit>(Window, "TxtRead");
+  for (const char16_t* Break : {u"\r\n", u"\n", u"\r"}) {
+    Figure->clear();
+    Read->clear();
+    QGuiApplication::clipboard()->setText(Q(u"1,234.56") + Q(Break));
+    QTest::keyClick(Figure, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Figure->text(), Q(u"1,234.56"));
+    QCOMPARE(Find<QLabel>(Window, "TxtMessage")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(Window, "TxtRmb1")->text(), Q(u"壹仟贰佰叁拾肆元伍角陆分"));
+    QGuiApplication::clipboard()->setText(Q(u"壹仟贰佰叁拾肆元") + Q(Break));
+    QTest::keyClick(Read, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Read->cursorPosition(), 8);
+    Commit(Read, Q(u"伍角陆分"));  // typed on at the cursor
+    QCOMPARE(Find<QLineEdit>(Window, "TxtReadValue")->text(), Q(u"1234.56，与小写金额相符"));
+  }
+  // Two lines never run together into one amount: the break between them is a blank.
+  Figure->clear();
+  QGuiApplication::clipboard()->setText(Q(u"12\r\n34\r\n"));
+  QTest::keyClick(Figure, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Figure->text(), Q(u"12 34"));
+  QCOMPARE(Find<QLineEdit>(Window, "TxtRmb1")->text(), QString());
 }
 
 void FrmRmbTest::keyboard_walksFiguresCopiesAndReadBack() {

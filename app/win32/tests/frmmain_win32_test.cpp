@@ -541,8 +541,8 @@ TEST_F(FrmMainWin32, DigitsTypedAtOnceGoIntoTheFirstPicker) {
 // translation and dispatch). A key of the keyboard comes as its WM_KEYDOWN
 // and WM_KEYUP, with Shift held where the character needs it, and the loop's
 // translation makes its WM_CHAR; a character beyond ASCII (年, from an input
-// method) comes as its WM_CHAR. <Left>, <Right>, <Up>, <Down> and <BackSpace>
-// are those keys; <Tab> and <Shift+Tab> go to the control that has the focus.
+// method) comes as its WM_CHAR. <Left>, <Right>, <Up>, <Down>, <PageUp>,
+// <PageDown>, <Home>, <End> and <BackSpace> are those keys; <Tab> and <Shift+Tab> go to the control that has the focus.
 class FrmMainWin32Keys : public FrmMainWin32 {
  protected:
   void Loop() {
@@ -572,9 +572,10 @@ class FrmMainWin32Keys : public FrmMainWin32 {
       std::u16string_view Name;
       UINT Key;
       bool Shift;
-    } Named[] = {{u"<Left>", VK_LEFT, false},   {u"<Right>", VK_RIGHT, false},    {u"<Up>", VK_UP, false},
-                 {u"<Down>", VK_DOWN, false},   {u"<BackSpace>", VK_BACK, false}, {u"<Tab>", VK_TAB, false},
-                 {u"<Shift+Tab>", VK_TAB, true}};
+    } Named[] = {{u"<Left>", VK_LEFT, false},    {u"<Right>", VK_RIGHT, false},    {u"<Up>", VK_UP, false},
+                 {u"<Down>", VK_DOWN, false},    {u"<BackSpace>", VK_BACK, false}, {u"<Tab>", VK_TAB, false},
+                 {u"<Shift+Tab>", VK_TAB, true}, {u"<PageUp>", VK_PRIOR, false},   {u"<PageDown>", VK_NEXT, false},
+                 {u"<Home>", VK_HOME, false},    {u"<End>", VK_END, false}};
     SetFocus(Picker);
     Loop();
     ASSERT_EQ(GetFocus(), Picker);
@@ -650,6 +651,13 @@ TEST_F(FrmMainWin32Keys, EveryRowOfTheKeyTableGivesTheSameValue) {
       std::sscanf(Row[1].c_str(), "%hu:%hu:%hu", &Before.wHour, &Before.wMinute, &Before.wSecond);
     Before = DateTimeToSystemTime(SystemTimeToDateTime(Before));  // with its day of the week
     SendMessageW(Picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&Before));
+    // The fields spell it, as after a change of the user's: a row whose keys
+    // change nothing finds them so.
+    NMDATETIMECHANGE Set{};
+    Set.nmhdr = {Picker, static_cast<UINT_PTR>(GetDlgCtrlID(Picker)), DTN_DATETIMECHANGE};
+    Set.dwFlags = GDT_VALID;
+    Set.st = Before;
+    SendMessageW(GetParent(Picker), WM_NOTIFY, Set.nmhdr.idFrom, reinterpret_cast<LPARAM>(&Set));
     // The part the row begins on, chosen as a user would: Left to the first, then Right.
     std::u16string Keys = u"<Left><Left><Left>";
     for (int Part = std::stoi(Row[2]); Part > 0; --Part) Keys += u"<Right>";

@@ -2,8 +2,9 @@
 // read back through the Win32 API: characters typed into the figures as the
 // keyboard delivers them (WM_CHAR) spell at each one what the field then
 // holds, a figure that does not read leaves nothing to copy, a pasted written
-// amount is read back, the focus order and the labels as a screen reader
-// finds them, Enter on a copy button, and the longest amounts whole.
+// amount is read back, pasted lines stay one line, the focus order and the
+// labels as a screen reader finds them, Enter on a copy button, and the
+// longest amounts whole.
 #include "FakeShell.h"
 #include "TextEncoding.h"
 #include "UCommonServices.h"
@@ -51,6 +52,18 @@ class FrmRmbWin32 : public testing::Test {
       SendMessageW(Field, WM_CHAR, Character, 1);
       Pump();
     }
+  }
+  // The clipboard holding Text, as a program that copied it leaves it.
+  static void SetClipboardText(std::u16string_view Text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL Data = GlobalAlloc(GMEM_MOVEABLE, (Text.size() + 1) * sizeof(char16_t));
+    auto* Chars = static_cast<char16_t*>(GlobalLock(Data));
+    Text.copy(Chars, Text.size());
+    Chars[Text.size()] = u'\0';
+    GlobalUnlock(Data);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, Data), nullptr);
+    CloseClipboard();
   }
   void Clear(HWND Field) {
     SetWindowTextW(Field, L"");
@@ -135,6 +148,63 @@ TEST_F(FrmRmbWin32, APastedWrittenAmountIsReadBackAgainstTheFigures) {
   SetWindowTextW(C("TxtRead"), L"壹拾万零柒仟元整");
   Pump();
   EXPECT_EQ(Text(C("TxtReadValue")), u"107000.00，与小写金额不符");
+}
+
+// Cells copied from a spreadsheet, pasted (WM_PASTE, as Ctrl+V and the
+// context menu send it) into either entry: the cell's own line break goes,
+// and two cells never run together into one amount, as a one-line EDIT left
+// to itself would make of them by keeping the first line only.
+TEST_F(FrmRmbWin32, PastedCellsReadAsOneLineAndTwoNeverAsOneAmount) {
+  const struct {
+    const char* Entry;
+    std::u16string_view Clipboard, Held;
+    const char* Answer;  // the field the entry's answer shows in
+    std::u16string_view Shown;
+  } Pastes[] = {
+      {"TxtFigure", u"1,234.56\r\n", u"1,234.56", "TxtRmb1", u"壹仟贰佰叁拾肆元伍角陆分"},
+      {"TxtFigure", u"1,234.56\n", u"1,234.56", "TxtRmb1", u"壹仟贰佰叁拾肆元伍角陆分"},
+      {"TxtFigure", u"1234", u"1234", "TxtRmb1", u"壹仟贰佰叁拾肆元整"},  // one line: pasted as it is
+      {"TxtFigure", u"12\r\n34\r\n", u"12 34", "TxtRmb1", u""},
+      {"TxtFigure", u"12\r34", u"12 34", "TxtRmb2", u""},
+      {"TxtRead", u"壹仟贰佰叁拾肆元伍角陆分\r\n", u"壹仟贰佰叁拾肆元伍角陆分", "TxtReadValue",
+       u"1234.56，与小写金额相符"},
+      {"TxtRead", u"壹拾贰元整\r\n叁拾肆元整", u"壹拾贰元整 叁拾肆元整", "TxtReadValue", u"无法识别："},
+  };
+  for (const auto& Paste : Pastes) {
+    SetWindowTextW(C("TxtFigure"), L"1234.56");
+    Clear(C(Paste.Entry));
+    SetClipboardText(Paste.Clipboard);
+    SetFocus(C(Paste.Entry));
+    SendMessageW(C(Paste.Entry), WM_PASTE, 0, 0);
+    Pump();
+    EXPECT_EQ(Text(C(Paste.Entry)), Paste.Held) << Paste.Entry << " " << Utf8(Paste.Held);
+    EXPECT_EQ(Text(C(Paste.Answer)).substr(0, Paste.Shown.size()), Paste.Shown) << Utf8(Text(C(Paste.Answer)));
+    if (Paste.Shown.empty()) {
+      EXPECT_NE(Text(C("TxtMessage")), u"") << Utf8(Paste.Held);  // says why
+    }
+  }
+  // Over a selection, with Ctrl+V as typed: in place of the selection, and a
+  // break between the entry's text and the pasted is a blank as well.
+  const struct {
+    const wchar_t* Held;
+    WPARAM From;
+    LPARAM To;
+    std::u16string_view Clipboard, Then, Plain;
+  } Selections[] = {
+      {L"1xx", 1, 3, u"23\r\n", u"123", u"壹佰贰拾叁元整"},
+      {L"1xx4", 1, 3, u"23\r\n", u"123 4", u""},  // never 1234
+      {L"12", 2, 2, u"\r\n34", u"12 34", u""},    // never 1234
+  };
+  for (const auto& Paste : Selections) {
+    SetWindowTextW(C("TxtFigure"), Paste.Held);
+    SetFocus(C("TxtFigure"));
+    SendMessageW(C("TxtFigure"), EM_SETSEL, Paste.From, Paste.To);
+    SetClipboardText(Paste.Clipboard);
+    SendMessageW(C("TxtFigure"), WM_CHAR, 0x16, 1);  // Ctrl+V
+    Pump();
+    EXPECT_EQ(Text(C("TxtFigure")), Paste.Then) << Utf8(Paste.Then);
+    EXPECT_EQ(Text(C("TxtRmb1")), Paste.Plain) << Utf8(Paste.Then);
+  }
 }
 
 TEST_F(FrmRmbWin32, TheKeyboardWalksFiguresCopiesAndReadBackAndEachLabelComesFirst) {

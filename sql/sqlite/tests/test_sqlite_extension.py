@@ -7,6 +7,7 @@ EXTENSION is the built cndigits.so, DATA_DIR the converter's tables of cases
 Debian's python3 is used: its sqlite3 module has enable_load_extension.
 """
 
+import locale
 import os
 import sqlite3
 import sys
@@ -176,9 +177,45 @@ class Engine(unittest.TestCase):
                 self.assertIn("position", str(caught.exception))
                 self.assertIn("NUL", str(caught.exception))
 
+    def test_a_real_amount_is_written_as_typed_in_every_host_locale(self):
+        # SQLite's text of a REAL has 15 significant digits: from 10^13 up they
+        # no longer reach the fen, and 12345678901234.56 would be written as
+        # 12345678901234.6. A REAL typed with the fen is written as its TEXT,
+        # and the sum 0.1 + 0.2 (0.30000000000000004) still as 0.3.
+        typed = ["1234.56", "0.07", "99999999999.99", "100000000000.01", "12345678901234.56",
+                 "-12345678901234.56", "70368744177663.99", "10000000000000", "922337203685477"]
+        cases = [(float(t), t) for t in typed] + [(0.1 + 0.2, "0.3"), (1e11 + 0.25 + 0.5, "100000000000.75")]
+        locales = [None] + [name for name in ("de_DE.ISO-8859-1", "de_DE.iso88591") if self._has_locale(name)][:1]
+        for name in locales:
+            saved = locale.setlocale(locale.LC_NUMERIC)
+            try:
+                if name is not None:
+                    locale.setlocale(locale.LC_NUMERIC, name)
+                for real, text in cases:
+                    with self.subTest(real=real, locale=name):
+                        got = self.db.execute("SELECT cn_amount(?), cn_amount(?), cn_check(?, cn_amount(?))",
+                                              (real, text, real, text)).fetchone()
+                        self.assertEqual(got[0], got[1])
+                        self.assertEqual(got[2], 1)
+            finally:
+                locale.setlocale(locale.LC_NUMERIC, saved)
+
+    @staticmethod
+    def _has_locale(name):
+        saved = locale.setlocale(locale.LC_NUMERIC)
+        try:
+            locale.setlocale(locale.LC_NUMERIC, name)
+            return True
+        except locale.Error:
+            return False
+        finally:
+            locale.setlocale(locale.LC_NUMERIC, saved)
+
     def test_a_text_longer_than_any_amount_is_written_whole(self):
         self.assertEqual(self.db.execute("SELECT cn_digits(?)", ("1234567890" * 1000,)).fetchone()[0],
                          "壹贰叁肆伍陆柒捌玖零" * 1000)
+        self.assertEqual(self.db.execute("SELECT cn_read(?)", ("壹点" + "贰零" * 1000,)).fetchone()[0],
+                         "1." + "20" * 1000)
 
     def test_an_audit_over_many_rows_goes_past_the_altered_texts(self):
         db = self.db

@@ -162,6 +162,23 @@ function units(h, o, n) {
   }
 }
 
+/** The value of a figure of at most 15 ASCII digits after an optional '-'
+ *  (exact in a double, and read as the converter reads it: 007 is 7, -0 is 0);
+ *  NaN for any other figure, which the converter reads itself. */
+function plainWhole(figure) {
+  const negative = figure.charCodeAt(0) === 45;
+  const n = figure.length;
+  let i = negative ? 1 : 0;
+  if (n === i || n - i > 15) return NaN;
+  let value = 0;
+  for (; i < n; i += 1) {
+    const digit = figure.charCodeAt(i) - 48;
+    if (digit < 0 || digit > 9) return NaN;
+    value = value * 10 + digit;
+  }
+  return negative ? -value : value;
+}
+
 /** The calls of the WebAssembly module over its in and out buffers: a value is
  *  written into CnIn as UTF-8, one function runs, the answer is read from CnOut
  *  in UTF-16. A spelling call gives the text, or throws as answer() does. */
@@ -245,7 +262,10 @@ function calls(module) {
   }
 
   return {
-    number: (figure, flags) => spelled(module._cn_number(put(figure, 0), flags)),
+    number: (figure, flags) => {
+      const value = plainWhole(figure);
+      return spelled(value === value ? module._cn_whole(value, flags) : module._cn_number(put(figure, 0), flags));
+    },
     digits: (value, flags) => spelled(module._cn_digits(put(value, 0), flags)),
     date: (figure, bank, year, flags) => spelled(module._cn_date(put(figure, 0), bank ? 1 : 0, year, flags)),
     time: (figure, style2, flags) => spelled(module._cn_time(put(figure, 0), style2 ? 1 : 0, flags)),

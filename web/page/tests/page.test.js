@@ -136,8 +136,10 @@ test('keys typed into the pickers leave the values the window\'s typing table gi
     }
     assert.equal(shown(kind, await pickerText(tab, picker)), before, `${kind} ${before}: set before`);
     await parts[Number(selected)].click();
-    const named = { '<Right>': 'ArrowRight', '<Left>': 'ArrowLeft', '<BackSpace>': 'Backspace', '<Tab>': 'Tab' };
-    for (const key of keys.match(/<Right>|<Left>|<BackSpace>|<Tab>|<Shift\+Tab>|./gu)) {
+    const named = { '<Right>': 'ArrowRight', '<Left>': 'ArrowLeft', '<Up>': 'ArrowUp', '<Down>': 'ArrowDown',
+      '<PageUp>': 'PageUp', '<PageDown>': 'PageDown', '<Home>': 'Home', '<End>': 'End',
+      '<BackSpace>': 'Backspace', '<Tab>': 'Tab' };
+    for (const key of keys.match(/<Right>|<Left>|<Up>|<Down>|<Page(?:Up|Down)>|<Home>|<End>|<BackSpace>|<Tab>|<Shift\+Tab>|./gu)) {
       if (named[key]) await tab.keyboard.press(named[key]);
       else if (key === '<Shift+Tab>') {
         await tab.keyboard.down('Shift');
@@ -228,17 +230,18 @@ test('the calendar offers the days the pickers hold, and the arrows step the yea
   const { tab, context } = await open();
   assert.deepEqual(await tab.$eval('#DateTimePicker1 .picker-calendar', (el) => [el.min, el.max]),
     ['1753-01-01', '9999-12-31']);
-  // From the last day, Up on the day wraps within the month; on the year, the
-  // part wraps round to the first year, never past the range.
+  // From the last day, Up on the day wraps within the month; Up on the year
+  // stops at the end of the range (its last day) and never wraps round to
+  // the first year.
   await type(tab, 'DateTimePicker1', ['9999', '12', '31']);
   await tab.keyboard.press('ArrowUp');
   assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
   await tab.keyboard.press('ArrowLeft');
   await tab.keyboard.press('ArrowLeft');
   await tab.keyboard.press('ArrowUp');
-  assert.equal(await pickerText(tab, 'DateTimePicker1'), '1753 年12 月01 日');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月31 日');
   await tab.keyboard.press('ArrowDown');
-  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9999 年12 月01 日');
+  assert.equal(await pickerText(tab, 'DateTimePicker1'), '9998 年12 月31 日');
   await context.close();
 });
 

@@ -20,6 +20,7 @@ SELECT cn_number(2012) AS year, cn_number(-10) AS negative, cn_number(0) AS zero
 SELECT cn_digits('3.14') AS pi, cn_digits('007') AS leading_zeros, cn_digits('.5') AS point_first;
 -- A text longer than any amount's: the module asks the library again with room for all of it.
 SELECT cn_digits(repeat('1234567890', 1000)) = repeat('壹贰叁肆伍陆柒捌玖零', 1000) AS long_digits;
+SELECT cn_read_number('壹点' || repeat('贰零', 1000)) = ('1.' || repeat('20', 1000))::numeric AS long_decimal;
 SELECT cn_date('2012-10-28') AS normal, cn_date('2012-10-28', 'bank') AS bank,
        cn_date(date '2000-01-01', 'bank') AS bank_january, cn_date(date '0001-01-01') AS first_day,
        cn_date(date '9999-12-31') AS last_day;
