@@ -73,22 +73,26 @@ TEST(CnDigitsTool, BatchGoesOnPastBadLinesAndKeepsTheirPlaces) {
 TEST(CnDigitsTool, CsvRecordsReadTheSameHoweverTheInputIsCut) {
   // Records are found and walked in one pass that stops where a read ends and
   // goes on with the next: a byte-order mark, a doubled quote and a line end
-  // inside quotes, a quoted column, a stray quote, UTF-8, too few fields, a
-  // blank line, text after a closing quote, and a quote not closed at the end.
+  // inside quotes, a quoted column, a stray quote, UTF-8, quotes after a
+  // closing quote (characters), too few fields, a blank line, text after a
+  // closing quote, and a quote not closed at the end.
   const std::string Input =
-      "\xEF\xBB\xBF\"a\",1\r\n\"x,\"\"y\"\"\nz\",2.5\nb,\"12\"\r\nO\"Brien,3\n金额,4,extra\nonly\n\n\"c\"d,\"5\"x\ne,"
+      "\xEF\xBB\xBF\"a\",1\r\n\"x,\"\"y\"\"\nz\",2.5\nb,\"12\"\r\nO\"Brien,3\n金额,4,extra\n\"p\"q\"r,"
+      "7\nonly\n\n\"c\"d,\"5\"x\ne,"
       "\"6";
   const std::string Expected =
       "\xEF\xBB\xBF\"a\",1,壹元整\r\n\"x,\"\"y\"\"\nz\",2.5,贰元伍角整\nb,\"12\",壹拾贰元整\r\nO\"Brien,3,叁元整\n"
-      "金额,4,extra,肆元整\nonly,\n\n\"c\"d,\"5\"x,\ne,\"6,陆元整";
+      "金额,4,extra,肆元整\n\"p\"q\"r,7,柒元整\nonly,\n\n\"c\"d,\"5\"x,\ne,\"6,陆元整";
   const std::string ExpectedErrors =
       "cndigits: line 5, column 1, position 2: a quote inside an unquoted field, taken as a character (a field with "
       "a quote is quoted, its quotes doubled: \"O\"\"Brien\")\n"
-      "cndigits: line 7, column 2: the record has only 1 field\n"
-      "cndigits: line 9, column 2, position 2: unexpected 'x': an amount is digits with an optional '-' and up to "
+      "cndigits: line 8, column 2: the record has only 1 field\n"
+      "cndigits: line 10, column 2, position 2: unexpected 'x': an amount is digits with an optional '-' and up to "
       "four decimals, like 1234.56, 1,234.56 or ￥1234.56\n"
-      "cndigits: line 10: a quoted field is not closed before the end of the input\n";
-  for (std::size_t Chunk = 1; Chunk <= Input.size(); Chunk = Chunk < 17 ? Chunk + 1 : Input.size()) {
+      "cndigits: line 11: a quoted field is not closed before the end of the input\n";
+  std::vector<std::size_t> Chunks = {SIZE_MAX};  // the whole input in one read, then every read size up to 17
+  for (std::size_t Chunk = 1; Chunk <= 17; ++Chunk) Chunks.push_back(Chunk);
+  for (const std::size_t Chunk : Chunks) {
     SCOPED_TRACE(Chunk);
     TStringStreams Streams(Input, Chunk);
     EXPECT_EQ(RunTool({"amount", "--csv", "2"}, Streams), CnToolBadValue);
