@@ -1,5 +1,6 @@
 #include "UCnTextCodec.h"
 
+#include "TextEncoding.h"
 #include "Utf8Char.h"
 
 namespace {
@@ -27,6 +28,23 @@ class TUtf8Codec final : public TCnTextCodec {
 };
 
 }  // namespace
+
+bool TCnSystemCodec::FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const {
+  if (Text.empty()) return true;
+  if (Encode(Utf8ToWide(Text), Out)) return true;
+  // Where it goes wrong: the first character that does not encode alone.
+  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+  std::string Scratch;
+  for (std::size_t I = 0; I < Text.size();) {
+    char32_t C = 0;
+    const std::size_t N = DecodeUtf8Char(P + I, Text.size() - I, C);
+    char16_t Units[2];
+    if (N == 0 || !Encode({Units, PutUtf16(C, Units)}, Scratch)) return BadAt = I, false;
+    I += N;
+  }
+  BadAt = 0;
+  return false;
+}
 
 std::unique_ptr<TCnTextCodec> OpenUtf8Codec() { return std::make_unique<TUtf8Codec>(); }
 

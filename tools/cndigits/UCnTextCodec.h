@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// The encodings --encoding names.
 enum class TCnEncoding { Utf8, Gbk, Gb18030, Big5 };
@@ -38,6 +39,26 @@ class TCnTextCodec {
   /// UTF-8 Text (well formed) in this encoding, appended to Out; false when
   /// the encoding cannot hold some character, BadAt then its offset in Text.
   virtual bool FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const = 0;
+};
+
+/// What the system's codecs of the Chinese encodings share (UCnTextCodec_icu.cpp,
+/// _win32.cpp): the name, GB 18030's mark, and finding the character that the
+/// encoding cannot hold once Encode has refused a whole text.
+class TCnSystemCodec : public TCnTextCodec {
+ public:
+  explicit TCnSystemCodec(std::string Name) : FName(std::move(Name)) {}
+
+  std::string Name() const override { return FName; }
+  bool IsUtf8() const override { return false; }
+  std::string_view ByteOrderMark() const override { return FName == "GB18030" ? "\x84\x31\x95\x33" : ""; }
+  bool FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override;
+
+ protected:
+  /// UTF-16 Wide in this encoding, appended to Out; false, with Out as it was, when some character does not fit.
+  virtual bool Encode(std::u16string_view Wide, std::string& Out) const = 0;
+
+ private:
+  std::string FName;
 };
 
 /// The encoding that --encoding NAME names (utf-8, gbk, gb18030, big5, in any case); nothing for another name.

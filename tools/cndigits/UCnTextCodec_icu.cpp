@@ -11,17 +11,13 @@
 
 #include "TextEncoding.h"
 #include "UCnTextCodec.h"
-#include "Utf8Char.h"
 
 namespace {
 
-class TIcuCodec final : public TCnTextCodec {
+class TIcuCodec final : public TCnSystemCodec {
  public:
-  TIcuCodec(UConverter* Converter, std::string Name) : FConverter(Converter, &ucnv_close), FName(std::move(Name)) {}
-
-  std::string Name() const override { return FName; }
-  bool IsUtf8() const override { return false; }
-  std::string_view ByteOrderMark() const override { return FName == "GB18030" ? "\x84\x31\x95\x33" : ""; }
+  TIcuCodec(UConverter* Converter, std::string Name)
+      : TCnSystemCodec(std::move(Name)), FConverter(Converter, &ucnv_close) {}
 
   bool ToUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
     if (Text.empty()) return true;
@@ -51,27 +47,10 @@ class TIcuCodec final : public TCnTextCodec {
     return false;
   }
 
-  bool FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
-    if (Text.empty()) return true;
-    if (Encode(Utf8ToWide(Text), Out)) return true;
-    // Where it goes wrong: the first character that does not encode alone.
-    const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-    std::string Scratch;
-    for (std::size_t I = 0; I < Text.size();) {
-      char32_t C = 0;
-      const std::size_t N = DecodeUtf8Char(P + I, Text.size() - I, C);
-      char16_t Units[2];
-      if (N == 0 || !Encode({Units, PutUtf16(C, Units)}, Scratch)) return BadAt = I, false;
-      I += N;
-    }
-    BadAt = 0;
-    return false;
-  }
-
  private:
   UConverter* Converter() const { return FConverter.get(); }
 
-  bool Encode(std::u16string_view Wide, std::string& Out) const {
+  bool Encode(std::u16string_view Wide, std::string& Out) const override {
     std::string Bytes(Wide.size() * static_cast<std::size_t>(ucnv_getMaxCharSize(Converter())) + 1, '\0');
     UErrorCode Status = U_ZERO_ERROR;
     ucnv_resetFromUnicode(Converter());
@@ -83,7 +62,6 @@ class TIcuCodec final : public TCnTextCodec {
   }
 
   std::unique_ptr<UConverter, decltype(&ucnv_close)> FConverter;
-  std::string FName;
 };
 
 /// ICU's converter for Name, stopping at every error both ways; null when ICU has none.

@@ -6,17 +6,12 @@
 
 #include "TextEncoding.h"
 #include "UCnTextCodec.h"
-#include "Utf8Char.h"
 
 namespace {
 
-class TCodePageCodec final : public TCnTextCodec {
+class TCodePageCodec final : public TCnSystemCodec {
  public:
-  TCodePageCodec(UINT CodePage, std::string Name) : FCodePage(CodePage), FName(std::move(Name)) {}
-
-  std::string Name() const override { return FName; }
-  bool IsUtf8() const override { return false; }
-  std::string_view ByteOrderMark() const override { return FName == "GB18030" ? "\x84\x31\x95\x33" : ""; }
+  TCodePageCodec(UINT CodePage, std::string Name) : TCnSystemCodec(std::move(Name)), FCodePage(CodePage) {}
 
   bool ToUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
     if (Text.empty()) return true;
@@ -33,22 +28,6 @@ class TCodePageCodec final : public TCnTextCodec {
       I += N;
     }
     BadAt = I;
-    return false;
-  }
-
-  bool FromUtf8(std::string_view Text, std::string& Out, std::size_t& BadAt) const override {
-    if (Text.empty()) return true;
-    if (Encode(Utf8ToWide(Text), Out)) return true;
-    const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
-    std::string Scratch;
-    for (std::size_t I = 0; I < Text.size();) {
-      char32_t C = 0;
-      const std::size_t N = DecodeUtf8Char(P + I, Text.size() - I, C);
-      char16_t Units[2];
-      if (N == 0 || !Encode({Units, PutUtf16(C, Units)}, Scratch)) return BadAt = I, false;
-      I += N;
-    }
-    BadAt = 0;
     return false;
   }
 
@@ -70,7 +49,7 @@ class TCodePageCodec final : public TCnTextCodec {
                                reinterpret_cast<wchar_t*>(Wide.data()), Length) == Length;
   }
 
-  bool Encode(std::u16string_view Wide, std::string& Out) const {
+  bool Encode(std::u16string_view Wide, std::string& Out) const override {
     // GB 18030 holds every character; the others must not put a look-alike
     // (best fit) or a default character in place of one they lack.
     const bool Whole = FCodePage == 54936;
@@ -89,7 +68,6 @@ class TCodePageCodec final : public TCnTextCodec {
   }
 
   UINT FCodePage;
-  std::string FName;
 };
 
 std::unique_ptr<TCnTextCodec> OpenCodePage(UINT CodePage) {
