@@ -92,15 +92,10 @@ TCnReadResult<std::string> TCnBindings::Number(std::string_view Figure, bool Use
                                                TCnOptions Options) {
   const TGiven Given(Figure);
   const std::string_view Value = Given.Value();
-  if (Value.find('.') != std::string_view::npos || Value.find("．") != std::string_view::npos) {
-    // A decimal: its digits as written, the sign in front.
-    const bool Negative = Value.starts_with('-');
-    std::string Plain;
-    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value.substr(Negative ? 1 : 0), Plain)) {
-      Bad->Offset += Negative ? 1 : 0;
-      return Given.Failure<std::string>(*Bad);
-    }
-    return Spelled(TCnDigits::DecimalToCnUtf8(Options, (Negative ? "-" : "") + Plain),
+  if (TCnFigures::IsDecimalAsWritten(Value)) {
+    std::string Decimal;
+    if (auto Bad = TCnFigures::ReadDecimalAsWritten(Value, Decimal)) return Given.Failure<std::string>(*Bad);
+    return Spelled(TCnDigits::DecimalToCnUtf8(Options, Decimal),
                    "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
   }
   std::int64_t Number = 0;
@@ -166,7 +161,7 @@ int TCnBindings::NumberTo(std::span<char> Out, std::string_view Given, bool UseL
   const std::string_view Figure = TCnFigures::Trim(Given, Lead);  // blanks around it, as Number takes them
   std::int64_t Value = 0;
   // A decimal, any other characters and every figure that does not read go through Number.
-  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || Figure.find('.') != std::string_view::npos ||
+  if (Options != TCnOptions{} || Out.size() < TCnDigits::CnMaxUtf8Bytes || TCnFigures::IsDecimalAsWritten(Figure) ||
       TCnFigures::ReadNumberAsWritten(Figure, Value))
     return -1;
   const std::size_t Length = TCnDigits::NumberToCnUpperTo(Out, UseLiang, ShortTens, Value);

@@ -392,6 +392,21 @@ std::optional<TCnFigureError> TCnFigures::ReadDigitsAsWritten(std::string_view T
   return std::nullopt;
 }
 
+bool TCnFigures::IsDecimalAsWritten(std::string_view Text) {
+  return Text.find('.') != std::string_view::npos || Text.find("．") != std::string_view::npos;
+}
+
+std::optional<TCnFigureError> TCnFigures::ReadDecimalAsWritten(std::string_view Text, std::string& Decimal) {
+  const bool Negative = Text.starts_with('-');
+  std::string Plain;
+  if (auto Bad = ReadDigitsAsWritten(Text.substr(Negative ? 1 : 0), Plain)) {
+    Bad->Offset += Negative ? 1 : 0;
+    return Bad;
+  }
+  Decimal = (Negative ? "-" : "") + Plain;
+  return std::nullopt;
+}
+
 std::optional<TCnFigureError> TCnFigures::ReadNumber(std::string_view Text, std::int64_t& Value) {
   if (Text.empty()) return TCnFigureError{0, "empty value", false};
   const bool Negative = Text[0] == '-';

@@ -58,6 +58,10 @@ class TCnFigures {
   static std::optional<TCnFigureError> ReadTimeAsWritten(std::string_view Text, TCnTimeOfDay& Value);
   /// Digits and '.' as written (full-width too) into ASCII Digits.
   static std::optional<TCnFigureError> ReadDigitsAsWritten(std::string_view Text, std::string& Digits);
+  /// True when a number is written with a point ('.' or '．'): a decimal, every digit kept.
+  static bool IsDecimalAsWritten(std::string_view Text);
+  /// A decimal as written: a '-' in front, then digits and '.' (full-width too), into ASCII Decimal with its sign.
+  static std::optional<TCnFigureError> ReadDecimalAsWritten(std::string_view Text, std::string& Decimal);
 
   /// 1234.56, -0.50, 10.00: two decimals, four when the amount has more.
   static std::string AmountText(Currency Value);

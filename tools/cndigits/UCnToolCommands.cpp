@@ -135,15 +135,9 @@ std::optional<TCnValueError> TCnToolConverter::ConvertTrimmed(std::string_view V
 
 std::optional<TCnValueError> TCnToolConverter::Number(std::string_view Value, TCnOutBuffer& Out) {
   constexpr const char* kRefused = "out of range: numerals are written up to 8000000000000000000 in magnitude";
-  if (Value.find('.') != std::string_view::npos || Value.find("．") != std::string_view::npos) {
-    // A decimal: its digits as written, the sign in front.
-    const bool Negative = !Value.empty() && Value.front() == '-';
-    std::string Plain;
-    if (auto Bad = TCnFigures::ReadDigitsAsWritten(Value.substr(Negative ? 1 : 0), Plain)) {
-      Bad->Offset += Negative ? 1 : 0;
-      return FromFigure(Value, *Bad);
-    }
-    const std::string Decimal = (Negative ? "-" : "") + Plain;
+  if (TCnFigures::IsDecimalAsWritten(Value)) {
+    std::string Decimal;
+    if (auto Bad = TCnFigures::ReadDecimalAsWritten(Value, Decimal)) return FromFigure(Value, *Bad);
     const std::string Text = TCnDigits::DecimalToCnUtf8(FOptions.Forms, Decimal);
     return PutText(Text, Out, "not a decimal as written (digits, one point, digits), or beyond 8000000000000000000");
   }
