@@ -7,7 +7,9 @@
 //
 // A batch call spells many values in one crossing: CnIn holds them with a
 // NUL after each, and each answer, the single call's own, goes into CnOut
-// one after the other, its length in CnLengths.
+// one after the other, its length in CnLengths. Whole numbers and amounts
+// that index.js read itself come as doubles in CnValues instead (a whole
+// number, or an amount in fen), a NaN for a value it leaves to its single call.
 
 #include <emscripten/emscripten.h>
 
@@ -41,6 +43,7 @@ constexpr std::size_t kBatchSize = 4096;                // values in one batch c
 char CnIn[kInSize];
 char16_t CnOut[kOutSize];
 std::uint32_t CnLengths[kBatchSize];
+double CnValues[kBatchSize];
 
 std::string_view Given(int Length) {
   return {CnIn, Length < 0                                   ? 0
@@ -185,6 +188,58 @@ int PutAmount(std::string_view Figure, int Flags, char16_t* Out, std::size_t Roo
       [&] { return Amount(Figure, Flags); }, Out, Room, Fits);
 }
 
+/// Whether Value is a whole number exact in a double below 10^15 in magnitude, the only doubles index.js sends.
+bool ExactWhole(double Value) { return std::fabs(Value) < 1e15 && std::trunc(Value) == Value; }
+
+/// A whole number index.js read itself, spelled as PutNumber spells its figure.
+int PutWhole(double Value, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  if (!ExactWhole(Value)) return PutAnswer(Number("", Flags), Out, Room, Fits);
+  const auto Whole = static_cast<std::int64_t>(Value);
+  return PutSpelled(
+      [&](std::span<char> To) {
+        if ((Flags & 12) != 0) return -1;  // the other character sets go through Number
+        const std::size_t Length = TCnDigits::NumberToCnUpperTo(To, (Flags & 1) != 0, (Flags & 2) != 0, Whole);
+        return Length == 0 ? -1 : static_cast<int>(Length);
+      },
+      [&] { return Number(std::to_string(Whole), Flags); }, Out, Room, Fits);
+}
+
+/// An amount in fen (today's characters) index.js read itself, spelled as PutAmount spells its figure.
+int PutFen(double Fen, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  if (!ExactWhole(Fen) || (Flags & 4) != 0) return PutAnswer(Amount("", Flags), Out, Room, Fits);
+  const Currency Value = Currency::FromScaled(static_cast<std::int64_t>(Fen) * 100);
+  return PutSpelled(
+      [&](std::span<char> To) {
+        return static_cast<int>(
+            TCnDigits::CurrencyToCnUpperTo(To, (Flags & 16) != 0, Value));  // every such amount is spelled
+      },
+      [&] { return Amount("", Flags); }, Out, Room, Fits);
+}
+
+/// A batch of Count doubles in CnValues, each answered by PutOne(value, out,
+/// room, fits) as Batch answers its values; a NaN gets the length kLeftOut
+/// (index.js spells that value with its single call). The total of the units
+/// written; -1 when the answers do not fit.
+constexpr std::uint32_t kLeftOut = 0x80000000u;
+template <class TPut>
+int Values(int Count, TPut&& PutOne) {
+  if (Count < 0 || static_cast<std::size_t>(Count) > kBatchSize) return -1;
+  std::size_t Written = 0;
+  for (int I = 0; I < Count; ++I) {
+    const double Value = CnValues[I];
+    if (std::isnan(Value)) {
+      CnLengths[I] = kLeftOut;
+      continue;
+    }
+    bool Fits = true;
+    const int Answer = PutOne(Value, CnOut + Written, kOutSize - Written, Fits);
+    if (!Fits) return -1;
+    CnLengths[I] = static_cast<std::uint32_t>(Answer);
+    Written += static_cast<std::size_t>(Answer < 0 ? -Answer : Answer);
+  }
+  return static_cast<int>(Written);
+}
+
 /// A call of Spell(value) without a buffer form, as Batch's PutOne.
 template <class TSpell>
 auto Whole(TSpell&& Spell) {
@@ -232,6 +287,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* cn_in() { return CnIn; }
 EMSCRIPTEN_KEEPALIVE char16_t* cn_out() { return CnOut; }
 EMSCRIPTEN_KEEPALIVE std::uint32_t* cn_lengths() { return CnLengths; }
+EMSCRIPTEN_KEEPALIVE double* cn_values() { return CnValues; }
 EMSCRIPTEN_KEEPALIVE int cn_in_size() { return static_cast<int>(kInSize); }
 EMSCRIPTEN_KEEPALIVE int cn_batch_size() { return static_cast<int>(kBatchSize); }
 
@@ -246,17 +302,15 @@ EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
 /// cn_number spells the figure. index.js sends no other double; one gets the
 /// empty figure's error.
 EMSCRIPTEN_KEEPALIVE int cn_whole(double Value, int Flags) {
-  const bool Exact = std::fabs(Value) < 1e15 && std::trunc(Value) == Value;
-  const auto Whole = Exact ? static_cast<std::int64_t>(Value) : 0;
   bool Fits = true;
-  if (!Exact) return Put(Number("", Flags));
-  return PutSpelled(
-      [&](std::span<char> To) {
-        if ((Flags & 12) != 0) return -1;  // the other character sets go through Number
-        const std::size_t Length = TCnDigits::NumberToCnUpperTo(To, (Flags & 1) != 0, (Flags & 2) != 0, Whole);
-        return Length == 0 ? -1 : static_cast<int>(Length);
-      },
-      [&] { return Number(std::to_string(Whole), Flags); }, CnOut, kOutSize, Fits);
+  return PutWhole(Value, Flags, CnOut, kOutSize, Fits);
+}
+/// An amount in fen that index.js read from its figure itself (at most 13
+/// digits of yuan and two of fen, so exact in a double), in today's
+/// characters: spelled as cn_amount spells the figure.
+EMSCRIPTEN_KEEPALIVE int cn_fen(double Fen, int Flags) {
+  bool Fits = true;
+  return PutFen(Fen, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
@@ -271,9 +325,15 @@ EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) {
 }
 
 // The batch calls, Count values each with the flags of the single call (Batch).
-EMSCRIPTEN_KEEPALIVE int cn_numbers(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutNumber(V, Flags, Out, Room, Fits);
+/// CnValues' whole numbers and amounts in fen, as cn_whole and cn_fen spell each (Values).
+EMSCRIPTEN_KEEPALIVE int cn_wholes(int Count, int Flags) {
+  return Values(Count, [Flags](double V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutWhole(V, Flags, Out, Room, Fits);
+  });
+}
+EMSCRIPTEN_KEEPALIVE int cn_fens(int Count, int Flags) {
+  return Values(Count, [Flags](double V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutFen(V, Flags, Out, Room, Fits);
   });
 }
 EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int Flags) {
@@ -281,11 +341,6 @@ EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int
 }
 EMSCRIPTEN_KEEPALIVE int cn_times(int Length, int Count, int Style2, int Flags) {
   return Batch(Length, Count, Whole([=](std::string_view V) { return Time(V, Style2 != 0, Flags); }));
-}
-EMSCRIPTEN_KEEPALIVE int cn_amounts(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutAmount(V, Flags, Out, Room, Fits);
-  });
 }
 
 // read and check: the answer's length in CnOut, its marks read apart by index.js.
