@@ -12,6 +12,7 @@
 // number, or an amount in fen), a NaN for a value it leaves to its single call.
 
 #include <emscripten/emscripten.h>
+#include <wasm_simd128.h>
 
 #include <cmath>
 #include <cstdint>
@@ -97,25 +98,42 @@ int Put(const TCnReadResult<std::string>& Result) {
   return PutAnswer(Result, CnOut, kOutSize, Fits);
 }
 
+/// Units that Widen writes, and bytes that it reads, past the text.
+constexpr std::size_t kWidenSlack = 16;
+
+/// A buffer form's text (Length bytes at Bytes, room for kWidenSlack more) in
+/// UTF-16 at Out (room for kWidenSlack units more than the text's). Such a
+/// text is the converter's own characters, three bytes each, all below
+/// U+10000: five of them a step, each of 16 bytes read and 8 units written,
+/// which the next step or the next answer writes over.
+void Widen(char* Bytes, std::size_t Length, char16_t* Out) {
+  wasm_v128_store(Bytes + Length, wasm_i64x2_splat(0));  // the bytes read past the text
+  // Lanes of units: the first byte of each character high, the second low; the third alone.
+  const v128_t FirstTwo = wasm_i8x16_make(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1);
+  const v128_t Third = wasm_i8x16_make(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1);
+  for (std::size_t At = 0, Unit = 0; At < Length; At += 15, Unit += 5) {
+    const v128_t V = wasm_v128_load(Bytes + At);
+    const v128_t X = wasm_i8x16_swizzle(V, FirstTwo);
+    const v128_t Z = wasm_i8x16_swizzle(V, Third);
+    const v128_t U = wasm_v128_or(wasm_v128_or(wasm_i16x8_shl(wasm_v128_and(X, wasm_i16x8_splat(0x0F00)), 4),
+                                               wasm_i16x8_shl(wasm_v128_and(X, wasm_i16x8_splat(0x003F)), 6)),
+                                  wasm_v128_and(Z, wasm_i16x8_splat(0x003F)));
+    wasm_v128_store(Out + Unit, U);
+  }
+}
+
 /// The answer of a call with a buffer form (TCnBindings::NumberTo, AmountTo):
 /// SpellTo's plain text when it gives one, otherwise Spell's whole answer;
 /// into Out (Room units) as PutAnswer puts it.
 template <class TSpellTo, class TSpell>
 int PutSpelled(TSpellTo&& SpellTo, TSpell&& Spell, char16_t* Out, std::size_t Room, bool& Fits) {
-  char Buffer[TCnDigits::CnMaxUtf8Bytes + 1];  // one byte more than a text may fill: see below
+  char Buffer[TCnDigits::CnMaxUtf8Bytes + kWidenSlack];  // room for Widen's reads past the text
   const int Length = SpellTo(std::span<char>(Buffer, TCnDigits::CnMaxUtf8Bytes));
   if (Length < 0) return PutAnswer(Spell(), Out, Room, Fits);
-  // A buffer form's text is the converter's own characters, three bytes each,
-  // each read as one little-endian word of four bytes, the fourth not looked at.
   const std::size_t Units = static_cast<std::size_t>(Length) / 3;
-  Fits = Units <= Room;
+  Fits = Units + kWidenSlack <= Room;
   if (!Fits) return 0;
-  Buffer[Length] = 0;  // the fourth byte of the last word
-  for (std::size_t I = 0; I < Units; ++I) {
-    std::uint32_t W;
-    std::memcpy(&W, Buffer + 3 * I, sizeof W);
-    Out[I] = static_cast<char16_t>((W & 0x0Fu) << 12 | (W >> 2 & 0x0FC0u) | (W >> 16 & 0x3Fu));
-  }
+  Widen(Buffer, static_cast<std::size_t>(Length), Out);
   return static_cast<int>(Units);
 }
 
