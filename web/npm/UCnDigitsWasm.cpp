@@ -178,9 +178,10 @@ TCnReadResult<std::string> Digits(std::string_view Text, int Flags) {
 }
 
 /// Year: 0 as the style has it, 1 whole, 2 digit by digit.
+std::optional<bool> DigitByDigit(int Year) { return Year == 0 ? std::nullopt : std::optional<bool>(Year == 2); }
+
 TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, int Year, int Flags) {
-  const std::optional<bool> Digit = Year == 0 ? std::nullopt : std::optional<bool>(Year == 2);
-  return TCnBindings::Date(Figure, Bank, Digit, Options(Flags));
+  return TCnBindings::Date(Figure, Bank, DigitByDigit(Year), Options(Flags));
 }
 
 TCnReadResult<std::string> Time(std::string_view Figure, bool Style2, int Flags) {
@@ -258,12 +259,22 @@ int Values(int Count, TPut&& PutOne) {
   return static_cast<int>(Written);
 }
 
-/// A call of Spell(value) without a buffer form, as Batch's PutOne.
-template <class TSpell>
-auto Whole(TSpell&& Spell) {
-  return [Spell](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutAnswer(Spell(V), Out, Room, Fits);
-  };
+/// A buffer form's length when its text is whole characters of three bytes, the only ones Widen takes; -1 otherwise.
+int ThreeByteChars(int Length) { return Length % 3 == 0 ? Length : -1; }
+
+// Plain dates and times through their buffer forms first, as numbers and amounts.
+int PutDate(std::string_view Figure, int Bank, int Year, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) {
+        return ThreeByteChars(TCnBindings::DateTo(To, Figure, Bank != 0, DigitByDigit(Year), Options(Flags)));
+      },
+      [&] { return Date(Figure, Bank != 0, Year, Flags); }, Out, Room, Fits);
+}
+
+int PutTime(std::string_view Figure, int Style2, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) { return ThreeByteChars(TCnBindings::TimeTo(To, Figure, Style2 != 0, Options(Flags))); },
+      [&] { return Time(Figure, Style2 != 0, Flags); }, Out, Room, Fits);
 }
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
@@ -332,10 +343,12 @@ EMSCRIPTEN_KEEPALIVE int cn_fen(double Fen, int Flags) {
 }
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
-  return Put(Date(Given(Length), Bank != 0, Year, Flags));
+  bool Fits = true;
+  return PutDate(Given(Length), Bank, Year, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2, int Flags) {
-  return Put(Time(Given(Length), Style2 != 0, Flags));
+  bool Fits = true;
+  return PutTime(Given(Length), Style2, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) {
   bool Fits = true;
@@ -355,10 +368,14 @@ EMSCRIPTEN_KEEPALIVE int cn_fens(int Count, int Flags) {
   });
 }
 EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int Flags) {
-  return Batch(Length, Count, Whole([=](std::string_view V) { return Date(V, Bank != 0, Year, Flags); }));
+  return Batch(Length, Count, [=](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutDate(V, Bank, Year, Flags, Out, Room, Fits);
+  });
 }
 EMSCRIPTEN_KEEPALIVE int cn_times(int Length, int Count, int Style2, int Flags) {
-  return Batch(Length, Count, Whole([=](std::string_view V) { return Time(V, Style2 != 0, Flags); }));
+  return Batch(Length, Count, [=](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutTime(V, Style2, Flags, Out, Room, Fits);
+  });
 }
 
 // read and check: the answer's length in CnOut, its marks read apart by index.js.
