@@ -5,7 +5,7 @@
 // handler step of its own: the logic decides what a change or a click does.
 'use strict';
 
-/* global createDaxiePage, DAXIE_WASM, DAXIE_PICTURES */
+/* global createDaxiePage, DAXIE_PICTURES */
 
 const Kind = { Panel: 0, Picture: 1, StaticText: 2, DatePicker: 3, TimePicker: 4, Edit: 5, Button: 6, Entry: 7 };
 const Colour = { Default: 0, Blue: 1, White: 2, ButtonFace: 3 };
@@ -421,11 +421,14 @@ document.getElementById('MessageBoxOk').addEventListener('click', () => document
 createDaxiePage({
   view,
   instantiateWasm(imports, done) {
-    // Compiled as it is unpacked (DAXIE_WASM: the unpacking response).
-    DAXIE_WASM.then((response) => (WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.arrayBuffer().then((buffer) => WebAssembly.instantiate(buffer, imports))))
-      .then((result) => done(result.instance, result.module));
+    // Compiled and instantiated at once, while the page is read: the window
+    // is built before the browser draws anything, so that its first frame
+    // already shows the texts. (The module is small enough for a
+    // synchronous compilation, which compiles each function on its first call.)
+    const text = document.getElementById('DaxieWasm').textContent;
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const wasm = new WebAssembly.Module(bytes);
+    done(new WebAssembly.Instance(wasm, imports), wasm);
     return {};
   },
 }).then((module) => {
