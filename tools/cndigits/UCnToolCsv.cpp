@@ -204,7 +204,8 @@ class TCsvSplitter {
     std::size_t Column = FColumn;
     Go = true;
     const auto Begin = [&](std::size_t At) {
-      Scan = {}, R = At, Field = 0, FieldStart = At, State = TState::FieldStart, QuotedField = false, High = 0;
+      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
+      R = At, Field = 0, FieldStart = At, State = TState::Plain, QuotedField = false, High = 0;
     };
     const auto EndField = [&](std::size_t At) {
       if (Field == Column) Scan.Found = true, Scan.Start = FieldStart - R, Scan.End = At - R, Scan.Quoted = QuotedField;
@@ -251,29 +252,26 @@ class TCsvSplitter {
           }
           continue;
         }
-        if (State == TState::QuoteSeen) {
-          if (C == '"' && At == QuoteAt + 1) {  // a doubled quote, a quote of the text
+        if (C == '"') {
+          if (State == TState::Plain) {
+            // A quote opens a quoted field at the start of a field only.
+            if (At == FieldStart) {
+              State = TState::Quoted, QuotedField = true;
+              Hit &= QuoteOrLine;
+            } else if (Scan.StrayAt == TCsvScan::kNone) {
+              Scan.StrayField = Field, Scan.StrayAt = At - R;
+            }
+          } else if (State == TState::QuoteSeen && At == QuoteAt + 1) {  // a doubled quote, a quote of the text
             State = TState::Quoted;
             Hit &= QuoteOrLine;
-            continue;
+          } else {
+            State = TState::AfterQuote;  // a quote after the closing quote is a character
           }
-          State = TState::AfterQuote;
-        } else if (State == TState::FieldStart) {
-          // A quote opens a quoted field at the start of a field only.
-          if (C == '"' && At == FieldStart) {
-            State = TState::Quoted, QuotedField = true;
-            Hit &= QuoteOrLine;
-            continue;
-          }
-          State = TState::Plain;
-        }
-        if (C == '"') {
-          if (State == TState::Plain && Scan.StrayAt == TCsvScan::kNone) Scan.StrayField = Field, Scan.StrayAt = At - R;
           continue;
         }
         EndField(At);
         if (C != '\n') {
-          ++Field, FieldStart = At + 1, State = TState::FieldStart, QuotedField = false;
+          ++Field, FieldStart = At + 1, State = TState::Plain, QuotedField = false;
           continue;
         }
         ++Scan.Lines;
@@ -308,7 +306,8 @@ class TCsvSplitter {
   bool Unclosed() const { return FUnclosed; }
 
  private:
-  enum class TState { FieldStart, Plain, Quoted, QuoteSeen, AfterQuote };
+  // Plain: at the start of a field (FieldStart) or in one not quoted.
+  enum class TState { Plain, Quoted, QuoteSeen, AfterQuote };
 
   /// Returns Length, the next record to be read from its start.
   std::size_t Finish(std::size_t Length) {
@@ -322,7 +321,7 @@ class TCsvSplitter {
   bool FFirst = true;
   // Where the record at the front was read to, and what was found so far.
   std::size_t FScanned = 0;
-  TState FState = TState::FieldStart;
+  TState FState = TState::Plain;
   std::size_t FField = 0;       // the field being read (0-based)
   std::size_t FFieldStart = 0;  // where it begins
   bool FQuotedField = false;    // whether it is quoted
@@ -513,7 +512,7 @@ class TCsvRun {
 
   /// The text of the column's field as it stands (Field), as a value or in
   /// messages, put after the record.
-  void Column(std::string_view Field, bool Quoted) {
+  [[gnu::always_inline]] void Column(std::string_view Field, bool Quoted) {
     if (Quoted) {
       Unquote(Field, FScratch);
       Field = FScratch;
