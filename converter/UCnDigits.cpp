@@ -974,7 +974,7 @@ std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortT
   return SpellNarrow<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
-std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
+[[gnu::flatten]] std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();  // looked up once, before the spelling
   std::string Out =
       Options == TCnOptions{} ? DecimalUtf8<true>(kFinancial, Text) : DecimalUtf8<false>(NumeralsFor(Options), Text);
@@ -1011,7 +1011,7 @@ std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool Sh
   return SpellUtf8<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
-std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
+[[gnu::flatten]] std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
   // The financial numerals, the common call, composed with their rules known to the compiler.
   if (Options == TCnOptions{}) return DecimalUtf8<true>(kFinancial, Text);
   return DecimalUtf8<false>(NumeralsFor(Options), Text);
