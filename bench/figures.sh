@@ -106,7 +106,8 @@ for label in "amounts batch, against n2words" "numbers batch, against n2words" \
   "dates batch, against n2words" "times batch, against n2words"; do
   row "npm $label" "$(median_of "$label" npm)" 10 least
 done
-for label in "amounts(Decimal list) against a loop of amount()" "amounts(str list) against a loop of amount()" \
+for label in "amounts(Decimal list) against a loop of amount()" "amounts(pandas Series) against a loop of amount()" \
+  "amounts(numpy array) against a loop of amount()" "amounts(str list) against a loop of amount()" \
   "numbers(int list) against a loop of number()" "dates(date list) against a loop of date()" \
   "times(time list) against a loop of time()"; do
   row "Python $label" "$(median_of "$label" python)" 3 least
