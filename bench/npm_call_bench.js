@@ -208,5 +208,8 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     ['times: their strings alone', 'n2words time (3 parts)', 'floor: times strings'],
   ];
   for (const [label, peer, ours] of floors) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  // Both floors of whole numbers at once: no batch of them, spelling or not, goes below their sum.
+  const both = ns['n2words toCardinal'].map((p, i) => p / (ns['floor: numbers strings'][i] + ns['floor: numbers figures'][i]));
+  console.log(`  ${'numbers: strings and figures alone'.padEnd(36)} ${spread(both)}`);
   console.log(`(${sink % 7})`);
 })();
