@@ -23,6 +23,9 @@
 // Rounds are interleaved (each round times every contender once, in turn);
 // each line gives the median nanoseconds a value over the rounds, and each
 // ratio the median of the rounds' own ratios with their least and greatest.
+// A contender's timed pass follows an untimed one of its own: the collection
+// of the garbage the contender before it left (nzh leaves the most) and the
+// caches it filled fall on that pass, not on whichever call was timed next.
 
 const path = require('node:path');
 
@@ -175,7 +178,10 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
   const ns = Object.fromEntries(Object.keys(contenders).map((k) => [k, []]));
   for (const [run, count] of Object.values(contenders)) for (let w = 0; w < 3; w += 1) once(run, count);  // warm up
   for (let r = 0; r < rounds; r += 1) {
-    for (const [name, [run, count]] of Object.entries(contenders)) ns[name].push(once(run, count));
+    for (const [name, [run, count]] of Object.entries(contenders)) {
+      sink += run();
+      ns[name].push(once(run, count));
+    }
   }
   for (const [name, times] of Object.entries(ns)) console.log(`${name.padEnd(28)} ${median(times).toFixed(0).padStart(6)} ns a value`);
   const ratio = (peer, ours) => ns[peer].map((p, i) => p / ns[ours][i]);
@@ -202,5 +208,8 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     ['times: their strings alone', 'n2words time (3 parts)', 'floor: times strings'],
   ];
   for (const [label, peer, ours] of floors) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  // Both floors of whole numbers at once: no batch of them, spelling or not, goes below their sum.
+  const both = ns['n2words toCardinal'].map((p, i) => p / (ns['floor: numbers strings'][i] + ns['floor: numbers figures'][i]));
+  console.log(`  ${'numbers: strings and figures alone'.padEnd(36)} ${spread(both)}`);
   console.log(`(${sink % 7})`);
 })();
