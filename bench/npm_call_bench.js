@@ -94,7 +94,8 @@ function stringsOnly(answers) {
   };
 }
 
-/** A pass that reads the figures (digits, an optional '-') into doubles. */
+/** A pass that reads the figures (digits, an optional '-', a '.' passed over:
+ *  an amount of two decimals in fen) into doubles. */
 function figuresOnly(figures) {
   const values = new Float64Array(figures.length);
   return () => {
@@ -104,6 +105,7 @@ function figuresOnly(figures) {
       let value = 0;
       for (let k = negative ? 1 : 0; k < f.length; k += 1) {
         const digit = f.charCodeAt(k) - 48;
+        if (digit === -2) continue;  // '.'
         if (digit < 0 || digit > 9) return -1;
         value = value * 10 + digit;
       }
@@ -170,6 +172,7 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     'cndigits times (batch)': [batch(times, (a) => cn.times(a)), times.length],
     'n2words time (3 parts)': [each(times, n2Time), times.length],
     'floor: amounts strings': [stringsOnly(cn.amounts(amounts)), amounts.length],
+    'floor: amounts figures': [figuresOnly(amounts), amounts.length],
     'floor: numbers strings': [stringsOnly(cn.numbers(numbers)), numbers.length],
     'floor: numbers figures': [figuresOnly(numbers), numbers.length],
     'floor: dates strings': [stringsOnly(cn.dates(dates)), dates.length],
@@ -202,14 +205,17 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
   console.log('floors under the batch calls, peer\'s time / the floor\'s (a batch call at 10x needs a floor well above 10x):');
   const floors = [
     ['amounts: their strings alone', 'n2words toCurrency', 'floor: amounts strings'],
+    ['amounts: their figures read alone', 'n2words toCurrency', 'floor: amounts figures'],
     ['numbers: their strings alone', 'n2words toCardinal', 'floor: numbers strings'],
     ['numbers: their figures read alone', 'n2words toCardinal', 'floor: numbers figures'],
     ['dates: their strings alone', 'n2words date (3 parts)', 'floor: dates strings'],
     ['times: their strings alone', 'n2words time (3 parts)', 'floor: times strings'],
   ];
   for (const [label, peer, ours] of floors) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
-  // Both floors of whole numbers at once: no batch of them, spelling or not, goes below their sum.
-  const both = ns['n2words toCardinal'].map((p, i) => p / (ns['floor: numbers strings'][i] + ns['floor: numbers figures'][i]));
-  console.log(`  ${'numbers: strings and figures alone'.padEnd(36)} ${spread(both)}`);
+  // Both floors of a kind at once: no batch of it, spelling or not, goes below their sum.
+  for (const [kind, peer] of [['amounts', 'n2words toCurrency'], ['numbers', 'n2words toCardinal']]) {
+    const both = ns[peer].map((p, i) => p / (ns[`floor: ${kind} strings`][i] + ns[`floor: ${kind} figures`][i]));
+    console.log(`  ${`${kind}: strings and figures alone`.padEnd(36)} ${spread(both)}`);
+  }
   console.log(`(${sink % 7})`);
 })();
