@@ -4,7 +4,7 @@
 // puppeteer-core), both opened from disk as a user opens them. Either window's
 // page: the date window's (index.html) or the amount window's (rmb.html).
 //
-//   bash bench/page_paint_bench.sh [PAGE [ROUNDS]]  (after cmake --workflow --preset wasm)
+//   bash bench/page_paint_bench.sh [PAGE [ROUNDS [floors]]]  (after cmake --workflow --preset wasm)
 //
 // The bare page is the page's own document as it stands in the frame that
 // first shows its texts, saved as static HTML: the same elements, styles,
@@ -19,12 +19,20 @@
 // rounds of each to warm up; the rounds are interleaved, the page first in
 // one round and the bare page first in the next. The ratio is the median of the
 // rounds' own ratios, with their least and greatest.
+//
+// With "floors" after the rounds, three pages between the bare page and the
+// page are timed against the bare page alike: the bare page (its texts already
+// in place) with the page's WebAssembly as a block of text, never run; with
+// all the page's scripts read and run but the module not started; and with
+// the module started but no window built. They show what the page pays before
+// any of the window's own work: the least it could come to, however the window
+// were built.
 
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
-const [pagePath, modules, work, roundsArg] = process.argv.slice(2);
+const [pagePath, modules, work, roundsArg, floorsArg] = process.argv.slice(2);
 const rounds = Number(roundsArg || 21);
 const puppeteer = require(path.join(modules, 'puppeteer-core'));
 
@@ -85,6 +93,37 @@ async function visible(browser, url, keep = false) {
   return got;
 }
 
+/** The floors' pages: the bare page's HTML with what the page's own HTML holds from its WebAssembly on. */
+function floorPages(pageHtml, bareHtml) {
+  const start = pageHtml.indexOf('<script type="application/wasm-base64"');
+  const end = pageHtml.lastIndexOf('</body>');
+  const blockEnd = pageHtml.indexOf('</script>', start) + '</script>'.length;
+  if (start < 0 || end < 0 || blockEnd < start) throw new Error('no WebAssembly block in the page');
+  const scripts = pageHtml.slice(start, end);
+  const altered = (from, to) => {
+    if (!scripts.includes(from)) throw new Error(`the page's script has no ${from}`);
+    return scripts.replace(from, to);
+  };
+  const withBare = (added) => bareHtml.replace('</body>', `${added}</body>`);
+  return [
+    ['its WebAssembly as text, not run', withBare(pageHtml.slice(start, blockEnd))],
+    ['its scripts run, the module not started', withBare(altered('createDaxiePage({', 'false && createDaxiePage({'))],
+    ['its module started, no window built', withBare(altered('module._PageBuild();', ''))],
+  ];
+}
+
+/** Rounds of a and b, interleaved as above: each round's times of both. */
+async function interleaved(browser, aUrl, bUrl, count) {
+  const a = [], b = [];
+  for (let r = 0; r < count; r += 1) {
+    const [x, y] = r % 2 === 0
+      ? [await visible(browser, aUrl), await visible(browser, bUrl)]
+      : [await visible(browser, bUrl), await visible(browser, aUrl)].reverse();
+    a.push(x), b.push(y);
+  }
+  return [a, b];
+}
+
 (async () => {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -99,20 +138,28 @@ async function visible(browser, url, keep = false) {
     fs.writeFileSync(barePath, first.firstFrame);
     const pageUrl = pathToFileURL(pagePath).href, bareUrl = pathToFileURL(barePath).href;
     for (let w = 0; w < 3; w += 1) for (const url of [pageUrl, bareUrl]) await visible(browser, url);
-    const page = [], bare = [], bareFcp = [], pagePainted = [], barePainted = [];
-    for (let r = 0; r < rounds; r += 1) {
-      const [p, b] = r % 2 === 0
-        ? [await visible(browser, pageUrl), await visible(browser, bareUrl)]
-        : [await visible(browser, bareUrl), await visible(browser, pageUrl)].reverse();
-      page.push(p.texts), bare.push(b.texts), bareFcp.push(b.fcp);
-      pagePainted.push(p.painted), barePainted.push(b.painted);
-    }
+    const [p, b] = await interleaved(browser, pageUrl, bareUrl, rounds);
+    const page = p.map((x) => x.texts), pagePainted = p.map((x) => x.painted);
+    const bare = b.map((x) => x.texts), barePainted = b.map((x) => x.painted), bareFcp = b.map((x) => x.fcp);
     console.log(`the page's texts visible   ${median(page).toFixed(1)} ms (median of ${rounds})`);
     console.log(`the bare page's texts      ${median(bare).toFixed(1)} ms; its first contentful paint ${median(bareFcp).toFixed(1)} ms`);
     console.log(`ratio, page / bare page (per round): ${spread(page.map((t, i) => t / bare[i]))}`);
     console.log(`ratio at the end of that frame (its paint done), page / bare page (per round): ${
       spread(pagePainted.map((t, i) => t / barePainted[i]))}`);
     console.log(`ratio, page / bare page's first contentful paint: ${spread(page.map((t, i) => t / bareFcp[i]))}`);
+    if (floorsArg !== 'floors') return;
+    const floors = floorPages(fs.readFileSync(pagePath, 'utf8'), first.firstFrame);
+    for (const [index, [what, html]] of floors.entries()) {
+      // Named as the page is, in a folder of its own: the name says which texts to wait for.
+      const floorPath = path.join(work, `floor-${index + 1}`, path.basename(pagePath));
+      fs.mkdirSync(path.dirname(floorPath), { recursive: true });
+      fs.writeFileSync(floorPath, html);
+      const floorUrl = pathToFileURL(floorPath).href;
+      await visible(browser, floorUrl);  // warmed up, as the page was
+      const [f, fb] = await interleaved(browser, floorUrl, bareUrl, rounds);
+      console.log(`floor ${index + 1}, the bare page and ${what}, / bare page (per round): ${
+        spread(f.map((x, i) => x.texts / fb[i].texts))}`);
+    }
   } finally {
     await browser.close();
   }
