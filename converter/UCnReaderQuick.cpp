@@ -1,10 +1,12 @@
 #include "UCnReaderInternal.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
 #include "UCnDigits.h"
+#include "UCnDigitsInternal.h"
 #include "UCnRules.h"
 
 // Most texts read are exactly what the converter writes. For those a quick
@@ -286,6 +288,30 @@ const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
   return ShortTens ? Short : Plain;
 }
 
+/// A little-endian word of the eight bytes at P.
+inline std::uint64_t Word(const unsigned char* P) {
+  std::uint64_t W;
+  std::memcpy(&W, P, 8);
+  if constexpr (std::endian::native == std::endian::big) W = __builtin_bswap64(W);
+  return W;
+}
+
+/// The three bytes of C as a little-endian number.
+constexpr std::uint32_t Utf8Of(char16_t C) {
+  return (0xE0u | C >> 12) | (0x80u | (C >> 6 & 0x3Fu)) << 8 | (0x80u | (C & 0x3Fu)) << 16;
+}
+
+/// Masks of the first 3 × Chars bytes of three words, by Chars.
+constexpr auto kSpellingMasks = [] {
+  std::array<std::array<std::uint64_t, 3>, 8> Out{};
+  for (std::size_t Chars = 0; Chars < Out.size(); ++Chars)
+    for (std::size_t K = 0; K < 3; ++K) {
+      const std::size_t Bytes = 3 * Chars > 8 * K ? std::min<std::size_t>(3 * Chars - 8 * K, 8) : 0;
+      Out[Chars][K] = Bytes == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * Bytes)) - 1;
+    }
+  return Out;
+}();
+
 /// A year spelled as a whole number at P (up to 两仟, with 两), exactly as the
 /// converter spells it, then 年; false for anything else. Moves P past the 年.
 bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t& Value) {
@@ -294,11 +320,24 @@ bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t&
   Value = Groups.G[0];
   if (P == From || !At(P, End, "年") || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
     return false;
-  // One group: the converter spells it in one table step, quicker to spell
-  // again and compare than to look up piece by piece.
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
-  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  const auto Given = static_cast<std::size_t>(P - From);
+  if (Value != 0 && End - From >= 24) {
+    // One group: held to the speller's own spelling of it, three words at a
+    // time, with 两 in place of the 贰 of 2000 … 2999.
+    const cndigits_internal::TGroupSpelling Spelling = cndigits_internal::GroupSpelling(static_cast<unsigned>(Value));
+    const auto* const Bytes = reinterpret_cast<const unsigned char*>(Spelling.Bytes);
+    const std::uint64_t Liang = Value - 2000 < 1000 ? 0xFF'FFFFu : 0;
+    const auto& Mask = kSpellingMasks[Given / 3];
+    const std::uint64_t First = (Word(Bytes) & ~Liang) | (Utf8Of(u'两') & Liang);
+    if (Spelling.Length != Given ||
+        (((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
+         ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
+      return false;
+  } else {
+    char Spelled[TCnDigits::CnMaxUtf8Bytes];
+    const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
+    if (Length != Given || std::memcmp(Spelled, From, Length) != 0) return false;
+  }
   P += 3;
   return true;
 }
