@@ -132,23 +132,37 @@ struct TGroups {
 /// stops at the first character that is no numeral. A 万 is the 万亿 group's
 /// once a 亿 follows it. A wrong text may give wrong groups (the comparison
 /// with the written spelling then refuses it), never undefined behaviour.
-TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
+/// Options: 两 is a 2 and a 拾 with no digit before it a 10, both noted;
+/// without, 两 is no numeral and such a 拾 adds nothing, for the spellings
+/// with neither, in fewer steps a character.
+template <bool Options = true>
+[[gnu::always_inline]] inline TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
   // Locals only in the loop: a store to the caller's object could otherwise
   // be taken to change the cursor.
   const unsigned char* P = Cursor;
   bool Liang = false, BareTen = false;
   std::uint64_t G4 = 0, G3 = 0, G2 = 0, Wan = 0, Section = 0, Digit = 0;
-  for (; End - P >= 3; P += 3) {
+  const unsigned char* const Last = P + (End - P) / 3 * 3;  // past the last whole character
+  for (; P != Last; P += 3) {
     const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
-    if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
-      Liang = Liang || Action == qaLiang;
-      Digit = Action == qaLiang ? 2 : Action - qaDigit;
+    if constexpr (Options) {
+      if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
+        Liang = Liang || Action == qaLiang;
+        Digit = Action == qaLiang ? 2 : Action - qaDigit;
+        continue;
+      }
+    } else if (Action - qaDigit <= 9) {  // a digit (零 is 0)
+      Digit = Action - qaDigit;
       continue;
     }
     if (Action - qaTen <= qaThousand - qaTen) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
       static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
-      BareTen = BareTen || Digit == 0;
-      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      if constexpr (Options) {
+        BareTen = BareTen || Digit == 0;
+        Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      } else {
+        Section += Digit * kUnits[Action - qaTen];
+      }
       Digit = 0;
       continue;
     }
@@ -202,13 +216,18 @@ inline bool SpelledAs(const unsigned char* P, const unsigned char* End, const ch
 
 }  // namespace
 
-std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+namespace {
+
+/// QuickNumber with Options as ScanGroups takes them: without, for the
+/// spellings with neither 两 nor ShortTens alone, in fewer steps.
+template <bool Options>
+std::optional<std::int64_t> QuickNumberOf(std::string_view Text) {
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = Begin + Text.size();
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  const TGroups Groups = ScanGroups(P, End);
+  const TGroups Groups = ScanGroups<Options>(P, End);
   // Beyond the limit the groups' value would wrap (肆仟兆 is 4×10^19): never taken here.
   if (P != End || !Groups.Small() || Groups.G[4] > cnrules::kNumberLimit / cnrules::kZhao) return std::nullopt;
   const std::uint64_t M = Groups.Value();
@@ -222,6 +241,15 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
 }
 
+}  // namespace
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  // Most numbers are written with neither option; the others fail the first
+  // pass (两 stops it, a 拾 with no digit is missing its 10) and take the second.
+  if (const auto Value = QuickNumberOf<false>(Text)) return Value;
+  return QuickNumberOf<true>(Text);
+}
+
 std::optional<Currency> QuickAmount(std::string_view Text) {
   if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
@@ -229,7 +257,8 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  const TGroups YuanGroups = ScanGroups(P, End);  // if there are any
+  // If there are any; an amount is never written with 两 or a 拾 with no digit.
+  const TGroups YuanGroups = ScanGroups<false>(P, End);
   // No amount reaches 兆: such yuan are never multiplied out.
   if (YuanGroups.Liang || YuanGroups.BareTen || YuanGroups.G[4] != 0 || End - P < 3) return std::nullopt;
   const std::uint64_t Yuan = YuanGroups.Value();
@@ -329,9 +358,8 @@ bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t&
     const std::uint64_t Liang = Value - 2000 < 1000 ? 0xFF'FFFFu : 0;
     const auto& Mask = kSpellingMasks[Given / 3];
     const std::uint64_t First = (Word(Bytes) & ~Liang) | (Utf8Of(u'两') & Liang);
-    if (Spelling.Length != Given ||
-        (((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
-         ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
+    if (Spelling.Length != Given || (((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
+                                     ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
       return false;
   } else {
     char Spelled[TCnDigits::CnMaxUtf8Bytes];
