@@ -1,5 +1,6 @@
 #include "UCnBindings.h"
 
+#include <cstring>
 #include <utility>
 
 #include "Classes.h"
@@ -175,26 +176,70 @@ TCnReadResult<std::string> TCnBindings::Digits(std::string_view Text, TCnOptions
   return Spelled(TCnDigits::DigitsToCnUtf8(Options, Ascii), "the digits could not be written");
 }
 
+namespace {
+
+/// The spelling of Day as Date gives it; empty when there is none.
+std::string SpellDate(const TCnDate& Day, bool Bank, std::optional<bool> DigitByDigitYear, TCnOptions Options) {
+  const TDateTime When = TCnFigures::DateToDateTime(Day);
+  const bool Digit = DigitByDigitYear.value_or(cnrules::YearDigitByDigit(Bank, Options.Case == TCnCase::Lower));
+  return Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When)
+              : TCnDigits::DateToCnUtf8(Options, Digit, When);
+}
+
+/// The spelling of Time as Time gives it; empty when there is none.
+std::string SpellTime(const TCnTimeOfDay& Time, bool Style2, TCnOptions Options) {
+  const TDateTime When = TCnFigures::TimeToDateTime(Time);
+  return Style2 ? TCnDigits::TimeStyle2Utf8(Time.WithSeconds, When)
+                : TCnDigits::TimeToCnUtf8(Options, Time.WithSeconds, When);
+}
+
+/// Whether Figure is Form, in which each '9' stands for an ASCII digit and
+/// every other character for itself. Such a date or time is its own strict
+/// form: the figure as written reads as the strict reading of it.
+bool PlainAs(std::string_view Figure, std::string_view Form) {
+  if (Figure.size() != Form.size()) return false;
+  for (std::size_t I = 0; I < Form.size(); ++I) {
+    const bool Digit = Figure[I] >= '0' && Figure[I] <= '9';
+    if (Form[I] == '9' ? !Digit : Figure[I] != Form[I]) return false;
+  }
+  return true;
+}
+
+/// Text into Out: its length; -1 when there is no text or it does not fit.
+int TextTo(std::span<char> Out, const std::string& Text) {
+  if (Text.empty() || Text.size() > Out.size()) return -1;
+  std::memcpy(Out.data(), Text.data(), Text.size());
+  return static_cast<int>(Text.size());
+}
+
+}  // namespace
+
 TCnReadResult<std::string> TCnBindings::Date(std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
                                              TCnOptions Options) {
   const TGiven Given(Figure);
   TCnDate Day;
   if (auto Bad = TCnFigures::ReadDateAsWritten(Given.Value(), Day)) return Given.Failure<std::string>(*Bad);
-  const TDateTime When = TCnFigures::DateToDateTime(Day);
-  const bool Digit = DigitByDigitYear.value_or(cnrules::YearDigitByDigit(Bank, Options.Case == TCnCase::Lower));
-  return Spelled(
-      Bank ? TCnDigits::DateToCnBankUtf8(Options.Script, Digit, When) : TCnDigits::DateToCnUtf8(Options, Digit, When),
-      "the date could not be written");
+  return Spelled(SpellDate(Day, Bank, DigitByDigitYear, Options), "the date could not be written");
+}
+
+int TCnBindings::DateTo(std::span<char> Out, std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
+                        TCnOptions Options) {
+  TCnDate Day;
+  if (!PlainAs(Figure, "9999-99-99") || TCnFigures::ReadDate(Figure, Day)) return -1;
+  return TextTo(Out, SpellDate(Day, Bank, DigitByDigitYear, Options));
 }
 
 TCnReadResult<std::string> TCnBindings::Time(std::string_view Figure, bool Style2, TCnOptions Options) {
   const TGiven Given(Figure);
   TCnTimeOfDay Time;
   if (auto Bad = TCnFigures::ReadTimeAsWritten(Given.Value(), Time)) return Given.Failure<std::string>(*Bad);
-  const TDateTime When = TCnFigures::TimeToDateTime(Time);
-  return Spelled(Style2 ? TCnDigits::TimeStyle2Utf8(Time.WithSeconds, When)
-                        : TCnDigits::TimeToCnUtf8(Options, Time.WithSeconds, When),
-                 "the time could not be written");
+  return Spelled(SpellTime(Time, Style2, Options), "the time could not be written");
+}
+
+int TCnBindings::TimeTo(std::span<char> Out, std::string_view Figure, bool Style2, TCnOptions Options) {
+  TCnTimeOfDay Time;
+  if ((!PlainAs(Figure, "99:99:99") && !PlainAs(Figure, "99:99")) || TCnFigures::ReadTime(Figure, Time)) return -1;
+  return TextTo(Out, SpellTime(Time, Style2, Options));
 }
 
 TCnReadResult<std::string> TCnBindings::Amount(std::string_view Figure, bool Guarded, TCnScript Script) {

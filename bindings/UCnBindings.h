@@ -75,6 +75,12 @@ class TCnBindings {
                       TCnOptions Options = {});
   static int AmountTo(std::span<char> Out, std::string_view Figure, bool Guarded,
                       TCnScript Script = TCnScript::Simplified);
+  /// Date's and Time's text for the common figures, YYYY-MM-DD and HH:MM:SS or
+  /// HH:MM in ASCII, of a real day and time; -1 for every other figure, and
+  /// when the text does not fit Out.
+  static int DateTo(std::span<char> Out, std::string_view Figure, bool Bank, std::optional<bool> DigitByDigitYear,
+                    TCnOptions Options = {});
+  static int TimeTo(std::span<char> Out, std::string_view Figure, bool Style2, TCnOptions Options = {});
 
   /// Reads Text (UTF-8) as As, or, unset, as what its marks say: 时, 点 or 秒 a
   /// time; 年 a date; 元, 圆, 角, 分, 整 or 正 an amount; anything else a number.

@@ -268,11 +268,24 @@ constexpr void MakeGroups(TCnGroupRuns& N, std::u16string_view Digits, std::u16s
 // are made at run time, once, by the first spelling that needs them
 // (OtherGroupsMade, about a millisecond): made by the compiler, each would
 // add as much to the converter's build as all the rest of its tables.
+#if DAXIE_GROUPS_MADE_AT_START
+// A WebAssembly module makes the financial ones too, as it starts (a third of
+// a millisecond), before any other of its initialisations: fixed at build
+// time, they are 323 KB of its 400, which a page that carries the module as
+// text reads and decodes before it can show anything.
+struct TCnGroupsMadeAtStart : TCnGroupRuns {
+  TCnGroupsMadeAtStart() : TCnGroupRuns() {
+    MakeGroups(*this, CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
+  }
+};
+__attribute__((init_priority(101))) const TCnGroupsMadeAtStart kFinancialGroups;
+#else
 constexpr TCnGroupRuns kFinancialGroups = [] {
   TCnGroupRuns N{};
   MakeGroups(N, CnSimplifiedUpperChars.Digits, CnSimplifiedUpperChars.Units);
   return N;
 }();
+#endif
 TCnGroupRuns TraditionalFinancialGroups;  // filled by OtherGroupsMade, before any read
 TCnGroupRuns EverydayGroups;              // likewise
 

@@ -62,20 +62,22 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
-/// Sixteen bytes of input: which of them (bit I for byte I) are one of three
-/// bytes looked for, and which are over 0x7F.
+/// Sixteen or sixty-four bytes of input: which of them (bit I for byte I) are
+/// the delimiter, a quote or a line end (All), a quote or a line end
+/// (QuoteOrLine), and which are over 0x7F (High).
 struct TBlockBits {
-  std::uint32_t Hits = 0, High = 0;
+  std::uint64_t All = 0, QuoteOrLine = 0, High = 0;
 };
 
 #if defined(__SSE2__)
-/// The bytes A, B and C and those over 0x7F among the 16 at P.
-inline TBlockBits ScanBlock(const unsigned char* P, char A, char B, char C) {
+/// The 16 bytes at P.
+inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-  const __m128i Any =
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Block, _mm_set1_epi8(A)), _mm_cmpeq_epi8(Block, _mm_set1_epi8(B))),
-                   _mm_cmpeq_epi8(Block, _mm_set1_epi8(C)));
-  return {static_cast<std::uint32_t>(_mm_movemask_epi8(Any)), static_cast<std::uint32_t>(_mm_movemask_epi8(Block))};
+  const __m128i QuoteOrLine =
+      _mm_or_si128(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(Block, _mm_set1_epi8('\n')));
+  const __m128i All = _mm_or_si128(QuoteOrLine, _mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter)));
+  const auto Bits = [](__m128i X) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X))); };
+  return {Bits(All), Bits(QuoteOrLine), Bits(Block)};
 }
 #else
 /// The 8 bytes at P as a word, the first byte lowest.
@@ -86,27 +88,42 @@ inline std::uint64_t LoadWord(const unsigned char* P) {
 }
 
 /// Bit 7 of each byte of X, as bits 0 to 7 (no two products meet, so none carries).
-inline std::uint32_t ByteBits(std::uint64_t X) {
-  return static_cast<std::uint32_t>((((X >> 7) & 0x0101010101010101u) * 0x0102040810204080u) >> 56);
+inline std::uint64_t ByteBits(std::uint64_t X) {
+  return (((X >> 7) & 0x0101010101010101u) * 0x0102040810204080u) >> 56;
 }
 
-/// The bytes A, B and C and those over 0x7F among the 16 at P, eight bytes a
-/// step: a byte equal to one is a zero byte of the word XOR it, each found
-/// exactly (no carry crosses a byte).
-inline TBlockBits ScanBlock(const unsigned char* P, char A, char B, char C) {
+/// The 16 bytes at P, eight a step: a byte equal to one looked for is a zero
+/// byte of the word XOR it, each found exactly (no carry crosses a byte).
+inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kLows = 0x7F7F7F7F7F7F7F7Fu;
   const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };
   const auto Splat = [](char X) { return kOnes * static_cast<unsigned char>(X); };
   TBlockBits Bits;
   for (std::size_t Half = 0; Half < 2; ++Half) {
     const std::uint64_t Word = LoadWord(P + 8 * Half);
-    const std::uint64_t Hit = Zeros(Word ^ Splat(A)) | Zeros(Word ^ Splat(B)) | Zeros(Word ^ Splat(C));
-    Bits.Hits |= ByteBits(Hit) << (8 * Half);
+    const std::uint64_t QuoteOrLine = Zeros(Word ^ Splat('"')) | Zeros(Word ^ Splat('\n'));
+    Bits.QuoteOrLine |= ByteBits(QuoteOrLine) << (8 * Half);
+    Bits.All |= ByteBits(QuoteOrLine | Zeros(Word ^ Splat(Delimiter))) << (8 * Half);
     Bits.High |= ByteBits(Word) << (8 * Half);
   }
   return Bits;
 }
 #endif
+
+/// The 64 bytes at P.
+inline TBlockBits ScanBlock(const unsigned char* P, char Delimiter) {
+  TBlockBits Bits;
+  for (std::size_t Quarter = 0; Quarter < 4; ++Quarter) {
+    const TBlockBits Part = ScanBlock16(P + 16 * Quarter, Delimiter);
+    Bits.All |= Part.All << (16 * Quarter);
+    Bits.QuoteOrLine |= Part.QuoteOrLine << (16 * Quarter);
+    Bits.High |= Part.High << (16 * Quarter);
+  }
+  return Bits;
+}
+
+/// The bits of Mask above bit Bit.
+inline std::uint64_t Above(std::uint64_t Mask, unsigned Bit) { return Mask & ~((std::uint64_t{2} << Bit) - 1); }
 
 /// A quoted field's text (Field begins with its opening quote): a doubled
 /// quote is a quote of the text, and what follows the closing quote belongs
@@ -137,28 +154,31 @@ std::string CsvHeaderField(std::string_view Name, char Delimiter, TCnScript Scri
   return Quoted + '"';
 }
 
-/// What the splitter found of the record it last cut: its fields walked as
-/// TCsvFields reads them, offsets from the record's first byte. A quoted
-/// field runs to its closing quote, and what follows that quote up to the
-/// delimiter is text whose quotes are characters; a quoted field not closed
-/// takes the rest of the record.
+/// What the splitter found of a record: its fields walked as TCsvFields reads
+/// them, offsets from the record's first byte. A quoted field runs to its
+/// closing quote, and what follows that quote up to the delimiter is text
+/// whose quotes are characters; a quoted field not closed takes the rest of
+/// the record.
 struct TCsvScan {
-  std::size_t Fields = 0;  // where they begin: after a byte-order mark in the first record
-  std::size_t Lines = 0;   // line ends in the record, its own included
-  std::size_t Count = 0;   // fields in the record
-  std::size_t Start = 0;   // the column's field as it stands, quotes and all
-  std::size_t End = 0;     // where it ends (its delimiter, or the record's end)
-  bool Found = false;      // the record has the column's field
-  bool Quoted = false;     // and it is quoted
-  bool Ascii = false;      // no byte of the fields is over 0x7F
-  std::optional<std::pair<std::size_t, std::size_t>> Stray;  // the first quote inside an unquoted field:
-                                                             // its field (0-based) and offset
+  static constexpr std::size_t kNone = std::size_t(-1);
+  std::size_t Fields = 0;       // where they begin: after a byte-order mark in the first record
+  std::size_t Lines = 0;        // line ends in the record, its own included
+  std::size_t Count = 0;        // fields in the record
+  std::size_t Start = 0;        // the column's field as it stands, quotes and all
+  std::size_t End = 0;          // where it ends (its delimiter, or the record's end)
+  bool Found = false;           // the record has the column's field
+  bool Quoted = false;          // and it is quoted
+  bool Ascii = false;           // no byte of the fields is over 0x7F
+  std::size_t StrayField = 0;   // the first quote inside an unquoted field: its field (0-based)
+  std::size_t StrayAt = kNone;  // and offset, kNone when there is none
 };
 
-/// Where the records of CSV input end (ReadUnits' Split), found in the same
-/// pass that walks the record's fields (Last): quotes decide, a line end
-/// inside a quoted field is part of its record. A record read in part is
-/// gone on with where it stopped.
+/// The records of CSV input, cut where they end and walked in the same pass:
+/// quotes decide, a line end inside a quoted field is part of its record.
+/// The bytes are looked at sixty-four a step, and the delimiters, quotes and
+/// line ends among them taken in turn, those inside a quoted field (but its
+/// quotes and line ends) passed over. A record read in part is gone on with
+/// where it stopped when more of it is read.
 class TCsvSplitter {
  public:
   TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiter(Delimiter), FMark(ByteOrderMark) {}
@@ -166,99 +186,132 @@ class TCsvSplitter {
   /// The field to find in each record (0-based).
   void SetColumn(std::size_t Column) { FColumn = Column; }
 
-  std::size_t operator()(std::string_view Rest, bool AtEnd) {
-    std::size_t I = FScanned;
-    if (I == 0) {
-      FScan = {};
-      if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
-        if (Rest.size() < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
-        if (Rest.size() >= FMark.size()) I = FMark.size();
-      }
-      FScan.Fields = FFieldStart = I;
-      FState = TState::FieldStart;
-    }
-    // Sixteen bytes a step: the delimiters, quotes and line ends among them
-    // taken in turn, the last sixteen overlapping with the bytes before I left out.
+  /// Cuts the whole records at the front of Rest and gives each to
+  /// On(Record, Scan), which returns false to stop; at the end (AtEnd) the
+  /// rest is a record too. Returns the bytes of the records taken, the one
+  /// that stopped included; Go tells whether On wanted more.
+  template <class TOn>
+  std::size_t Take(std::string_view Rest, bool AtEnd, bool& Go, TOn&& On) {
     const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
     const std::size_t Size = Rest.size();
+    // The state of the record at R, offsets from Rest's start.
+    std::size_t R = 0, I = FScanned;
+    TState State = FState;
+    std::size_t Field = FField, FieldStart = FFieldStart, QuoteAt = FQuoteAt;
+    bool QuotedField = FQuotedField;
+    std::uint64_t High = FHigh;
+    TCsvScan Scan = FScan;
+    std::size_t Column = FColumn;
+    Go = true;
+    const auto Begin = [&](std::size_t At) {
+      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
+      R = At, Field = 0, FieldStart = At, State = TState::Plain, QuotedField = false, High = 0;
+    };
+    const auto EndField = [&](std::size_t At) {
+      if (Field == Column) Scan.Found = true, Scan.Start = FieldStart - R, Scan.End = At - R, Scan.Quoted = QuotedField;
+    };
+    if (I == 0) {
+      Begin(0);
+      if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
+        if (Size < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
+        if (Size >= FMark.size()) I = Scan.Fields = FieldStart = FMark.size();
+      }
+    }
     while (I < Size) {
       std::size_t Base = I;
       TBlockBits Bits;
-      std::uint32_t Keep = 0xFFFF;
-      if (I + 16 <= Size) {
-        Bits = ScanBlock(P + I, FDelimiter, '"', '\n');
-      } else if (Size >= 16) {
-        Base = Size - 16;
-        Bits = ScanBlock(P + Base, FDelimiter, '"', '\n');
-        Keep = (Keep << (I - Base)) & 0xFFFF;
+      std::uint64_t Keep = ~std::uint64_t{0};
+      if (I + 64 <= Size) {
+        Bits = ScanBlock(P + I, FDelimiter);
+      } else if (Size >= 64) {  // the last 64 bytes, those before I left out
+        Base = Size - 64;
+        Bits = ScanBlock(P + Base, FDelimiter);
+        Keep <<= I - Base;
       } else {
-        unsigned char Tail[16] = {};
+        unsigned char Tail[64] = {};
         std::memcpy(Tail, P + I, Size - I);
-        Bits = ScanBlock(Tail, FDelimiter, '"', '\n');
-        Keep = (1u << (Size - I)) - 1;
+        Bits = ScanBlock(Tail, FDelimiter);
+        Keep = (std::uint64_t{1} << (Size - I)) - 1;
       }
-      I = std::min(Base + 16, Size);
-      Bits.High &= Keep;
-      for (std::uint32_t Hit = Bits.Hits & Keep; Hit != 0; Hit &= Hit - 1) {
-        const std::size_t At = Base + static_cast<std::size_t>(std::countr_zero(Hit));
+      I = std::min(Base + 64, Size);
+      const std::uint64_t All = Bits.All & Keep, QuoteOrLine = Bits.QuoteOrLine & Keep;
+      std::uint64_t HighBits = Bits.High & Keep;
+      // Inside a quoted field only its quotes and line ends matter.
+      std::uint64_t Hit = State == TState::Quoted ? QuoteOrLine : All;
+      while (Hit != 0) {
+        const auto Bit = static_cast<unsigned>(std::countr_zero(Hit));
+        Hit &= Hit - 1;
+        const std::size_t At = Base + Bit;
         const char C = Rest[At];
-        if (FState == TState::Quoted) {
-          if (C == '"') FState = TState::QuoteSeen, FQuoteAt = At;
-          if (C == '\n') ++FScan.Lines;
+        if (State == TState::Quoted) {
+          if (C == '"') {
+            State = TState::QuoteSeen, QuoteAt = At;
+            Hit = Above(All, Bit);
+          } else {
+            ++Scan.Lines;
+          }
           continue;
         }
-        if (FState == TState::QuoteSeen) {
-          if (C == '"' && At == FQuoteAt + 1) {  // a doubled quote, a quote of the text
-            FState = TState::Quoted;
-            continue;
-          }
-          FState = TState::AfterQuote;
-        } else if (FState == TState::FieldStart) {
-          // A quote opens a quoted field at the start of a field only.
-          if (C == '"' && At == FFieldStart) {
-            FState = TState::Quoted, FQuotedField = true;
-            continue;
-          }
-          FState = TState::Plain;
-        }
         if (C == '"') {
-          if (FState == TState::Plain && !FScan.Stray) FScan.Stray = std::pair{FField, At};
+          if (State == TState::Plain) {
+            // A quote opens a quoted field at the start of a field only.
+            if (At == FieldStart) {
+              State = TState::Quoted, QuotedField = true;
+              Hit &= QuoteOrLine;
+            } else if (Scan.StrayAt == TCsvScan::kNone) {
+              Scan.StrayField = Field, Scan.StrayAt = At - R;
+            }
+          } else if (State == TState::QuoteSeen && At == QuoteAt + 1) {  // a doubled quote, a quote of the text
+            State = TState::Quoted;
+            Hit &= QuoteOrLine;
+          } else {
+            State = TState::AfterQuote;  // a quote after the closing quote is a character
+          }
           continue;
         }
         EndField(At);
-        if (C == '\n') {
-          ++FScan.Lines;
-          FHigh |= Bits.High & (Hit ^ (Hit - 1));  // up to the line end: the next record's bytes are not this one's
-          return Found(At + 1);
+        if (C != '\n') {
+          ++Field, FieldStart = At + 1, State = TState::Plain, QuotedField = false;
+          continue;
         }
-        ++FField, FFieldStart = At + 1, FState = TState::FieldStart, FQuotedField = false;
+        ++Scan.Lines;
+        // The bytes up to the line end are this record's, those after it the next one's.
+        High |= HighBits & ((std::uint64_t{2} << Bit) - 1);
+        HighBits = Above(HighBits, Bit);
+        Scan.Count = Field + 1, Scan.Ascii = High == 0;
+        FFirst = false;
+        Go = On(Rest.substr(R, At + 1 - R), static_cast<const TCsvScan&>(Scan));
+        if (!Go) return Finish(At + 1);
+        Column = FColumn;  // the header may have named it
+        Begin(At + 1);
       }
-      FHigh |= Bits.High;
+      High |= HighBits;
     }
     if (!AtEnd) {
-      FScanned = Size;
-      return 0;
+      // The record at R goes on: where it was read to, and what was found so far.
+      FScanned = Size - R, FState = State, FField = Field, FFieldStart = FieldStart - R, FQuoteAt = QuoteAt - R;
+      FQuotedField = QuotedField, FHigh = High, FScan = Scan;
+      return R;
     }
-    FUnclosed = FState == TState::Quoted;
+    if (R == Size) return Finish(Size);
+    FUnclosed = State == TState::Quoted;
     EndField(Size);
-    return Found(Size);
+    Scan.Count = Field + 1, Scan.Ascii = High == 0;
+    FFirst = false;
+    Go = On(Rest.substr(R), static_cast<const TCsvScan&>(Scan));
+    return Finish(Size);
   }
 
-  /// The record last cut.
-  const TCsvScan& Last() const { return FScan; }
   /// True when the last record ended inside a quoted field (at the end of the input).
   bool Unclosed() const { return FUnclosed; }
 
  private:
-  enum class TState { FieldStart, Plain, Quoted, QuoteSeen, AfterQuote };
+  // Plain: at the start of a field (FieldStart) or in one not quoted.
+  enum class TState { Plain, Quoted, QuoteSeen, AfterQuote };
 
-  void EndField(std::size_t At) {
-    if (FField == FColumn) FScan.Found = true, FScan.Start = FFieldStart, FScan.End = At, FScan.Quoted = FQuotedField;
-  }
-  std::size_t Found(std::size_t Length) {
-    FScan.Count = FField + 1;
-    FScan.Ascii = FHigh == 0;
-    FScanned = 0, FFirst = false, FField = 0, FHigh = 0, FQuotedField = false;
+  /// Returns Length, the next record to be read from its start.
+  std::size_t Finish(std::size_t Length) {
+    FScanned = 0;
     return Length;
   }
 
@@ -266,15 +319,15 @@ class TCsvSplitter {
   std::string_view FMark;  // a byte-order mark that the first record may begin with
   std::size_t FColumn = 0;
   bool FFirst = true;
-  TCsvScan FScan;
   // Where the record at the front was read to, and what was found so far.
   std::size_t FScanned = 0;
-  TState FState = TState::FieldStart;
+  TState FState = TState::Plain;
   std::size_t FField = 0;       // the field being read (0-based)
   std::size_t FFieldStart = 0;  // where it begins
   bool FQuotedField = false;    // whether it is quoted
   std::size_t FQuoteAt = 0;     // in a quoted field, the last quote (QuoteSeen): closing it, or the first of two
-  std::uint32_t FHigh = 0;      // bytes over 0x7F were read
+  std::uint64_t FHigh = 0;      // bytes over 0x7F were read
+  TCsvScan FScan;
   bool FUnclosed = false;
 };
 
@@ -305,8 +358,15 @@ class TCsvRun {
     if (!DelimiterIsSafe(FOptions.Delimiter, FData))
       return UsageError(FStreams, "the delimiter '" + std::string(1, FOptions.Delimiter) + "' can be a byte of a " +
                                       FData.Name() + " character: take ',', ';' or tab");
-    const auto Split = [this](std::string_view Rest, bool AtEnd) { return FSplitter(Rest, AtEnd); };
-    const auto Visit = [this](std::string_view Unit) { return Record(Unit); };
+    // ReadUnits' unit is every whole record at the front of the bytes read,
+    // each handled as the splitter cuts it; the unit ends with the record
+    // that stopped the run, if one did.
+    bool Go = true;
+    const auto Split = [this, &Go](std::string_view Rest, bool AtEnd) {
+      return FSplitter.Take(Rest, AtEnd, Go,
+                            [this](std::string_view Unit, const TCsvScan& Scan) { return Record(Unit, Scan); });
+    };
+    const auto Visit = [&Go](std::string_view) { return Go; };
     const auto Overlong = [this] {
       FStreams.WriteError("cndigits: line " + std::to_string(FLineNumber) + ": the record is longer than " +
                           std::to_string(kCnMaxUnit >> 20) +
@@ -325,14 +385,38 @@ class TCsvRun {
   }
 
  private:
-  bool Record(std::string_view Unit) {
+  bool Record(std::string_view Unit, const TCsvScan& Scan) {
+    // The usual record: values, in ASCII, its column's field there, its line end LF or CR LF.
+    const std::size_t Ends = Unit.ends_with("\r\n") ? 2 : Unit.ends_with('\n') ? 1 : 0;
+    if (Scan.Ascii && Scan.Found && Scan.StrayAt == TCsvScan::kNone && Ends != 0 && Unit.size() > Ends &&
+        Unit.size() < 4096 && !(FFirst && FOptions.Header) && !FSplitter.Unclosed()) {
+      const std::size_t Size = Unit.size() - Ends;
+      // The record, the delimiter, the text and the line end at once.
+      char* const To = FOut.Room(Size + 1);
+      std::memcpy(To, Unit.data(), Size);
+      To[Size] = FOptions.Delimiter;
+      FOut.Commit(Size + 1);
+      Column({Unit.data() + Scan.Start, std::min(Scan.End, Size) - Scan.Start}, Scan.Quoted);
+      char* const End = FOut.Room(2);
+      End[0] = '\r', End[Ends - 1] = '\n';
+      FOut.Commit(Ends);
+      FLineNumber += Scan.Lines;
+      FFirst = false;
+      return !FOut.Failed();
+    }
+    return OtherRecord(Unit, Scan);
+  }
+
+  /// Any record: the first, a header, a blank line, one in another encoding
+  /// than ASCII, one that lacks its column or has a stray quote, the last
+  /// without its line end.
+  [[gnu::noinline]] bool OtherRecord(std::string_view Unit, const TCsvScan& Scan) {
     TCsvRecord Record{Unit, {}};
     if (Record.Body.ends_with('\n')) {
       Record.Body.remove_suffix(1);
       Record.LineEnd = "\n";
       if (Record.Body.ends_with('\r')) Record.Body.remove_suffix(1), Record.LineEnd = "\r\n";
     }
-    const TCsvScan& Scan = FSplitter.Last();
     const std::string_view Fields = Record.Body.substr(std::min(Scan.Fields, Record.Body.size()));
     bool Go = true;
     if (Record.Body.empty()) {  // a blank line holds no record
@@ -354,11 +438,7 @@ class TCsvRun {
                           ": a quoted field is not closed before the end of the input\n");
       FOutcome.Failed();
     }
-    const std::size_t Ends = Record.LineEnd.size();  // one or two bytes, not worth a copy's call
-    char* const To = FOut.Room(2);
-    if (Ends == 2) To[0] = '\r';
-    if (Ends != 0) To[Ends - 1] = '\n';
-    FOut.Commit(Ends);
+    FOut.Put(Record.LineEnd);
     FLineNumber += Scan.Lines;
     FFirst = false;
     return !FOut.Failed();
@@ -410,31 +490,39 @@ class TCsvRun {
     } else {
       // The field's end is the record's at most: a line end's \r is not part of it.
       const std::size_t Start = Scan.Start - Scan.Fields;
-      std::string_view Field = Fields.substr(Start, std::min(Scan.End - Scan.Fields, Fields.size()) - Start);
-      if (Scan.Quoted) {
-        Unquote(Field, FScratch);
-        Field = FScratch;
-      }
-      std::optional<TCnValueError> Caution;
-      const auto Error = FConverter.Convert(Field, FOut, Caution);
-      if (Error || Caution) FOutcome.Tell(FStreams, Where(), FColumn + 1, Error, Caution);
+      Column(Fields.substr(Start, std::min(Scan.End - Scan.Fields, Fields.size()) - Start), Scan.Quoted);
     }
-    if (const auto& Stray = Scan.Stray) {
+    if (Scan.StrayAt != TCsvScan::kNone) {
       // Taken as a character, as spreadsheets take it; but the file is not
       // what a CSV writer writes, and its fields may be meant otherwise.
-      const std::size_t At = Stray->second - Scan.Fields;
+      const std::size_t At = Scan.StrayAt - Scan.Fields;
       const std::size_t FieldStart = Fields.rfind(FOptions.Delimiter, At);
       const std::size_t From = FieldStart == std::string_view::npos ? 0 : FieldStart + 1;
       const std::string_view Raw = Fields.substr(From, At - From);
       std::string Before;
       ValueToUtf8(Raw, FData, Before);
       const std::size_t Chars = TCharacters::Count(Before.empty() ? Raw : std::string_view(Before));
-      Report(FStreams, Where(), Stray->first + 1,
+      Report(FStreams, Where(), Scan.StrayField + 1,
              {Chars + 1,
               "a quote inside an unquoted field, taken as a character (a field with a quote is quoted, its quotes "
               "doubled: \"O\"\"Brien\")"});
       FOutcome.Failed();
     }
+  }
+
+  /// The text of the column's field as it stands (Field), as a value or in
+  /// messages, put after the record.
+  [[gnu::always_inline]] void Column(std::string_view Field, bool Quoted) {
+    if (Quoted) {
+      Unquote(Field, FScratch);
+      Field = FScratch;
+    }
+    const auto Error = FConverter.Convert(Field, FOut, FCaution);
+    if (Error || FCaution) Tell(Error);
+  }
+
+  [[gnu::noinline]] void Tell(const std::optional<TCnValueError>& Error) {
+    FOutcome.Tell(FStreams, "line " + std::to_string(FLineNumber) + ", column", FColumn + 1, Error, FCaution);
   }
 
   const TCnToolOptions& FOptions;
@@ -449,8 +537,9 @@ class TCsvRun {
   std::size_t FLineNumber = 1;  // where the record starts
   bool FFirst = true;
   std::optional<int> FRefused;
-  std::string FDecoded;  // a record in UTF-8, when it was not
-  std::string FScratch;  // a quoted field, unquoted
+  std::string FDecoded;                   // a record in UTF-8, when it was not
+  std::string FScratch;                   // a quoted field, unquoted
+  std::optional<TCnValueError> FCaution;  // the last value's
 };
 
 }  // namespace

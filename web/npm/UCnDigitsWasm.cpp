@@ -7,9 +7,12 @@
 //
 // A batch call spells many values in one crossing: CnIn holds them with a
 // NUL after each, and each answer, the single call's own, goes into CnOut
-// one after the other, its length in CnLengths.
+// one after the other, its length in CnLengths. Whole numbers and amounts
+// that index.js read itself come as doubles in CnValues instead (a whole
+// number, or an amount in fen), a NaN for a value it leaves to its single call.
 
 #include <emscripten/emscripten.h>
+#include <wasm_simd128.h>
 
 #include <cmath>
 #include <cstdint>
@@ -41,6 +44,7 @@ constexpr std::size_t kBatchSize = 4096;                // values in one batch c
 char CnIn[kInSize];
 char16_t CnOut[kOutSize];
 std::uint32_t CnLengths[kBatchSize];
+double CnValues[kBatchSize];
 
 std::string_view Given(int Length) {
   return {CnIn, Length < 0                                   ? 0
@@ -94,25 +98,42 @@ int Put(const TCnReadResult<std::string>& Result) {
   return PutAnswer(Result, CnOut, kOutSize, Fits);
 }
 
+/// Units that Widen writes, and bytes that it reads, past the text.
+constexpr std::size_t kWidenSlack = 16;
+
+/// A buffer form's text (Length bytes at Bytes, room for kWidenSlack more) in
+/// UTF-16 at Out (room for kWidenSlack units more than the text's). Such a
+/// text is the converter's own characters, three bytes each, all below
+/// U+10000: five of them a step, each of 16 bytes read and 8 units written,
+/// which the next step or the next answer writes over.
+void Widen(char* Bytes, std::size_t Length, char16_t* Out) {
+  wasm_v128_store(Bytes + Length, wasm_i64x2_splat(0));  // the bytes read past the text
+  // Lanes of units: the first byte of each character high, the second low; the third alone.
+  const v128_t FirstTwo = wasm_i8x16_make(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1);
+  const v128_t Third = wasm_i8x16_make(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1);
+  for (std::size_t At = 0, Unit = 0; At < Length; At += 15, Unit += 5) {
+    const v128_t V = wasm_v128_load(Bytes + At);
+    const v128_t X = wasm_i8x16_swizzle(V, FirstTwo);
+    const v128_t Z = wasm_i8x16_swizzle(V, Third);
+    const v128_t U = wasm_v128_or(wasm_v128_or(wasm_i16x8_shl(wasm_v128_and(X, wasm_i16x8_splat(0x0F00)), 4),
+                                               wasm_i16x8_shl(wasm_v128_and(X, wasm_i16x8_splat(0x003F)), 6)),
+                                  wasm_v128_and(Z, wasm_i16x8_splat(0x003F)));
+    wasm_v128_store(Out + Unit, U);
+  }
+}
+
 /// The answer of a call with a buffer form (TCnBindings::NumberTo, AmountTo):
 /// SpellTo's plain text when it gives one, otherwise Spell's whole answer;
 /// into Out (Room units) as PutAnswer puts it.
 template <class TSpellTo, class TSpell>
 int PutSpelled(TSpellTo&& SpellTo, TSpell&& Spell, char16_t* Out, std::size_t Room, bool& Fits) {
-  char Buffer[TCnDigits::CnMaxUtf8Bytes + 1];  // one byte more than a text may fill: see below
+  char Buffer[TCnDigits::CnMaxUtf8Bytes + kWidenSlack];  // room for Widen's reads past the text
   const int Length = SpellTo(std::span<char>(Buffer, TCnDigits::CnMaxUtf8Bytes));
   if (Length < 0) return PutAnswer(Spell(), Out, Room, Fits);
-  // A buffer form's text is the converter's own characters, three bytes each,
-  // each read as one little-endian word of four bytes, the fourth not looked at.
   const std::size_t Units = static_cast<std::size_t>(Length) / 3;
-  Fits = Units <= Room;
+  Fits = Units + kWidenSlack <= Room;
   if (!Fits) return 0;
-  Buffer[Length] = 0;  // the fourth byte of the last word
-  for (std::size_t I = 0; I < Units; ++I) {
-    std::uint32_t W;
-    std::memcpy(&W, Buffer + 3 * I, sizeof W);
-    Out[I] = static_cast<char16_t>((W & 0x0Fu) << 12 | (W >> 2 & 0x0FC0u) | (W >> 16 & 0x3Fu));
-  }
+  Widen(Buffer, static_cast<std::size_t>(Length), Out);
   return static_cast<int>(Units);
 }
 
@@ -157,9 +178,10 @@ TCnReadResult<std::string> Digits(std::string_view Text, int Flags) {
 }
 
 /// Year: 0 as the style has it, 1 whole, 2 digit by digit.
+std::optional<bool> DigitByDigit(int Year) { return Year == 0 ? std::nullopt : std::optional<bool>(Year == 2); }
+
 TCnReadResult<std::string> Date(std::string_view Figure, bool Bank, int Year, int Flags) {
-  const std::optional<bool> Digit = Year == 0 ? std::nullopt : std::optional<bool>(Year == 2);
-  return TCnBindings::Date(Figure, Bank, Digit, Options(Flags));
+  return TCnBindings::Date(Figure, Bank, DigitByDigit(Year), Options(Flags));
 }
 
 TCnReadResult<std::string> Time(std::string_view Figure, bool Style2, int Flags) {
@@ -185,12 +207,74 @@ int PutAmount(std::string_view Figure, int Flags, char16_t* Out, std::size_t Roo
       [&] { return Amount(Figure, Flags); }, Out, Room, Fits);
 }
 
-/// A call of Spell(value) without a buffer form, as Batch's PutOne.
-template <class TSpell>
-auto Whole(TSpell&& Spell) {
-  return [Spell](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutAnswer(Spell(V), Out, Room, Fits);
-  };
+/// Whether Value is a whole number exact in a double below 10^15 in magnitude, the only doubles index.js sends.
+bool ExactWhole(double Value) { return std::fabs(Value) < 1e15 && std::trunc(Value) == Value; }
+
+/// A whole number index.js read itself, spelled as PutNumber spells its figure.
+int PutWhole(double Value, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  if (!ExactWhole(Value)) return PutAnswer(Number("", Flags), Out, Room, Fits);
+  const auto Whole = static_cast<std::int64_t>(Value);
+  return PutSpelled(
+      [&](std::span<char> To) {
+        if ((Flags & 12) != 0) return -1;  // the other character sets go through Number
+        const std::size_t Length = TCnDigits::NumberToCnUpperTo(To, (Flags & 1) != 0, (Flags & 2) != 0, Whole);
+        return Length == 0 ? -1 : static_cast<int>(Length);
+      },
+      [&] { return Number(std::to_string(Whole), Flags); }, Out, Room, Fits);
+}
+
+/// An amount in fen (today's characters) index.js read itself, spelled as PutAmount spells its figure.
+int PutFen(double Fen, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  if (!ExactWhole(Fen) || (Flags & 4) != 0) return PutAnswer(Amount("", Flags), Out, Room, Fits);
+  const Currency Value = Currency::FromScaled(static_cast<std::int64_t>(Fen) * 100);
+  return PutSpelled(
+      [&](std::span<char> To) {
+        return static_cast<int>(
+            TCnDigits::CurrencyToCnUpperTo(To, (Flags & 16) != 0, Value));  // every such amount is spelled
+      },
+      [&] { return Amount("", Flags); }, Out, Room, Fits);
+}
+
+/// A batch of Count doubles in CnValues, each answered by PutOne(value, out,
+/// room, fits) as Batch answers its values; a NaN gets the length kLeftOut
+/// (index.js spells that value with its single call). The total of the units
+/// written; -1 when the answers do not fit.
+constexpr std::uint32_t kLeftOut = 0x80000000u;
+template <class TPut>
+int Values(int Count, TPut&& PutOne) {
+  if (Count < 0 || static_cast<std::size_t>(Count) > kBatchSize) return -1;
+  std::size_t Written = 0;
+  for (int I = 0; I < Count; ++I) {
+    const double Value = CnValues[I];
+    if (std::isnan(Value)) {
+      CnLengths[I] = kLeftOut;
+      continue;
+    }
+    bool Fits = true;
+    const int Answer = PutOne(Value, CnOut + Written, kOutSize - Written, Fits);
+    if (!Fits) return -1;
+    CnLengths[I] = static_cast<std::uint32_t>(Answer);
+    Written += static_cast<std::size_t>(Answer < 0 ? -Answer : Answer);
+  }
+  return static_cast<int>(Written);
+}
+
+/// A buffer form's length when its text is whole characters of three bytes, the only ones Widen takes; -1 otherwise.
+int ThreeByteChars(int Length) { return Length % 3 == 0 ? Length : -1; }
+
+// Plain dates and times through their buffer forms first, as numbers and amounts.
+int PutDate(std::string_view Figure, int Bank, int Year, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) {
+        return ThreeByteChars(TCnBindings::DateTo(To, Figure, Bank != 0, DigitByDigit(Year), Options(Flags)));
+      },
+      [&] { return Date(Figure, Bank != 0, Year, Flags); }, Out, Room, Fits);
+}
+
+int PutTime(std::string_view Figure, int Style2, int Flags, char16_t* Out, std::size_t Room, bool& Fits) {
+  return PutSpelled(
+      [&](std::span<char> To) { return ThreeByteChars(TCnBindings::TimeTo(To, Figure, Style2 != 0, Options(Flags))); },
+      [&] { return Time(Figure, Style2 != 0, Flags); }, Out, Room, Fits);
 }
 
 /// As: "" for what the text's marks say. "KIND\x02VALUE", with
@@ -232,6 +316,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* cn_in() { return CnIn; }
 EMSCRIPTEN_KEEPALIVE char16_t* cn_out() { return CnOut; }
 EMSCRIPTEN_KEEPALIVE std::uint32_t* cn_lengths() { return CnLengths; }
+EMSCRIPTEN_KEEPALIVE double* cn_values() { return CnValues; }
 EMSCRIPTEN_KEEPALIVE int cn_in_size() { return static_cast<int>(kInSize); }
 EMSCRIPTEN_KEEPALIVE int cn_batch_size() { return static_cast<int>(kBatchSize); }
 
@@ -246,24 +331,24 @@ EMSCRIPTEN_KEEPALIVE int cn_number(int Length, int Flags) {
 /// cn_number spells the figure. index.js sends no other double; one gets the
 /// empty figure's error.
 EMSCRIPTEN_KEEPALIVE int cn_whole(double Value, int Flags) {
-  const bool Exact = std::fabs(Value) < 1e15 && std::trunc(Value) == Value;
-  const auto Whole = Exact ? static_cast<std::int64_t>(Value) : 0;
   bool Fits = true;
-  if (!Exact) return Put(Number("", Flags));
-  return PutSpelled(
-      [&](std::span<char> To) {
-        if ((Flags & 12) != 0) return -1;  // the other character sets go through Number
-        const std::size_t Length = TCnDigits::NumberToCnUpperTo(To, (Flags & 1) != 0, (Flags & 2) != 0, Whole);
-        return Length == 0 ? -1 : static_cast<int>(Length);
-      },
-      [&] { return Number(std::to_string(Whole), Flags); }, CnOut, kOutSize, Fits);
+  return PutWhole(Value, Flags, CnOut, kOutSize, Fits);
+}
+/// An amount in fen that index.js read from its figure itself (at most 13
+/// digits of yuan and two of fen, so exact in a double), in today's
+/// characters: spelled as cn_amount spells the figure.
+EMSCRIPTEN_KEEPALIVE int cn_fen(double Fen, int Flags) {
+  bool Fits = true;
+  return PutFen(Fen, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_digits(int Length, int Flags) { return Put(Digits(Given(Length), Flags)); }
 EMSCRIPTEN_KEEPALIVE int cn_date(int Length, int Bank, int Year, int Flags) {
-  return Put(Date(Given(Length), Bank != 0, Year, Flags));
+  bool Fits = true;
+  return PutDate(Given(Length), Bank, Year, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_time(int Length, int Style2, int Flags) {
-  return Put(Time(Given(Length), Style2 != 0, Flags));
+  bool Fits = true;
+  return PutTime(Given(Length), Style2, Flags, CnOut, kOutSize, Fits);
 }
 EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) {
   bool Fits = true;
@@ -271,20 +356,25 @@ EMSCRIPTEN_KEEPALIVE int cn_amount(int Length, int Flags) {
 }
 
 // The batch calls, Count values each with the flags of the single call (Batch).
-EMSCRIPTEN_KEEPALIVE int cn_numbers(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutNumber(V, Flags, Out, Room, Fits);
+/// CnValues' whole numbers and amounts in fen, as cn_whole and cn_fen spell each (Values).
+EMSCRIPTEN_KEEPALIVE int cn_wholes(int Count, int Flags) {
+  return Values(Count, [Flags](double V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutWhole(V, Flags, Out, Room, Fits);
+  });
+}
+EMSCRIPTEN_KEEPALIVE int cn_fens(int Count, int Flags) {
+  return Values(Count, [Flags](double V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutFen(V, Flags, Out, Room, Fits);
   });
 }
 EMSCRIPTEN_KEEPALIVE int cn_dates(int Length, int Count, int Bank, int Year, int Flags) {
-  return Batch(Length, Count, Whole([=](std::string_view V) { return Date(V, Bank != 0, Year, Flags); }));
+  return Batch(Length, Count, [=](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutDate(V, Bank, Year, Flags, Out, Room, Fits);
+  });
 }
 EMSCRIPTEN_KEEPALIVE int cn_times(int Length, int Count, int Style2, int Flags) {
-  return Batch(Length, Count, Whole([=](std::string_view V) { return Time(V, Style2 != 0, Flags); }));
-}
-EMSCRIPTEN_KEEPALIVE int cn_amounts(int Length, int Count, int Flags) {
-  return Batch(Length, Count, [Flags](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
-    return PutAmount(V, Flags, Out, Room, Fits);
+  return Batch(Length, Count, [=](std::string_view V, char16_t* Out, std::size_t Room, bool& Fits) {
+    return PutTime(V, Style2, Flags, Out, Room, Fits);
   });
 }
 

@@ -1,12 +1,11 @@
 """Puts the page together as one file that works opened from disk: the
 template with its style, the emscripten module's JavaScript, the view, the
-WebAssembly gzip-compressed in a base64 data address (the page fetches it
-and unpacks it with the browser's DecompressionStream), and the pictures as data addresses.
+WebAssembly in base64 (a block of text the page's script compiles as the page
+is read), and the pictures as data addresses.
 
     python3 make_page.py TEMPLATE CSS GLUE VIEW WASM ICON HOUSE BANNER OUT"""
 
 import base64
-import gzip
 import sys
 
 template, css, glue, view, wasm, icon, house, banner, out = sys.argv[1:]
@@ -23,11 +22,11 @@ def data(path, kind):
 
 
 with open(wasm, "rb") as f:
-    packed = base64.b64encode(gzip.compress(f.read(), compresslevel=9, mtime=0)).decode("ascii")
+    packed = base64.b64encode(f.read()).decode("ascii")
 page = text(template)
 for key, value in (
     ("@PAGE_CSS@", text(css)),
-    ("@WASM_GZIP_BASE64@", packed),
+    ("@WASM_BASE64@", packed),
     ("@ICON@", data(icon, "image/png")),
     ("@HOUSE@", data(house, "image/png")),
     ("@BANNER@", data(banner, "image/jpeg")),

@@ -5,7 +5,7 @@
 // handler step of its own: the logic decides what a change or a click does.
 'use strict';
 
-/* global createDaxiePage, DAXIE_WASM, DAXIE_PICTURES */
+/* global createDaxiePage, DAXIE_PICTURES */
 
 const Kind = { Panel: 0, Picture: 1, StaticText: 2, DatePicker: 3, TimePicker: 4, Edit: 5, Button: 6, Entry: 7 };
 const Colour = { Default: 0, Blue: 1, White: 2, ButtonFace: 3 };
@@ -208,38 +208,39 @@ class TPicker {
 
 // The widths of texts, measured in a canvas in the fields' font: a field is
 // fitted without laying the page out once for every size tried.
-const measurer = document.createElement('canvas').getContext('2d');
+let measurer = null;  // the canvas's context, made for the first text that needs measuring
 const fieldFrame = { family: '', edges: 0 };  // the fields' font family; their border and padding, both sides
 const MIN_FIELD_SIZE = 8;  // pixels: no text is shown smaller
 
-/** While the WebAssembly is unpacked and compiled, the page's style and the
- *  fonts of its texts are made ready: a field as the window draws them, out
- *  of sight, gives their style once, and the canvas measures the characters
- *  the texts are spelled in, in their font. */
+/** The fields' style, read once as the page is read (the first style of the
+ *  page, which its first frame then has at hand): a field as the window draws
+ *  them, out of sight, gives their font family, border and padding. */
 function prepareFields() {
   const sample = document.createElement('input');
   sample.className = 'edit';
-  sample.value = '零壹贰叁肆伍陆柒捌玖拾佰仟万亿兆元角分整年月日时秒点〇一二三四五六七八九十两负';
-  Object.assign(sample.style, { visibility: 'hidden', fontSize: '13px' });
+  sample.style.visibility = 'hidden';
   document.getElementById('FrmMain').append(sample);
   const style = getComputedStyle(sample);
   fieldFrame.family = style.fontFamily;
   fieldFrame.edges = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
     .reduce((sum, side) => sum + parseFloat(style[side]), 0);
   sample.remove();
-  measurer.font = `13px ${fieldFrame.family}`;
-  measurer.measureText(sample.value);
 }
 
 /** The largest size from the field's own (its layout size) down to
  *  MIN_FIELD_SIZE at which Text fits inside the field's border and padding,
  *  with a pixel to spare for the rounding of the layout's widths; the least
  *  when none does. Its width is the layout's, border and padding inside it
- *  (box-sizing: border-box). */
+ *  (box-sizing: border-box). No character of the texts a field shows is wider
+ *  than an em of its font (a Chinese character is one em wide, a digit, a
+ *  letter or a sign less; a bold one is given a tenth more): a text whose
+ *  characters fit as that many ems fits at the field's own size unmeasured. */
 function fittingSize(field, text) {
   const room = parseFloat(field.style.width) - fieldFrame.edges - 1;
   const weight = field.style.fontWeight || 'normal';
   let size = Number(field.dataset.fontHeight);
+  if (text.length * size * (weight === 'normal' ? 1 : 1.1) <= room) return size;
+  measurer = measurer || document.createElement('canvas').getContext('2d');
   for (; size > MIN_FIELD_SIZE; size -= 1) {
     measurer.font = `${weight} ${size}px ${fieldFrame.family}`;
     if (measurer.measureText(text).width <= room) break;
@@ -421,11 +422,14 @@ document.getElementById('MessageBoxOk').addEventListener('click', () => document
 createDaxiePage({
   view,
   instantiateWasm(imports, done) {
-    // Compiled as it is unpacked (DAXIE_WASM: the unpacking response).
-    DAXIE_WASM.then((response) => (WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.arrayBuffer().then((buffer) => WebAssembly.instantiate(buffer, imports))))
-      .then((result) => done(result.instance, result.module));
+    // Compiled and instantiated at once, while the page is read: the window
+    // is built before the browser draws anything, so that its first frame
+    // already shows the texts. (The module is small enough for a
+    // synchronous compilation, which compiles each function on its first call.)
+    const text = document.getElementById('DaxieWasm').textContent;
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const wasm = new WebAssembly.Module(bytes);
+    done(new WebAssembly.Instance(wasm, imports), wasm);
     return {};
   },
 }).then((module) => {

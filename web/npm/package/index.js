@@ -93,6 +93,17 @@ const utf8 = new TextEncoder();
 /** A UTF-16 unit with no partner: no character, and no UTF-8 holds it. */
 const LONE_SURROGATE = /\p{Cs}/u;
 
+/** Whether this is node, whose Buffer turns UTF-16 into a string fastest. */
+const inNode = typeof process === 'object' && process !== null && typeof process.versions === 'object' &&
+  process.versions !== null && typeof process.versions.node === 'string' && typeof Buffer === 'function';
+
+/** The units of batch answers decoded into one string at most (below V8's large-object size). */
+const DECODED_BITS = 15;
+const DECODED = 1 << DECODED_BITS;
+
+/** The length CnLengths gives a value that a batch leaves to its single call. */
+const LEFT_OUT = -0x80000000;
+
 /** The ReadError for the first lone surrogate of text, as the Python package names it: at
  *  its character, by its code point (TextEncoder would make it U+FFFD, a character it is not). */
 function loneSurrogate(text) {
@@ -179,6 +190,36 @@ function plainWhole(figure) {
   return negative ? -value : value;
 }
 
+/** The amount in fen of a figure of 1 to 13 ASCII digits after an optional '-',
+ *  with no '.' or a '.' and one or two decimals (exact in a double, and read as
+ *  the converter reads it: -0.50 is 负伍角, -0 is 零元整); NaN for any other
+ *  figure, which the converter reads itself. */
+function plainFen(figure) {
+  const negative = figure.charCodeAt(0) === 45;
+  const n = figure.length;
+  let i = negative ? 1 : 0;
+  const first = i;
+  let yuan = 0;
+  for (; i < n; i += 1) {
+    const digit = figure.charCodeAt(i) - 48;
+    if (digit < 0 || digit > 9) break;
+    yuan = yuan * 10 + digit;
+  }
+  if (i === first || i - first > 13) return NaN;
+  let fen = yuan * 100;
+  if (i < n) {
+    const tenths = figure.charCodeAt(i + 1) - 48;
+    if (figure.charCodeAt(i) !== 46 || n - i > 3 || !(tenths >= 0 && tenths <= 9)) return NaN;
+    fen += tenths * 10;
+    if (n - i === 3) {
+      const hundredths = figure.charCodeAt(i + 2) - 48;
+      if (!(hundredths >= 0 && hundredths <= 9)) return NaN;
+      fen += hundredths;
+    }
+  }
+  return negative ? -fen : fen;
+}
+
 /** The calls of the WebAssembly module over its in and out buffers: a value is
  *  written into CnIn as UTF-8, one function runs, the answer is read from CnOut
  *  in UTF-16. A spelling call gives the text, or throws as answer() does. */
@@ -186,8 +227,41 @@ function calls(module) {
   const inAt = module._cn_in();
   const outAt = module._cn_out() >> 1;  // in UTF-16 units
   const lengthsAt = module._cn_lengths() >> 2;
+  const valuesAt = module._cn_values() >> 3;
   const inSize = module._cn_in_size();
   const batchSize = module._cn_batch_size();
+  const { _cn_whole: cnWhole, _cn_fen: cnFen, _cn_number: cnNumber, _cn_amount: cnAmount } = module;
+  // The module's views of its memory, taken again once it has grown (which
+  // empties the old ones).
+  let heap16 = module.HEAPU16;
+  const units16 = () => (heap16.length !== 0 ? heap16 : (heap16 = module.HEAPU16));
+  // Many answers at once become one string: in node through a Buffer over the
+  // memory (a copy, several times faster than TextDecoder), elsewhere through a
+  // TextDecoder.
+  const decoder = new TextDecoder('utf-16le');
+  let bytes = inNode ? Buffer.from(module.HEAPU8.buffer) : null;
+  const decode = inNode
+    ? (from, to) => (bytes.length !== 0 ? bytes : (bytes = Buffer.from(module.HEAPU8.buffer))).toString('utf16le', 2 * from, 2 * to)
+    : (from, to) => decoder.decode(units16().subarray(from, to));
+  /** CnOut's Total units of batch answers, decoded at once (a single call
+   *  that spells a value the batch left out writes over CnOut), in pieces of
+   *  DECODED units, which V8 still makes as ordinary strings (a longer one goes
+   *  into its large-object space, at several times the cost a unit). */
+  function decoded(total) {
+    const pieces = [];
+    for (let at = 0; at < total; at += DECODED) pieces.push(decode(outAt + at, outAt + Math.min(total, at + DECODED)));
+    return pieces;
+  }
+  /** The units [From, To) of the answers in Pieces: a slice of one piece, or
+   *  slices of two or more joined. */
+  function answerUnits(pieces, from, to) {
+    const k = from >>> DECODED_BITS;
+    const base = k << DECODED_BITS;
+    if (to - base <= DECODED) return pieces[k].slice(from - base, to - base);
+    let text = pieces[k].slice(from - base);
+    for (let j = k + 1, at = base + DECODED; at < to; j += 1, at += DECODED) text += pieces[j].slice(0, to - at);
+    return text;
+  }
 
   /** Writes text at CnIn + at; the number of bytes. ASCII, the common case, byte by byte. */
   function put(text, at) {
@@ -208,7 +282,7 @@ function calls(module) {
   }
 
   /** The answer of the given length in CnOut. */
-  const take = (length) => units(module.HEAPU16, outAt, length);
+  const take = (length) => units(units16(), outAt, length);
   /** A spelling call's answer: its text when length >= 0, else read apart by answer(). */
   const spelled = (length) => (length >= 0 ? take(length) : answer(take(-length)));
 
@@ -219,7 +293,6 @@ function calls(module) {
    *  a value that throws gives instead. */
   function batch(texts, run, each, failed) {
     const out = new Array(texts.length);
-    const decoder = new TextDecoder('utf-16le');
     for (let first = 0; first < texts.length; first += batchSize) {
       const part = texts.slice(first, first + batchSize);
       const joined = part.join('\0') + '\0';
@@ -239,18 +312,18 @@ function calls(module) {
         }
         continue;
       }
-      // One decoding for the whole run, then each answer a slice of it.
-      const all = decoder.decode(module.HEAPU16.subarray(outAt, outAt + total));
-      const lengths = module.HEAPU32;
+      // Each answer a slice of pieces decoded once.
+      const pieces = decoded(total);
+      const lengths = module.HEAP32.slice(lengthsAt, lengthsAt + part.length);
       let at = 0;
       for (let i = 0; i < part.length; i += 1) {
-        const length = lengths[lengthsAt + i] | 0;
+        const length = lengths[i];
         if (length >= 0) {
-          out[first + i] = all.slice(at, at + length);
+          out[first + i] = answerUnits(pieces, at, at + length);
           at += length;
         } else {
           try {
-            out[first + i] = answer(all.slice(at, at - length));
+            out[first + i] = answer(answerUnits(pieces, at, at - length));
           } catch (error) {
             out[first + i] = failed(error, first + i);
           }
@@ -261,23 +334,73 @@ function calls(module) {
     return out;
   }
 
+  /** Every value of list through Run(count), in runs of at most batchSize
+   *  values, for figures that Read (plainWhole, plainFen) reads into CnValues;
+   *  a value it does not read (NaN) goes through Single(value), the single
+   *  call, in its turn. Gives the answers as the single call would, Failed(error,
+   *  index) deciding what a value that throws gives instead. */
+  function quick(list, read, run, single, failed) {
+    const out = new Array(list.length);
+    for (let first = 0; first < list.length; first += batchSize) {
+      const count = Math.min(batchSize, list.length - first);
+      const values = module.HEAPF64;
+      for (let i = 0; i < count; i += 1) {
+        const v = list[first + i];
+        values[valuesAt + i] = typeof v === 'string' ? read(v) : NaN;
+      }
+      const total = run(count);
+      const pieces = decoded(total);
+      // A copy: a single call below may grow the memory, which empties its views.
+      const lengths = total >= 0 ? module.HEAP32.slice(lengthsAt, lengthsAt + count) : new Int32Array(count).fill(LEFT_OUT);
+      let at = 0;
+      for (let i = 0; i < count; i += 1) {
+        const length = lengths[i];
+        if (length >= 0) {
+          out[first + i] = answerUnits(pieces, at, at + length);
+          at += length;
+          continue;
+        }
+        try {
+          if (length === LEFT_OUT) {
+            out[first + i] = single(list[first + i]);
+          } else {
+            const start = at;
+            at -= length;
+            out[first + i] = answer(answerUnits(pieces, start, at));
+          }
+        } catch (error) {
+          out[first + i] = failed(error, first + i);
+        }
+      }
+    }
+    return out;
+  }
+
+  const number = (figure, flags) => {
+    const value = plainWhole(figure);
+    return spelled(value === value ? cnWhole(value, flags) : cnNumber(put(figure, 0), flags));
+  };
+  const amount = (figure, flags) => {
+    const fen = (flags & 4) === 0 ? plainFen(figure) : NaN;
+    return spelled(fen === fen ? cnFen(fen, flags) : cnAmount(put(figure, 0), flags));
+  };
   return {
-    number: (figure, flags) => {
-      const value = plainWhole(figure);
-      return spelled(value === value ? module._cn_whole(value, flags) : module._cn_number(put(figure, 0), flags));
-    },
+    number,
+    /** The whole numbers of list, each as number(figure(value), flags) gives it. */
+    wholes: (list, flags, failed) =>
+      quick(list, plainWhole, (count) => module._cn_wholes(count, flags), (v) => number(figure(v, 'numbers'), flags), failed),
+    /** The amounts of list, each as amount(figure(value), flags) gives it. */
+    fens: (list, flags, failed) =>
+      quick(list, (flags & 4) === 0 ? plainFen : () => NaN, (count) => module._cn_fens(count, flags),
+        (v) => amount(figure(v, 'amounts'), flags), failed),
     digits: (value, flags) => spelled(module._cn_digits(put(value, 0), flags)),
     date: (figure, bank, year, flags) => spelled(module._cn_date(put(figure, 0), bank ? 1 : 0, year, flags)),
     time: (figure, style2, flags) => spelled(module._cn_time(put(figure, 0), style2 ? 1 : 0, flags)),
-    amount: (figure, flags) => spelled(module._cn_amount(put(figure, 0), flags)),
-    numbers: (figures, flags, each, failed) =>
-      batch(figures, (length, count) => module._cn_numbers(length, count, flags), each, failed),
+    amount,
     dates: (figures, bank, year, flags, each, failed) =>
       batch(figures, (length, count) => module._cn_dates(length, count, bank ? 1 : 0, year, flags), each, failed),
     times: (figures, style2, flags, each, failed) =>
       batch(figures, (length, count) => module._cn_times(length, count, style2 ? 1 : 0, flags), each, failed),
-    amounts: (figures, flags, each, failed) =>
-      batch(figures, (length, count) => module._cn_amounts(length, count, flags), each, failed),
     read: (value, as, traditional) => {
       const length = put(value, 0);
       return take(module._cn_read(length, put(as, length), traditional ? 1 : 0));
@@ -440,8 +563,7 @@ function api(module) {
     numbers(values, opts) {
       const [rest, failed] = batchOptions(opts, ['liang', 'shortTens', 'script', 'case'], 'numbers');
       const flags = numberFlags(rest, 'numbers');
-      const run = (texts, fail) => cn.numbers(texts, flags, (v) => cn.number(v, flags), fail);
-      return many(values, 'numbers', figure, run, failed);
+      return cn.wholes(listOf(values, 'numbers'), flags, failed);
     },
     /** Many dates at once, each as date() writes it. */
     dates(values, opts) {
@@ -470,8 +592,7 @@ function api(module) {
           return failed(e, index);
         }
       } : failed;
-      const run = (texts, fail) => cn.amounts(texts, flags, (v) => cn.amount(v, flags), fail);
-      return many(values, 'amounts', figure, run, fails);
+      return cn.fens(listOf(values, 'amounts'), flags, fails);
     },
     /** Reads a text back: { kind, value, caution }; value a BigInt (number), or the
      *  figure text '10.00', '2012-10-28', '12:30:45'. A text that reads with a caution

@@ -262,6 +262,33 @@ test('a batch call gives for every value what its single call gives, errors incl
   }
 });
 
+test('the figures the package reads itself read as the converter reads them', async () => {
+  const cn = await load();
+  // A blank in front is no part of a figure, but takes it past the package's
+  // own reading of plain figures to the converter's: both must agree, on the
+  // text or on the error.
+  const edges = ['-0', '-0.0', '-0.00', '-0.5', '0.05', '007', '-007.10', '1.', '.5', '-', '-.5', '1.5.', '1..5', '1.x',
+    '1.-5', '1-', '--1', '9999999999999.99', '99999999999999.99', '999999999999999', '1000000000000000', '9007199254740993',
+    '1.2.', '0.', '12a', '1e3', '0x10', 'Infinity', ' ', '１', '1/2', '1:2', '1;2'];
+  for (const [one, optionSets] of [['number', [undefined, { liang: true, shortTens: true }]],
+    ['amount', [undefined, { guarded: true }, { round: true }]]]) {
+    const values = [...edges, ...sample(one).filter((v) => typeof v === 'string')];
+    for (const opts of optionSets) {
+      for (const v of values) {
+        const plain = single(() => cn[one](v, opts));
+        const read = single(() => cn[one](` ${v}`, opts));
+        const what = `${one} ${JSON.stringify(opts)} '${v}'`;
+        if (!(plain instanceof Error)) {
+          assert.equal(plain, read, what);
+          continue;
+        }
+        assert.ok(read instanceof Error, what);
+        assert.deepEqual([read.constructor, read.reason], [plain.constructor, plain.reason], what);
+      }
+    }
+  }
+});
+
 test('a batch takes any iterable, and refuses anything else', async () => {
   const cn = await load();
   function* figures() {
@@ -274,6 +301,15 @@ test('a batch takes any iterable, and refuses anything else', async () => {
   for (const bad of ['2012-10-28', 12, null, undefined, { length: 1 }]) assert.throws(() => cn.dates(bad), TypeError);
   assert.throws(() => cn.times(['12:00'], { onError: 'skip' }), /unknown onError 'skip'/);
   assert.throws(() => cn.amounts(['1'], { round: 'yes' }), TypeError);
+  // A hole in an array is no figure, as undefined is none; a typed array is an iterable of its numbers.
+  // eslint-disable-next-line no-sparse-arrays
+  assert.deepEqual(cn.amounts(['1', , '2'], { onError: 'empty' }), ['壹元整', '', '贰元整']);
+  // eslint-disable-next-line no-sparse-arrays
+  assert.equal(thrown(() => cn.numbers(['1', , '2'])).index, 1);
+  assert.deepEqual(cn.numbers(new BigInt64Array([5n, -3n])), ['伍', '负叁']);
+  // A value the batch leaves to its single call, before the others: their answers stay theirs.
+  assert.deepEqual(cn.numbers([1n, '-0', 2n, '3', '1'.repeat(16)]), [1n, '-0', 2n, '3', '1'.repeat(16)].map((v) => cn.number(v)));
+  assert.deepEqual(cn.amounts([1n, '-0.5', ' 2', '3']), ['壹元整', '负伍角整', '贰元整', '叁元整']);
   // Long values go one by one, with the same answers.
   const long = '1'.repeat(400000);
   assert.deepEqual(cn.numbers(['1', long, '2'], { onError: 'empty' }), ['壹', '', '贰']);
