@@ -12,8 +12,9 @@
 // Most texts read are exactly what the converter writes. For those a quick
 // pass over the UTF-8 bytes takes the digits and units at face value, then
 // has the converter spell that value again (with 两 and ShortTens where the
-// text has them; a spelling costs less than the reading) and holds the text
-// to it byte for byte. A text that matches to the last byte is its value: the
+// text has them; a spelling costs less than the reading), or takes the
+// spelling of a part below 100 or of a year from a table the converter made,
+// and holds the text to it byte for byte. A text that matches to the last byte is its value: the
 // full reading gives every spelling back its value (the round-trip tests hold
 // it to that), so the quick pass can only agree with it. Any other text, and
 // the spellings the full reading cautions about (a 兆 without its 万亿 group),
