@@ -356,11 +356,12 @@ bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t&
     // time, with 两 in place of the 贰 of 2000 … 2999.
     const cndigits_internal::TGroupSpelling Spelling = cndigits_internal::GroupSpelling(static_cast<unsigned>(Value));
     const auto* const Bytes = reinterpret_cast<const unsigned char*>(Spelling.Bytes);
+    if (Spelling.Length != Given) return false;  // so at most seven characters (a year may be longer at face value)
     const std::uint64_t Liang = Value - 2000 < 1000 ? 0xFF'FFFFu : 0;
     const auto& Mask = kSpellingMasks[Given / 3];
     const std::uint64_t First = (Word(Bytes) & ~Liang) | (Utf8Of(u'两') & Liang);
-    if (Spelling.Length != Given || (((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
-                                     ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
+    if ((((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
+         ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
       return false;
   } else {
     char Spelled[TCnDigits::CnMaxUtf8Bytes];
