@@ -11,11 +11,21 @@
 // A cndigits call includes its crossing into WebAssembly and back, the
 // strings converted both ways.
 //
+// Two floors under the batch calls, in plain JavaScript, show what no batch
+// call can go below: making the answer strings alone (given their UTF-16
+// units one after another in memory, as a batch call has them once spelled,
+// made in the cheapest way measured: a Buffer decoding of at most 32,768
+// units at a time, each answer a slice of it), and reading the whole numbers'
+// figures alone into doubles. Spelling adds to both.
+//
 //   bash bench/npm_call_bench.sh   (installs the peers into build/npm-peers, runs this)
 //
 // Rounds are interleaved (each round times every contender once, in turn);
 // each line gives the median nanoseconds a value over the rounds, and each
 // ratio the median of the rounds' own ratios with their least and greatest.
+// A contender's timed pass follows an untimed one of its own: the collection
+// of the garbage the contender before it left (nzh leaves the most) and the
+// caches it filled fall on that pass, not on whichever call was timed next.
 
 const path = require('node:path');
 
@@ -57,6 +67,52 @@ function clockTimes(count, seed) {
     out.push(`${two(Math.floor(s / 3600))}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`);
   }
   return out;
+}
+
+/** A pass that makes the strings of Answers, as described above. */
+function stringsOnly(answers) {
+  const lengths = Int32Array.from(answers, (a) => a.length);
+  const total = lengths.reduce((a, b) => a + b, 0);
+  const bytes = Buffer.alloc(2 * total);
+  let at = 0;
+  for (const a of answers) at += bytes.write(a, 2 * at, 'utf16le') / 2;
+  return () => {
+    const out = new Array(lengths.length);
+    let piece = '';
+    let pieceAt = 0;
+    let from = 0;
+    for (let i = 0; i < lengths.length; i += 1) {
+      const to = from + lengths[i];
+      if (to > pieceAt + piece.length) {
+        pieceAt = from;
+        piece = bytes.toString('utf16le', 2 * from, 2 * Math.min(total, Math.max(to, from + 32768)));
+      }
+      out[i] = piece.slice(from - pieceAt, to - pieceAt);
+      from = to;
+    }
+    return out.length;
+  };
+}
+
+/** A pass that reads the figures (digits, an optional '-', a '.' passed over:
+ *  an amount of two decimals in fen) into doubles. */
+function figuresOnly(figures) {
+  const values = new Float64Array(figures.length);
+  return () => {
+    for (let i = 0; i < figures.length; i += 1) {
+      const f = figures[i];
+      const negative = f.charCodeAt(0) === 45;
+      let value = 0;
+      for (let k = negative ? 1 : 0; k < f.length; k += 1) {
+        const digit = f.charCodeAt(k) - 48;
+        if (digit === -2) continue;  // '.'
+        if (digit < 0 || digit > 9) return -1;
+        value = value * 10 + digit;
+      }
+      values[i] = negative ? -value : value;
+    }
+    return values.length;
+  };
 }
 
 let sink = 0;
@@ -115,11 +171,20 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     'cndigits time': [each(times, (v) => cn.time(v)), times.length],
     'cndigits times (batch)': [batch(times, (a) => cn.times(a)), times.length],
     'n2words time (3 parts)': [each(times, n2Time), times.length],
+    'floor: amounts strings': [stringsOnly(cn.amounts(amounts)), amounts.length],
+    'floor: amounts figures': [figuresOnly(amounts), amounts.length],
+    'floor: numbers strings': [stringsOnly(cn.numbers(numbers)), numbers.length],
+    'floor: numbers figures': [figuresOnly(numbers), numbers.length],
+    'floor: dates strings': [stringsOnly(cn.dates(dates)), dates.length],
+    'floor: times strings': [stringsOnly(cn.times(times)), times.length],
   };
   const ns = Object.fromEntries(Object.keys(contenders).map((k) => [k, []]));
   for (const [run, count] of Object.values(contenders)) for (let w = 0; w < 3; w += 1) once(run, count);  // warm up
   for (let r = 0; r < rounds; r += 1) {
-    for (const [name, [run, count]] of Object.entries(contenders)) ns[name].push(once(run, count));
+    for (const [name, [run, count]] of Object.entries(contenders)) {
+      sink += run();
+      ns[name].push(once(run, count));
+    }
   }
   for (const [name, times] of Object.entries(ns)) console.log(`${name.padEnd(28)} ${median(times).toFixed(0).padStart(6)} ns a value`);
   const ratio = (peer, ours) => ns[peer].map((p, i) => p / ns[ours][i]);
@@ -137,5 +202,20 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     ['time per call, against n2words', 'n2words time (3 parts)', 'cndigits time'],
   ];
   for (const [label, peer, ours] of lines) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  console.log('floors under the batch calls, peer\'s time / the floor\'s (a batch call at 10x needs a floor well above 10x):');
+  const floors = [
+    ['amounts: their strings alone', 'n2words toCurrency', 'floor: amounts strings'],
+    ['amounts: their figures read alone', 'n2words toCurrency', 'floor: amounts figures'],
+    ['numbers: their strings alone', 'n2words toCardinal', 'floor: numbers strings'],
+    ['numbers: their figures read alone', 'n2words toCardinal', 'floor: numbers figures'],
+    ['dates: their strings alone', 'n2words date (3 parts)', 'floor: dates strings'],
+    ['times: their strings alone', 'n2words time (3 parts)', 'floor: times strings'],
+  ];
+  for (const [label, peer, ours] of floors) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  // Both floors of a kind at once: no batch of it, spelling or not, goes below their sum.
+  for (const [kind, peer] of [['amounts', 'n2words toCurrency'], ['numbers', 'n2words toCardinal']]) {
+    const both = ns[peer].map((p, i) => p / (ns[`floor: ${kind} strings`][i] + ns[`floor: ${kind} figures`][i]));
+    console.log(`  ${`${kind}: strings and figures alone`.padEnd(36)} ${spread(both)}`);
+  }
   console.log(`(${sink % 7})`);
 })();

@@ -1,7 +1,9 @@
 """The Python package cndigits per call against a pure-Python speller of the
 same rules (python/tests/speller.py, the tests' oracle), and its batch calls
 against a loop of the single call, in the same process and on the same
-values: amounts (Decimal in, text out), whole numbers, dates and times.
+values: amounts (Decimal in, text out), whole numbers, dates and times. With
+pandas and numpy at hand, amounts() also takes the Decimals as a pandas Series
+and as a numpy object array, against the same loop over the list.
 
     python3 bench/python_call_bench.py [ROUNDS]   (with cndigits installed: scripts/test-python.sh)
 
@@ -18,6 +20,12 @@ import time
 from decimal import Decimal
 
 import cndigits
+
+try:
+    import numpy
+    import pandas
+except ImportError:
+    numpy = pandas = None
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "python" / "tests"))
 import speller  # noqa: E402
@@ -49,6 +57,11 @@ contenders = {
     "cndigits.time(time) loop": (lambda: [cndigits.time(v) for v in clocks], len(clocks)),
     "cndigits.times(time list)": (lambda: cndigits.times(clocks), len(clocks)),
 }
+if pandas is not None:
+    series, array = pandas.Series(amounts, dtype=object), numpy.array(amounts, dtype=object)
+    assert cndigits.amounts(series) == cndigits.amounts(array) == cndigits.amounts(amounts)
+    contenders["cndigits.amounts(Decimal Series)"] = (lambda: cndigits.amounts(series), len(amounts))
+    contenders["cndigits.amounts(Decimal ndarray)"] = (lambda: cndigits.amounts(array), len(amounts))
 ns = {name: [] for name in contenders}
 for run, _ in contenders.values():
     run()  # warm up
@@ -68,6 +81,9 @@ def ratio(slow, fast):
 
 print(f"\nper-round ratios (medians of {rounds} interleaved rounds, range):")
 print(f"  amounts(Decimal list) against a loop of amount()  {ratio('cndigits.amount(Decimal) loop', 'cndigits.amounts(Decimal list)')}")
+if pandas is not None:
+    print(f"  amounts(pandas Series) against a loop of amount() {ratio('cndigits.amount(Decimal) loop', 'cndigits.amounts(Decimal Series)')}")
+    print(f"  amounts(numpy array) against a loop of amount()   {ratio('cndigits.amount(Decimal) loop', 'cndigits.amounts(Decimal ndarray)')}")
 print(f"  amounts(str list) against a loop of amount()      {ratio('cndigits.amount(str) loop', 'cndigits.amounts(str list)')}")
 print(f"  numbers(int list) against a loop of number()      {ratio('cndigits.number(int) loop', 'cndigits.numbers(int list)')}")
 print(f"  dates(date list) against a loop of date()         {ratio('cndigits.date(date) loop', 'cndigits.dates(date list)')}")

@@ -1,5 +1,6 @@
 #include "UCnBindings.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -127,25 +128,44 @@ std::optional<std::int64_t> PlainDigits(std::string_view Figure) {
 }
 
 /// The amount of a figure of 1 to 14 ASCII digits after an optional '-',
-/// with no decimals or '.' and one or two, read in one pass; nothing for any
+/// with no decimals or '.' and one to four, any third and fourth a zero
+/// (1706.10, and 1706.1000 as four-place columns and Decimal.scaleb give
+/// it), read in one pass with no jump but the loop's end; nothing for any
 /// other figure. Such an amount is its own strict form, always within
 /// Currency, and has no fraction of a fen.
 std::optional<Currency> PlainAmount(std::string_view Figure) {
-  const std::size_t Point = Figure.find('.');
-  const std::string_view Whole = Figure.substr(0, Point);
-  const std::string_view Fraction = Point == std::string_view::npos ? std::string_view() : Figure.substr(Point + 1);
-  if (Whole.size() > 15 || (Point != std::string_view::npos && (Fraction.empty() || Fraction.size() > 2)))
-    return std::nullopt;
-  const auto Yuan = PlainDigits(Whole);  // 14 digits at most after a '-'
-  if (!Yuan || Whole.size() - (Whole.front() == '-' ? 1 : 0) > 14) return std::nullopt;
-  std::int64_t Fen = 0;
-  for (const char C : Fraction) {
-    if (C < '0' || C > '9') return std::nullopt;
-    Fen = Fen * 10 + (C - '0');
+  const bool Negative = !Figure.empty() && Figure.front() == '-';
+  const std::string_view Text = Figure.substr(Negative ? 1 : 0);
+  if (Text.empty() || Text.size() > 14 + 1 + 4) return std::nullopt;
+  // The point is read as a 0: Digits is then Whole * 10^(Places + 1) + Fraction,
+  // taken apart after the loop, whose one chain is the multiplication by 10.
+  std::uint64_t Digits = 0;  // at most 19 digits: no overflow
+  std::size_t Point = Text.size(), Points = 0;
+  unsigned Bad = 0;
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const unsigned Digit = static_cast<unsigned char>(Text[I]) - unsigned{'0'};
+    const bool IsPoint = Text[I] == '.';
+    Bad |= static_cast<unsigned>(Digit > 9 && !IsPoint);
+    Points += IsPoint;
+    Point = IsPoint ? I : Point;
+    Digits = Digits * 10 + (Digit & 0xFu & (0u - static_cast<unsigned>(!IsPoint)));
   }
-  if (Fraction.size() == 1) Fen *= 10;
-  const std::int64_t Magnitude = (*Yuan < 0 ? -*Yuan : *Yuan) * 10'000 + Fen * 100;
-  return Currency::FromScaled(Whole.front() == '-' ? -Magnitude : Magnitude);
+  const std::size_t Places = Points == 0 ? 0 : Text.size() - Point - 1;
+  if (Bad != 0 || Points > 1 || Point == 0 || Point > 14 || (Points == 1 && Places == 0) || Places > 4)
+    return std::nullopt;
+  // In ten-thousandths. Each number of places has its own constant divisor
+  // (a multiplication), and the branch between them is the one a column keeps.
+  const auto Split = [Digits](std::uint64_t Divisor, std::uint64_t Scale) {
+    return Digits / Divisor * 10'000 + Digits % Divisor * Scale;
+  };
+  const std::uint64_t Scaled = Places == 0   ? Digits * 10'000
+                               : Places == 1 ? Split(100, 1'000)
+                               : Places == 2 ? Split(1'000, 100)
+                               : Places == 3 ? Split(10'000, 10)
+                                             : Split(100'000, 1);
+  if (Scaled % 100 != 0) return std::nullopt;                // a fraction of a fen: the full reading's caution
+  const auto Magnitude = static_cast<std::int64_t>(Scaled);  // below 10^18
+  return Currency::FromScaled(Negative ? -Magnitude : Magnitude);
 }
 
 }  // namespace

@@ -15,11 +15,16 @@
 // pybind11's own header for the datetime C API (PyDateTime_IMPORT and the field macros).
 #include <datetime.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "UCnBindings.h"
@@ -94,40 +99,74 @@ TCnOptions Options(int Forms) {
           (Forms & 2) != 0 ? TCnCase::Lower : TCnCase::Upper};
 }
 
-/// A spelled text (UTF-8) as a new str. Its characters, all of U+0800..U+FFFF
-/// in three bytes each, are written straight into a two-byte str, which is
-/// then the str's canonical form; any other text is decoded as UTF-8.
-PyObject* SpelledStr(std::string_view Text) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Text.data());
+/// Most characters a spelled text has: CnMaxUtf8Bytes of three-byte characters.
+constexpr std::size_t kMaxUnits = TCnDigits::CnMaxUtf8Bytes / 3;
+
+/// Text (UTF-8) written into Units as UTF-16 when every character is one of
+/// U+1000..U+CFFF or U+E000..U+FFFF in three bytes, as the converter's are
+/// (the CJK characters and their units): such a text is the canonical form
+/// of a two-byte str. False (and Units garbage) for any other text, which is
+/// then decoded in full. The characters are checked all together, so that
+/// the loop has no jump but its end.
+bool ToUcs2(std::string_view Text, Py_UCS2* Units) {
+  const char* P = Text.data();
   const std::size_t Count = Text.size() / 3;
-  bool ThreeBytes = Text.size() % 3 == 0 && Count > 0;
-  for (std::size_t I = 0; ThreeBytes && I < Text.size(); I += 3)
-    ThreeBytes = (P[I] & 0xF0) == 0xE0 && (P[I + 1] & 0xC0) == 0x80 && (P[I + 2] & 0xC0) == 0x80 && P[I] != 0xED &&
-                 (P[I] != 0xE0 || P[I + 1] >= 0xA0);  // no surrogate, no overlong form
-  if (!ThreeBytes) return PyUnicode_DecodeUTF8(Text.data(), static_cast<Py_ssize_t>(Text.size()), "strict");
+  if (Text.size() % 3 != 0 || Count == 0) return false;
+  std::uint32_t Bad = 0;
+  // W: a character's bytes, the first lowest: 1110xxxx 10xxxxxx 10xxxxxx, its
+  // first four bits neither 0 (U+0FFF and below, overlong forms) nor D (U+D000
+  // up, the surrogates); a fourth byte above them is not looked at.
+  const auto Put = [&Bad](std::uint32_t W) {
+    Bad |= ((W & 0xC0C0F0u) ^ 0x8080E0u) | (0x2001u >> (W & 0x0Fu) & 1u);
+    return static_cast<Py_UCS2>((W & 0x0Fu) << 12 | (W >> 2 & 0x0FC0u) | (W >> 16 & 0x3Fu));
+  };
+  const auto Bytes = [](const char* C) {  // a character's three bytes alone
+    const auto* U = reinterpret_cast<const unsigned char*>(C);
+    return U[0] | std::uint32_t{U[1]} << 8 | std::uint32_t{U[2]} << 16;
+  };
+  std::size_t I = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; I + 1 < Count; ++I) {  // all but the last, four bytes at a time
+      std::uint32_t W;
+      std::memcpy(&W, P + 3 * I, sizeof W);
+      Units[I] = Put(W);
+    }
+  }
+  for (; I < Count; ++I) Units[I] = Put(Bytes(P + 3 * I));
+  return Bad == 0;
+}
+
+/// A two-byte str of Count units.
+PyObject* Ucs2Str(const Py_UCS2* Units, std::size_t Count) {
   PyObject* S = PyUnicode_New(static_cast<Py_ssize_t>(Count), 0xFFFF);
-  if (S == nullptr) return nullptr;
-  Py_UCS2* Units = PyUnicode_2BYTE_DATA(S);
-  for (std::size_t I = 0; I < Count; ++I, P += 3)
-    Units[I] = static_cast<Py_UCS2>((P[0] & 0x0Fu) << 12 | (P[1] & 0x3Fu) << 6 | (P[2] & 0x3Fu));
+  if (S != nullptr) std::memcpy(PyUnicode_2BYTE_DATA(S), Units, Count * sizeof(Py_UCS2));
   return S;
+}
+
+/// A spelled text (UTF-8) as a new str: made directly from its characters
+/// (see ToUcs2), any other text decoded as UTF-8.
+PyObject* SpelledStr(std::string_view Text) {
+  Py_UCS2 Units[kMaxUnits];
+  if (Text.size() <= TCnDigits::CnMaxUtf8Bytes && ToUcs2(Text, Units)) return Ucs2Str(Units, Text.size() / 3);
+  return PyUnicode_DecodeUTF8(Text.data(), static_cast<Py_ssize_t>(Text.size()), "strict");
 }
 
 /// What a batch makes of one value before it is spelled.
 enum class TCnBatchKind { Number, Amount, Date, Time };
 
-/// The figure of Item when the batch makes it itself, as the single call
-/// would: false for a value that goes through the package's own function.
-/// Decimal is the decimal.Decimal type; Seconds the time call's option. A str
-/// with a lone surrogate gives Fault, (position, reason), as the single call.
-bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figure,
+/// Appends the figure of Item to Figures when the batch makes it itself, as
+/// the single call would: false for a value that goes through the package's
+/// own function. Decimal is the decimal.Decimal type; Seconds the time call's
+/// option. A str with a lone surrogate gives Fault, (position, reason), as the
+/// single call.
+bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figures,
                py::object& Fault) {
   char Text[32];
-  const auto Utf8 = [&Figure, &Fault](PyObject* S) {
+  const auto Utf8 = [&Figures, &Fault](PyObject* S) {
     Py_ssize_t Size = 0;
     const char* Bytes = S == nullptr ? nullptr : PyUnicode_AsUTF8AndSize(S, &Size);
     if (Bytes != nullptr) {
-      Figure.assign(Bytes, static_cast<std::size_t>(Size));
+      Figures.append(Bytes, static_cast<std::size_t>(Size));
       return true;
     }
     if (S == nullptr) return false;
@@ -135,7 +174,7 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
     PyErr_Clear();
     const TUtf8 Given(py::reinterpret_borrow<py::str>(S));
     if (Given.Ok()) {
-      Figure.assign(Given.View());
+      Figures.append(Given.View());
     } else {
       Fault = Given.Fault();
     }
@@ -157,7 +196,7 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       if (!PyDate_Check(Item)) return false;  // a datetime too: its calendar date
       std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", PyDateTime_GET_YEAR(Item), PyDateTime_GET_MONTH(Item),
                     PyDateTime_GET_DAY(Item));
-      Figure = Text;
+      Figures += Text;
       return true;
     case TCnBatchKind::Time: {
       int Hour = 0, Minute = 0, Second = 0;
@@ -175,12 +214,16 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       } else {
         std::snprintf(Text, sizeof Text, "%02d:%02d", Hour, Minute);
       }
-      Figure = Text;
+      Figures += Text;
       return true;
     }
   }
   return false;
 }
+
+/// Values a batch takes at a time: their figures made, then spelled with the
+/// GIL released, then made str objects, all within the caches.
+constexpr std::size_t kChunk = 256;
 
 /// Spells every value of Values (any iterable) as its single call: a list of
 /// the texts when every one is plain; otherwise (list, indexes) where indexes
@@ -200,77 +243,104 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
   if (!Items) throw py::error_already_set();
   const auto Count = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(Items.ptr()));
   PyObject** const Item = PySequence_Fast_ITEMS(Items.ptr());
-  std::vector<std::string> Figures(Count);
-  std::vector<py::object> Failed(Count);  // the exception of a figure not made, or a str's fault
-  for (std::size_t I = 0; I < Count; ++I) {
-    if (OwnFigure(Kind, Item[I], Decimal.ptr(), Seconds, Figures[I], Failed[I])) continue;
-    try {
-      Figures[I] = py::cast<std::string>(Figure(py::handle(Item[I])));
-    } catch (py::error_already_set& Error) {
-      Failed[I] = Error.value();
-    }
-  }
-  // The plain texts one after the other in Texts; any other answer whole.
-  struct TPlace {
-    std::size_t At = 0, Length = 0;
-    std::optional<TCnReadResult<std::string>> Answer;
-  };
-  std::vector<TPlace> Places(Count);
-  std::string Texts;
-  {
-    const py::gil_scoped_release Released;
-    Texts.reserve(Count * 48);
-    char Buffer[TCnDigits::CnMaxUtf8Bytes];
-    for (std::size_t I = 0; I < Count; ++I) {
-      if (Failed[I]) continue;
-      const int Length = SpellTo(Buffer, Figures[I]);
-      Places[I].At = Texts.size();
-      if (Length >= 0) {
-        Texts.append(Buffer, static_cast<std::size_t>(Length));
-        Places[I].Length = static_cast<std::size_t>(Length);
-        continue;
-      }
-      TCnReadResult<std::string> Answer = Spell(Figures[I]);
-      if (Answer && !Answer.HasCaution()) {
-        Texts += Answer.Value();
-        Places[I].Length = Answer.Value().size();
-      } else {
-        Places[I].Answer = std::move(Answer);
-      }
-    }
-  }
   py::list Out(Count);
   py::list Odd;
-  for (std::size_t I = 0; I < Count; ++I) {
-    TPlace& Place = Places[I];
-    if (!Failed[I] && Place.Answer && Kind == TCnBatchKind::Amount &&
-        Py_TYPE(Item[I]) == reinterpret_cast<PyTypeObject*>(Decimal.ptr())) {
-      try {
-        Place.Answer = Spell(py::cast<std::string>(Figure(py::handle(Item[I]))));
-      } catch (py::error_already_set& Error) {
-        Failed[I] = Error.value();
+  // One chunk at a time: its figures one after the other in Figures, each
+  // ending at FigureEnd; the exception of a figure not made, or a str's fault,
+  // in Failed. Its plain texts one after the other in Units, each ending at
+  // UnitEnd; any other answer, and a plain text not made of the converter's
+  // characters, whole in Answers, by the place in the chunk.
+  std::string Figures;
+  std::size_t FigureEnd[kChunk];
+  py::object Failed[kChunk];
+  std::vector<Py_UCS2> Units(kChunk * kMaxUnits);
+  std::size_t UnitEnd[kChunk];
+  std::vector<std::pair<std::size_t, TCnReadResult<std::string>>> Answers;
+  for (std::size_t Begin = 0; Begin < Count; Begin += kChunk) {
+    const std::size_t Size = std::min(kChunk, Count - Begin);
+    Figures.clear();
+    for (std::size_t J = 0; J < Size; ++J) {
+      PyObject* const Value = Item[Begin + J];
+      if (!OwnFigure(Kind, Value, Decimal.ptr(), Seconds, Figures, Failed[J])) {
+        try {
+          Figures += py::cast<std::string>(Figure(py::handle(Value)));
+        } catch (py::error_already_set& Error) {
+          Failed[J] = Error.value();
+        }
+      }
+      FigureEnd[J] = Figures.size();
+    }
+    Answers.clear();
+    {
+      const py::gil_scoped_release Released;
+      char Buffer[TCnDigits::CnMaxUtf8Bytes];
+      std::size_t Used = 0;
+      for (std::size_t J = 0; J < Size; ++J) {
+        const std::size_t Start = J == 0 ? 0 : FigureEnd[J - 1];
+        const std::string_view Given(Figures.data() + Start, FigureEnd[J] - Start);
+        UnitEnd[J] = Used;
+        if (Failed[J]) continue;
+        const int Length = SpellTo(Buffer, Given);
+        if (Length >= 0) {
+          const std::string_view Text(Buffer, static_cast<std::size_t>(Length));
+          if (ToUcs2(Text, Units.data() + Used)) {
+            UnitEnd[J] = Used += Text.size() / 3;
+          } else {
+            Answers.emplace_back(J, TCnReadResult<std::string>::Success(std::string(Text)));
+          }
+          continue;
+        }
+        TCnReadResult<std::string> Got = Spell(Given);
+        if (Got && !Got.HasCaution() && Got.Value().size() <= TCnDigits::CnMaxUtf8Bytes &&
+            ToUcs2(Got.Value(), Units.data() + Used)) {
+          UnitEnd[J] = Used += Got.Value().size() / 3;
+        } else {
+          Answers.emplace_back(J, std::move(Got));
+        }
       }
     }
-    const auto At = static_cast<Py_ssize_t>(I);
-    if (Failed[I]) {
-      Out[At] = Failed[I];
-      Odd.append(I);
-    } else if (!Place.Answer || (*Place.Answer && !Place.Answer->HasCaution())) {
-      PyObject* S = SpelledStr(Place.Answer ? std::string_view(Place.Answer->Value())
-                                            : std::string_view(Texts).substr(Place.At, Place.Length));
+    std::size_t Next = 0;  // in Answers
+    for (std::size_t J = 0; J < Size; ++J) {
+      const std::size_t I = Begin + J;
+      const auto At = static_cast<Py_ssize_t>(I);
+      PyObject* S = nullptr;
+      if (Next < Answers.size() && Answers[Next].first == J) {
+        TCnReadResult<std::string>& Got = Answers[Next++].second;
+        if ((!Got || Got.HasCaution()) && Kind == TCnBatchKind::Amount &&
+            Py_TYPE(Item[I]) == reinterpret_cast<PyTypeObject*>(Decimal.ptr())) {
+          try {
+            Got = Spell(py::cast<std::string>(Figure(py::handle(Item[I]))));
+          } catch (py::error_already_set& Error) {
+            Failed[J] = Error.value();
+          }
+        }
+        if (!Failed[J]) {
+          if (!Got || Got.HasCaution()) {
+            PyList_SET_ITEM(Out.ptr(), At, Answer(Got).release().ptr());
+            Odd.append(I);
+            continue;
+          }
+          S = SpelledStr(Got.Value());
+        }
+      } else if (!Failed[J]) {
+        const std::size_t From = J == 0 ? 0 : UnitEnd[J - 1];
+        S = Ucs2Str(Units.data() + From, UnitEnd[J] - From);
+      }
+      if (Failed[J]) {
+        PyList_SET_ITEM(Out.ptr(), At, Failed[J].release().ptr());
+        Odd.append(I);
+        continue;
+      }
       if (S == nullptr) throw py::error_already_set();
       PyList_SET_ITEM(Out.ptr(), At, S);  // the list's new item: its reference goes to the list
-    } else {
-      Out[At] = Answer(*Place.Answer);
-      Odd.append(I);
     }
   }
-  if (Odd.empty()) return std::move(Out);
+  if (Odd.empty()) return Out;
   return py::make_tuple(Out, Odd);
 }
 
 /// No buffer form: every value through the whole answer.
-constexpr auto kNoSpellTo = [](std::span<char>, const std::string&) { return -1; };
+constexpr auto kNoSpellTo = [](std::span<char>, std::string_view) { return -1; };
 
 }  // namespace
 
@@ -310,27 +380,27 @@ PYBIND11_MODULE(_cndigits, m) {
   m.def("numbers", [](const py::object& Values, bool UseLiang, bool ShortTens, int Forms, const py::object& Figure) {
     return Batch(
         TCnBatchKind::Number, Values, Figure, py::none(), false,
-        [&](std::span<char> Out, const std::string& F) {
+        [&](std::span<char> Out, std::string_view F) {
           return TCnBindings::NumberTo(Out, F, UseLiang, ShortTens, Options(Forms));
         },
-        [&](const std::string& F) { return TCnBindings::Number(F, UseLiang, ShortTens, Options(Forms)); });
+        [&](std::string_view F) { return TCnBindings::Number(F, UseLiang, ShortTens, Options(Forms)); });
   });
   m.def("amounts",
         [](const py::object& Values, bool Guarded, int Forms, const py::object& Figure, const py::object& Decimal) {
           return Batch(
               TCnBatchKind::Amount, Values, Figure, Decimal, false,
-              [&](std::span<char> Out, const std::string& F) {
+              [&](std::span<char> Out, std::string_view F) {
                 return TCnBindings::AmountTo(Out, F, Guarded, Options(Forms).Script);
               },
-              [&](const std::string& F) { return TCnBindings::Amount(F, Guarded, Options(Forms).Script); });
+              [&](std::string_view F) { return TCnBindings::Amount(F, Guarded, Options(Forms).Script); });
         });
   m.def("dates", [](const py::object& Values, bool Bank, int Year, int Forms, const py::object& Figure) {
     return Batch(TCnBatchKind::Date, Values, Figure, py::none(), false, kNoSpellTo,
-                 [&](const std::string& F) { return TCnBindings::Date(F, Bank, YearOption(Year), Options(Forms)); });
+                 [&](std::string_view F) { return TCnBindings::Date(F, Bank, YearOption(Year), Options(Forms)); });
   });
   m.def("times", [](const py::object& Values, bool Style2, bool Seconds, int Forms, const py::object& Figure) {
     return Batch(TCnBatchKind::Time, Values, Figure, py::none(), Seconds, kNoSpellTo,
-                 [&](const std::string& F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
+                 [&](std::string_view F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
   });
   // As: "" for what the text's marks say.
   // Traditional: the text read in traditional units (兆 10^12) whatever its characters.

@@ -55,6 +55,7 @@ std::vector<std::string> Figures() {
       F += '.';
       const int Places = static_cast<int>(Random() % 6);
       for (int K = 0; K < Places; ++K) F += static_cast<char>('0' + Random() % 10);
+      if (Random() % 4 == 0) F.append(Random() % 4, '0');  // the zeros of a four-place column
     }
     Out.push_back(F);
   }

@@ -358,9 +358,13 @@ def _batch(got, on_error, round=False):
 
 
 def _values(values, what):
-    """The values of a batch call: any iterable but a str or bytes, whose characters are no values."""
+    """The values of a batch call: any iterable but a str or bytes, whose characters are no values.
+    A pandas Series (or Index) iterates calling back into Python for every value;
+    its tolist() gives the same values, in the same order, in one call."""
     if isinstance(values, (str, bytes, bytearray)):
         raise TypeError(f"{what}() takes an iterable of values, not a {type(values).__name__}")
+    if type(values).__module__.startswith("pandas.") and hasattr(values, "tolist"):
+        return values.tolist()
     return values
 
 

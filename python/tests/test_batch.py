@@ -101,6 +101,31 @@ def test_a_batch_gives_for_every_value_what_its_single_call_gives(call, batch, o
             assert str(error) == f"value {first}: {want}"
 
 
+def decimal_shapes():
+    """Decimals of every shape a column may hold: each coefficient at every
+    exponent from -30 to 30 with either sign, and the special values."""
+    coefficients = [0, 1, 5, 10, 100, 995, 1000, 12345, 10**7 + 1, 123456789012345678, 10**19, 10**40 + 7,
+                    10**60 - 1]
+    shapes = [Decimal((sign, tuple(int(d) for d in str(c)), exponent))
+              for c in coefficients for exponent in range(-30, 31) for sign in (0, 1)]
+    return shapes + [Decimal(s) for s in ("NaN", "-NaN", "sNaN", "Infinity", "-Infinity", "0E-999999999",
+                                          "-0E-999999999", "1E+999999999", "1E-999999999", "-0", "-0.0000")]
+
+
+@pytest.mark.parametrize("options", [{}, {"guarded": True}, {"script": "traditional"}, {"round": True}])
+def test_every_shape_of_decimal_is_answered_as_its_single_call_answers_it(options):
+    values = decimal_shapes()
+    singles = [single("amount", value, options) for value in values]
+    assert 300 < sum(isinstance(s, Exception) for s in singles) < len(values) - 300
+    assert cndigits.amounts(values, on_error="empty", **options) == [
+        "" if isinstance(s, Exception) else s[0] for s in singles]
+    for value, want in zip(values, singles):
+        if isinstance(want, Exception):
+            with pytest.raises(type(want)) as raised:
+                cndigits.amounts([value], **options)
+            assert str(raised.value) == f"value 0: {want}", value
+
+
 def test_a_batch_takes_any_iterable_and_gives_a_list():
     assert cndigits.numbers(v for v in (1, "2")) == ["壹", "贰"]
     assert cndigits.amounts((Decimal("0.05"),)) == ["伍分"]
@@ -130,6 +155,18 @@ def test_pandas_series_and_numpy_arrays():
     with pytest.raises(TypeError, match="^value 1: "):
         cndigits.amounts(column)
     assert cndigits.amounts(column, on_error="empty") == ["壹元整", "", ""]
+    # Every value of a wide sample in either container, as in a list: the same texts, the same first error.
+    for call, batch, _ in RUNS:
+        values = sample(call)
+        want = getattr(cndigits, batch)(values, on_error="empty")
+        with pytest.raises(Exception) as in_list:
+            getattr(cndigits, batch)(values)
+        for container in (pd.Series(values, dtype=object, index=range(7, 7 + len(values))),
+                          np.array(values, dtype=object)):
+            assert getattr(cndigits, batch)(container, on_error="empty") == want
+            with pytest.raises(type(in_list.value)) as raised:
+                getattr(cndigits, batch)(container)
+            assert str(raised.value) == str(in_list.value)
 
 
 def test_a_fraction_of_a_fen_in_a_batch_is_a_caution_unless_rounded():

@@ -120,11 +120,12 @@ function loneSurrogate(text) {
 
 /** The n UTF-16 units at h[o...] as a string. A call of String.fromCharCode with
  *  the units as its arguments makes a flat string at once, faster than any
- *  loop or apply; spelled texts are at most 40 units, longer ones go by apply. */
+ *  loop or apply; spelled texts are at most 40 units, longer ones go by apply.
+ *  The calls of each arity are split over five small functions of eight each,
+ *  which V8 optimises in a few milliseconds where one of forty took 25. */
 const F = String.fromCharCode;
-function units(h, o, n) {
+function units1to8(h, o, n) {
   switch (n) {
-    case 0: return '';
     case 1: return F(h[o]);
     case 2: return F(h[o], h[o + 1]);
     case 3: return F(h[o], h[o + 1], h[o + 2]);
@@ -132,7 +133,11 @@ function units(h, o, n) {
     case 5: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4]);
     case 6: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5]);
     case 7: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6]);
-    case 8: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7]);
+    default: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7]);
+  }
+}
+function units9to16(h, o, n) {
+  switch (n) {
     case 9: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8]);
     case 10: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9]);
     case 11: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10]);
@@ -140,7 +145,11 @@ function units(h, o, n) {
     case 13: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12]);
     case 14: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13]);
     case 15: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14]);
-    case 16: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15]);
+    default: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15]);
+  }
+}
+function units17to24(h, o, n) {
+  switch (n) {
     case 17: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16]);
     case 18: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17]);
     case 19: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18]);
@@ -148,7 +157,11 @@ function units(h, o, n) {
     case 21: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20]);
     case 22: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21]);
     case 23: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22]);
-    case 24: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23]);
+    default: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23]);
+  }
+}
+function units25to32(h, o, n) {
+  switch (n) {
     case 25: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24]);
     case 26: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25]);
     case 27: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26]);
@@ -156,7 +169,11 @@ function units(h, o, n) {
     case 29: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28]);
     case 30: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29]);
     case 31: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30]);
-    case 32: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31]);
+    default: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31]);
+  }
+}
+function units33to40(h, o, n) {
+  switch (n) {
     case 33: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32]);
     case 34: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33]);
     case 35: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34]);
@@ -164,13 +181,18 @@ function units(h, o, n) {
     case 37: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36]);
     case 38: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37]);
     case 39: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37], h[o + 38]);
-    case 40: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37], h[o + 38], h[o + 39]);
-    default: {
-      let out = '';
-      for (let p = o, end = o + n; p < end; p += 4096) out += F.apply(null, h.subarray(p, Math.min(end, p + 4096)));
-      return out;
-    }
+    default: return F(h[o], h[o + 1], h[o + 2], h[o + 3], h[o + 4], h[o + 5], h[o + 6], h[o + 7], h[o + 8], h[o + 9], h[o + 10], h[o + 11], h[o + 12], h[o + 13], h[o + 14], h[o + 15], h[o + 16], h[o + 17], h[o + 18], h[o + 19], h[o + 20], h[o + 21], h[o + 22], h[o + 23], h[o + 24], h[o + 25], h[o + 26], h[o + 27], h[o + 28], h[o + 29], h[o + 30], h[o + 31], h[o + 32], h[o + 33], h[o + 34], h[o + 35], h[o + 36], h[o + 37], h[o + 38], h[o + 39]);
   }
+}
+function units(h, o, n) {
+  if (n <= 8) return n === 0 ? '' : units1to8(h, o, n);
+  if (n <= 16) return units9to16(h, o, n);
+  if (n <= 24) return units17to24(h, o, n);
+  if (n <= 32) return units25to32(h, o, n);
+  if (n <= 40) return units33to40(h, o, n);
+  let out = '';
+  for (let p = o, end = o + n; p < end; p += 4096) out += F.apply(null, h.subarray(p, Math.min(end, p + 4096)));
+  return out;
 }
 
 /** The value of a figure of at most 15 ASCII digits after an optional '-'
@@ -255,6 +277,7 @@ function calls(module) {
   /** The units [From, To) of the answers in Pieces: a slice of one piece, or
    *  slices of two or more joined. */
   function answerUnits(pieces, from, to) {
+    if (from === to) return '';  // no piece holds an empty answer at the end
     const k = from >>> DECODED_BITS;
     const base = k << DECODED_BITS;
     if (to - base <= DECODED) return pieces[k].slice(from - base, to - base);
