@@ -27,6 +27,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "UCnBindings.h"
 #include "UCnDigits.h"
 
@@ -104,16 +108,57 @@ TCnOptions Options(int Forms) {
 /// Most characters a spelled text has: CnMaxUtf8Bytes of three-byte characters.
 constexpr std::size_t kMaxUnits = TCnDigits::CnMaxUtf8Bytes / 3;
 
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Eight characters from P (24 bytes) as ToUcs2 takes them, into Units[0..8),
+/// with SSSE3's byte shuffle: false when one of them is no such character.
+[[gnu::target("ssse3")]] bool EightToUcs2(const char* P, Py_UCS2* Units) {
+  const __m128i Lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));      // characters 0..4
+  const __m128i Hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 8));  // 5..7 at bytes 7..15
+  // Lane K: Lead its first byte above its second, Last its third; -1 takes a zero.
+  const __m128i Lead =
+      _mm_or_si128(_mm_shuffle_epi8(Lo, _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1)),
+                   _mm_shuffle_epi8(Hi, _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, 7, 11, 10, 14, 13)));
+  const __m128i Last =
+      _mm_or_si128(_mm_shuffle_epi8(Lo, _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1)),
+                   _mm_shuffle_epi8(Hi, _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, 12, -1, 15, -1)));
+  const auto Is = [](__m128i V, int Mask, int Want) {
+    return _mm_cmpeq_epi16(_mm_and_si128(V, _mm_set1_epi16(static_cast<short>(Mask))),
+                           _mm_set1_epi16(static_cast<short>(Want)));
+  };
+  // 1110xxxx 10xxxxxx 10xxxxxx, the first byte neither E0 nor ED.
+  const __m128i Good = _mm_andnot_si128(_mm_or_si128(Is(Lead, 0xFF00, 0xE000), Is(Lead, 0xFF00, 0xED00)),
+                                        _mm_and_si128(Is(Lead, 0xF0C0, 0xE080), Is(Last, 0xFFC0, 0x0080)));
+  const __m128i Unit = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(Lead, _mm_set1_epi16(0x0F00)), 4),
+                                                 _mm_slli_epi16(_mm_and_si128(Lead, _mm_set1_epi16(0x003F)), 6)),
+                                    _mm_and_si128(Last, _mm_set1_epi16(0x003F)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Units), Unit);
+  return _mm_movemask_epi8(Good) == 0xFFFF;
+}
+
+bool HasSsse3() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return Has;
+}
+#endif
+
 /// Text (UTF-8) written into Units as UTF-16 when every character is one of
 /// U+1000..U+CFFF or U+E000..U+FFFF in three bytes, as the converter's are
 /// (the CJK characters and their units): such a text is the canonical form
 /// of a two-byte str. False (and Units garbage) for any other text, which is
 /// then decoded in full. The characters are checked all together, so that
-/// the loop has no jump but its end.
+/// the loop has no jump but its end; eight at a time where the processor
+/// has SSSE3, the last eight overlapping the ones before.
 bool ToUcs2(std::string_view Text, Py_UCS2* Units) {
   const char* P = Text.data();
   const std::size_t Count = Text.size() / 3;
   if (Text.size() % 3 != 0 || Count == 0) return false;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (Count >= 8 && HasSsse3()) {
+    bool Good = true;
+    for (std::size_t I = 0; I + 8 < Count; I += 8) Good &= EightToUcs2(P + 3 * I, Units + I);
+    return EightToUcs2(P + 3 * (Count - 8), Units + Count - 8) && Good;
+  }
+#endif
   std::uint32_t Bad = 0;
   // W: a character's bytes, the first lowest: 1110xxxx 10xxxxxx 10xxxxxx, its
   // first four bits neither 0 (U+0FFF and below, overlong forms) nor D (U+D000
@@ -389,6 +434,12 @@ PYBIND11_MODULE(_cndigits, m) {
     const TUtf8 Text(Figure);
     if (!Text.Ok()) return Text.Fault();
     return Answer(TCnBindings::Amount(Text.View(), Guarded, Options(Forms).Script));
+  });
+  // The str a batch makes of a spelled text (UTF-8 bytes), for the tests.
+  m.def("_spelled_str", [](const py::bytes& Text) {
+    PyObject* S = SpelledStr(std::string_view(Text));
+    if (S == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(S);
   });
   // The batch calls: values, the single call's options, and the package's own
   // function that makes a figure of a value (for amounts also decimal.Decimal).
