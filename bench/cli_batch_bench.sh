@@ -3,7 +3,8 @@
 # money amounts (one a line) through `cndigits amount < in > out` and through
 # nzh's toMoney, each process pinned to one core, best of several runs,
 # printing amounts per second for both and their ratio; and the same amounts
-# as a field of a CSV file through `cndigits amount --csv 3`.
+# as a field of a CSV file through `cndigits amount --csv 3`, its runs taking
+# turns with the plain ones.
 #
 #   bash bench/cli_batch_bench.sh [PROGRAM] [AMOUNTS] [RUNS]
 #
@@ -58,18 +59,21 @@ if [ ! -f "$input" ]; then
   }' >"$input"
 fi
 
-best() {  # best NAME COMMAND...: the shortest of $runs wall-clock times in ns
-  local name=$1 t0 t1 elapsed least=
+# Each run writes a new file: the one of the run before is removed before the
+# clock starts, so that no run pays for the freeing of an earlier output. The
+# files are this run's own, apart from those of any other run of the script.
+out=$(mktemp -d "$scratch/out.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+timed() {  # timed OUTPUT COMMAND...: the wall-clock time of one run in ns, OUTPUT removed first
+  local t0 t1
+  rm -f "$1"
   shift
-  for ((r = 0; r < runs; r++)); do
-    t0=$(date +%s%N)
-    "$@"
-    t1=$(date +%s%N)
-    elapsed=$((t1 - t0))
-    if [ -z "$least" ] || [ "$elapsed" -lt "$least" ]; then least=$elapsed; fi
-  done
-  echo "$least"
+  t0=$(date +%s%N)
+  "$@"
+  t1=$(date +%s%N)
+  echo $((t1 - t0))
 }
+least() { if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi; }
 # The same amounts as the third field of a CSV file as spreadsheets export
 # it: a record number, a quoted text field with a delimiter in it, the amount.
 csv_input=$scratch/amounts-$count.csv
@@ -77,17 +81,22 @@ if [ ! -f "$csv_input" ]; then
   awk '{ printf "%d,\"payee %d, ltd\",%s\r\n", NR, NR % 977, $0 }' "$input" >"$csv_input"
 fi
 
-run_cndigits() { taskset -c "$cpu" "$program" amount <"$input" >"$scratch/cndigits.out"; }
-run_csv() { taskset -c "$cpu" "$program" amount --csv 3 <"$csv_input" >"$scratch/cndigits-csv.out"; }
-run_nzh() { taskset -c "$cpu" node "$scratch/nzh_batch.js" "$input" "$scratch/nzh.out"; }
+run_cndigits() { taskset -c "$cpu" "$program" amount <"$input" >"$out/cndigits.out"; }
+run_csv() { taskset -c "$cpu" "$program" amount --csv 3 <"$csv_input" >"$out/cndigits-csv.out"; }
+run_nzh() { taskset -c "$cpu" node "$scratch/nzh_batch.js" "$input" "$out/nzh.out"; }
 
-cndigits_ns=$(best cndigits run_cndigits)
-csv_ns=$(best csv run_csv)
-nzh_ns=$(best nzh run_nzh)
-lines=$(wc -l <"$scratch/cndigits.out")
+# The shortest of $runs times of each; a plain run and a CSV run take turns,
+# so that the two see the machine alike.
+cndigits_ns= csv_ns= nzh_ns=
+for ((r = 0; r < runs; r++)); do
+  cndigits_ns=$(least "$cndigits_ns" "$(timed "$out/cndigits.out" run_cndigits)")
+  csv_ns=$(least "$csv_ns" "$(timed "$out/cndigits-csv.out" run_csv)")
+done
+for ((r = 0; r < runs; r++)); do nzh_ns=$(least "$nzh_ns" "$(timed "$out/nzh.out" run_nzh)"); done
+lines=$(wc -l <"$out/cndigits.out")
 [ "$lines" -eq "$count" ] || { echo "cndigits wrote $lines lines for $count amounts" >&2; exit 1; }
-same=$(paste -d '\t' "$scratch/cndigits.out" "$scratch/nzh.out" | awk -F '\t' '$1 == $2' | wc -l)
-csv_lines=$(wc -l <"$scratch/cndigits-csv.out")
+same=$(paste -d '\t' "$out/cndigits.out" "$out/nzh.out" | awk -F '\t' '$1 == $2' | wc -l)
+csv_lines=$(wc -l <"$out/cndigits-csv.out")
 [ "$csv_lines" -eq "$count" ] || { echo "cndigits --csv wrote $csv_lines records for $count" >&2; exit 1; }
 awk -v n="$count" -v c="$cndigits_ns" -v z="$nzh_ns" -v same="$same" -v cpu="$cpu" -v v="$csv_ns" 'BEGIN {
   printf "%d amounts, one core (cpu %d), best of the runs, file to file\n", n, cpu;

@@ -3,7 +3,7 @@
 # converter against its floor speller, decimals against whole numbers, reading
 # against writing, the tool's CSV records against plain lines, the npm package
 # per call and per batch value against n2words, the Python package's batch
-# calls against a loop of its single calls, and the page against a bare page.
+# calls against a loop of its single calls, and both windows' pages against a bare page.
 # Each benchmark runs in turn (nothing else of ours runs beside it) and keeps
 # its whole output in build/figures/; a table of the figures and their limits
 # closes the run.
@@ -62,6 +62,7 @@ CLI_BENCH_CPU=$cpu run cli bash bench/cli_batch_bench.sh build/release/tools/cnd
 run npm "${pin[@]}" bash bench/npm_call_bench.sh build/wasm/npm "$rounds"
 run python "${pin[@]}" build/python/venv/bin/python bench/python_call_bench.py "$rounds"
 run page bash bench/page_paint_bench.sh build/wasm/web/index.html "$page_rounds"
+run page-rmb bash bench/page_paint_bench.sh build/wasm/web/rmb.html "$page_rounds"
 fi
 
 # The table: each figure as its benchmark printed it, its limit, and whether
@@ -112,5 +113,6 @@ for label in "amounts(Decimal list) against a loop of amount()" "amounts(pandas 
   row "Python $label" "$(median_of "$label" python)" 3 least
 done
 row "the page's texts visible against a bare page's" "$(median_of "ratio, page / bare page (per round)" page)" 1.3 most
+row "the amount page's texts visible against a bare page's" "$(median_of "ratio, page / bare page (per round)" page-rmb)" 1.3 most
 echo "(whole outputs in $out/; limits are medians of a run's rounds, not timed assertions)"
 exit "$status"

@@ -23,6 +23,9 @@
 // Rounds are interleaved (each round times every contender once, in turn);
 // each line gives the median nanoseconds a value over the rounds, and each
 // ratio the median of the rounds' own ratios with their least and greatest.
+// A contender's timed pass follows an untimed one of its own: the collection
+// of the garbage the contender before it left (nzh leaves the most) and the
+// caches it filled fall on that pass, not on whichever call was timed next.
 
 const path = require('node:path');
 
@@ -91,7 +94,8 @@ function stringsOnly(answers) {
   };
 }
 
-/** A pass that reads the figures (digits, an optional '-') into doubles. */
+/** A pass that reads the figures (digits, an optional '-', a '.' passed over:
+ *  an amount of two decimals in fen) into doubles. */
 function figuresOnly(figures) {
   const values = new Float64Array(figures.length);
   return () => {
@@ -101,6 +105,7 @@ function figuresOnly(figures) {
       let value = 0;
       for (let k = negative ? 1 : 0; k < f.length; k += 1) {
         const digit = f.charCodeAt(k) - 48;
+        if (digit === -2) continue;  // '.'
         if (digit < 0 || digit > 9) return -1;
         value = value * 10 + digit;
       }
@@ -167,6 +172,7 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
     'cndigits times (batch)': [batch(times, (a) => cn.times(a)), times.length],
     'n2words time (3 parts)': [each(times, n2Time), times.length],
     'floor: amounts strings': [stringsOnly(cn.amounts(amounts)), amounts.length],
+    'floor: amounts figures': [figuresOnly(amounts), amounts.length],
     'floor: numbers strings': [stringsOnly(cn.numbers(numbers)), numbers.length],
     'floor: numbers figures': [figuresOnly(numbers), numbers.length],
     'floor: dates strings': [stringsOnly(cn.dates(dates)), dates.length],
@@ -175,7 +181,10 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
   const ns = Object.fromEntries(Object.keys(contenders).map((k) => [k, []]));
   for (const [run, count] of Object.values(contenders)) for (let w = 0; w < 3; w += 1) once(run, count);  // warm up
   for (let r = 0; r < rounds; r += 1) {
-    for (const [name, [run, count]] of Object.entries(contenders)) ns[name].push(once(run, count));
+    for (const [name, [run, count]] of Object.entries(contenders)) {
+      sink += run();
+      ns[name].push(once(run, count));
+    }
   }
   for (const [name, times] of Object.entries(ns)) console.log(`${name.padEnd(28)} ${median(times).toFixed(0).padStart(6)} ns a value`);
   const ratio = (peer, ours) => ns[peer].map((p, i) => p / ns[ours][i]);
@@ -196,11 +205,17 @@ const spread = (xs) => `${median(xs).toFixed(2)}x (${Math.min(...xs).toFixed(2)}
   console.log('floors under the batch calls, peer\'s time / the floor\'s (a batch call at 10x needs a floor well above 10x):');
   const floors = [
     ['amounts: their strings alone', 'n2words toCurrency', 'floor: amounts strings'],
+    ['amounts: their figures read alone', 'n2words toCurrency', 'floor: amounts figures'],
     ['numbers: their strings alone', 'n2words toCardinal', 'floor: numbers strings'],
     ['numbers: their figures read alone', 'n2words toCardinal', 'floor: numbers figures'],
     ['dates: their strings alone', 'n2words date (3 parts)', 'floor: dates strings'],
     ['times: their strings alone', 'n2words time (3 parts)', 'floor: times strings'],
   ];
   for (const [label, peer, ours] of floors) console.log(`  ${label.padEnd(36)} ${spread(ratio(peer, ours))}`);
+  // Both floors of a kind at once: no batch of it, spelling or not, goes below their sum.
+  for (const [kind, peer] of [['amounts', 'n2words toCurrency'], ['numbers', 'n2words toCardinal']]) {
+    const both = ns[peer].map((p, i) => p / (ns[`floor: ${kind} strings`][i] + ns[`floor: ${kind} figures`][i]));
+    console.log(`  ${`${kind}: strings and figures alone`.padEnd(36)} ${spread(both)}`);
+  }
   console.log(`(${sink % 7})`);
 })();

@@ -13,8 +13,9 @@
 // time is taken from the navigation's start to the first animation frame in
 // which the window's texts stand in the document (for the page: after its
 // WebAssembly has built the window; for the bare page: its first frame), the
-// frame that then paints them; the bare page's first contentful paint is
-// printed too. Both are opened alike, each on a fresh tab, after three
+// frame that then paints them (and, printed beside it, the end of that frame,
+// once its style, layout and paint are done); the bare page's first
+// contentful paint is printed too. Both are opened alike, each on a fresh tab, after three
 // rounds of each to warm up; the rounds are interleaved, the page first in
 // one round and the bare page first in the next. The ratio is the median of the
 // rounds' own ratios, with their least and greatest.
@@ -47,6 +48,10 @@ const probe = (ids, keep) => {
       return;
     }
     window.__textsVisible = performance.now();
+    // A task posted in the frame runs once the frame's style, layout and paint are done.
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { window.__textsPainted = performance.now(); };
+    channel.port2.postMessage(0);
     if (!keep) return;
     // A field's text is its value, which a copy of the elements leaves out: kept as the attribute.
     const copy = document.documentElement.cloneNode(true);
@@ -68,10 +73,11 @@ async function visible(browser, url, keep = false) {
   const tab = await browser.newPage();
   await tab.evaluateOnNewDocument(probe, texts, keep);
   await tab.goto(url, { waitUntil: 'load' });
-  await tab.waitForFunction(() => window.__textsVisible !== undefined &&
+  await tab.waitForFunction(() => window.__textsPainted !== undefined &&
     performance.getEntriesByName('first-contentful-paint').length > 0, { timeout: 20000 });
   const got = await tab.evaluate(() => ({
     texts: window.__textsVisible,
+    painted: window.__textsPainted,
     fcp: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
     firstFrame: window.__firstFrame,
   }));
@@ -93,16 +99,19 @@ async function visible(browser, url, keep = false) {
     fs.writeFileSync(barePath, first.firstFrame);
     const pageUrl = pathToFileURL(pagePath).href, bareUrl = pathToFileURL(barePath).href;
     for (let w = 0; w < 3; w += 1) for (const url of [pageUrl, bareUrl]) await visible(browser, url);
-    const page = [], bare = [], bareFcp = [];
+    const page = [], bare = [], bareFcp = [], pagePainted = [], barePainted = [];
     for (let r = 0; r < rounds; r += 1) {
       const [p, b] = r % 2 === 0
         ? [await visible(browser, pageUrl), await visible(browser, bareUrl)]
         : [await visible(browser, bareUrl), await visible(browser, pageUrl)].reverse();
       page.push(p.texts), bare.push(b.texts), bareFcp.push(b.fcp);
+      pagePainted.push(p.painted), barePainted.push(b.painted);
     }
     console.log(`the page's texts visible   ${median(page).toFixed(1)} ms (median of ${rounds})`);
     console.log(`the bare page's texts      ${median(bare).toFixed(1)} ms; its first contentful paint ${median(bareFcp).toFixed(1)} ms`);
     console.log(`ratio, page / bare page (per round): ${spread(page.map((t, i) => t / bare[i]))}`);
+    console.log(`ratio at the end of that frame (its paint done), page / bare page (per round): ${
+      spread(pagePainted.map((t, i) => t / barePainted[i]))}`);
     console.log(`ratio, page / bare page's first contentful paint: ${spread(page.map((t, i) => t / bareFcp[i]))}`);
   } finally {
     await browser.close();

@@ -897,7 +897,7 @@ std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Cu
 
 namespace {
 
-/// The decimal Text in UTF-8, or empty when it is none: an optional '-',
+/// Composes the decimal Text in UTF-8, when it is one: an optional '-',
 /// digits, and optionally '.' and digits, the whole part at most the limit.
 /// The whole part is spelled as a whole number with both options off, then
 /// 点 and one numeral per decimal digit, 0 as 零 (not 〇: these are the digits
@@ -905,12 +905,13 @@ namespace {
 ///
 /// Read in one pass over the whole part, which ends at the first byte that is
 /// no digit, and one over the fraction, which checks each digit as it writes
-/// it (whether a byte is a digit is then data, not a jump). The text is
-/// composed straight into the string handed out, sized for the longest whole
-/// number and this fraction.
+/// it (whether a byte is a digit is then data, not a jump). Composed into
+/// Bytes, which hold RoomFor(kMaxNumberChars) and three bytes for each byte
+/// of Text; the length composed, or 0 when Text is no decimal.
 /// Financial: N is kFinancial, whose rules the compiler then knows (an instance of its own).
 template <bool Financial>
-[[gnu::always_inline]] inline std::string DecimalUtf8(const TCnNumerals& Numerals, std::string_view Text) {
+[[gnu::always_inline]] inline std::size_t ComposeDecimal(char* Bytes, const TCnNumerals& Numerals,
+                                                         std::string_view Text) {
   const TCnNumerals& N = Financial ? kFinancial : Numerals;
   const char* P = Text.data();
   const char* const End = P + Text.size();
@@ -926,29 +927,37 @@ template <bool Financial>
   const std::string_view Fraction = Point ? std::string_view(P + 1, static_cast<std::size_t>(End - P - 1)) : "";
   if ((P == WholeStart) | (P - Significant > 19) | (Whole > kNumberLimit) | ((P != End) & !Point) |
       (Point & Fraction.empty()))
-    return {};
+    return 0;
   if (Negative && Whole == 0)
     Negative = !std::all_of(Fraction.begin(), Fraction.end(), [](char C) { return C == '0'; });
 
+  TCnText8 Spelled(Bytes);
+  AppendMagnitude(Spelled, N, false, false, Negative, Whole);
+  Spelled.AppendIf(N.Unit[0], Point);  // 点
+  bool NoDigit = false;
+  for (const char C : Fraction) {
+    const unsigned Digit = static_cast<unsigned char>(C) - unsigned{'0'};
+    NoDigit |= Digit > 9;
+    Spelled.Append(N.Digit[std::min(Digit, 9u)]);
+  }
+  return NoDigit ? 0 : Spelled.Size();
+}
+
+/// The decimal Text in UTF-8 (ComposeDecimal), in a string of its own
+/// allocated before the text is read, for the most any text of its length
+/// can spell, so that the allocation runs alongside the reading.
+template <bool Financial>
+[[gnu::always_inline]] inline std::string DecimalUtf8(const TCnNumerals& Numerals, std::string_view Text) {
+  // The whole part spells to at most kMaxNumberChars, and 点 and each decimal to one numeral a byte.
+  const std::size_t Room = RoomFor(kMaxNumberChars) + 3 * Text.size();
   std::string Out;
-  const auto Compose = [&](char* Bytes, std::size_t) __attribute__((always_inline)) {
-    TCnText8 Spelled(Bytes);
-    AppendMagnitude(Spelled, N, false, false, Negative, Whole);
-    Spelled.AppendIf(N.Unit[0], Point);  // 点
-    bool NoDigit = false;
-    for (const char C : Fraction) {
-      const unsigned Digit = static_cast<unsigned char>(C) - unsigned{'0'};
-      NoDigit |= Digit > 9;
-      Spelled.Append(N.Digit[std::min(Digit, 9u)]);
-    }
-    return NoDigit ? 0 : Spelled.Size();
-  };
-  const std::size_t Room = RoomFor(kMaxNumberChars) + 3 * (1 + Fraction.size());
 #if defined(__cpp_lib_string_resize_and_overwrite)
-  Out.resize_and_overwrite(Room, Compose);
+  Out.resize_and_overwrite(
+      Room, [&](char* Bytes, std::size_t)
+                __attribute__((always_inline)) { return ComposeDecimal<Financial>(Bytes, Numerals, Text); });
 #else
   Out.resize(Room);
-  Out.resize(Compose(Out.data(), Room));
+  Out.resize(ComposeDecimal<Financial>(Out.data(), Numerals, Text));
 #endif
   return Out;
 }
@@ -978,8 +987,12 @@ std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortT
   return SpellNarrow<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
-std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
-  return Utf8ToNarrow(DecimalToCnUtf8(Options, Text));
+[[gnu::flatten]] std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
+  const TNarrowEncoding Encoding = ThreadNarrowEncoding();  // looked up once, before the spelling
+  std::string Out =
+      Options == TCnOptions{} ? DecimalUtf8<true>(kFinancial, Text) : DecimalUtf8<false>(NumeralsFor(Options), Text);
+  if (!Encoding.Utf8 && !Out.empty()) Out = WideToNarrow(Utf8ToWide(Out), Encoding);
+  return Out;
 }
 
 std::string TCnDigits::DigitsToCn(TCnOptions Options, std::string_view Text) {
@@ -1011,7 +1024,7 @@ std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool Sh
   return SpellUtf8<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
-std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
+[[gnu::flatten]] std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
   // The financial numerals, the common call, composed with their rules known to the compiler.
   if (Options == TCnOptions{}) return DecimalUtf8<true>(kFinancial, Text);
   return DecimalUtf8<false>(NumeralsFor(Options), Text);

@@ -122,6 +122,18 @@ inline TBlockBits ScanBlock(const unsigned char* P, char Delimiter) {
   return Bits;
 }
 
+/// Copies the N bytes at From to To, sixteen at a time when there are as many,
+/// the last sixteen overlapping those before: fewer steps than a copy of any
+/// length takes for the few dozen bytes of a usual record.
+inline void CopyShort(char* To, const char* From, std::size_t N) {
+  if (N < 16) {
+    std::memcpy(To, From, N);
+    return;
+  }
+  for (std::size_t I = 0; I + 16 < N; I += 16) std::memcpy(To + I, From + I, 16);
+  std::memcpy(To + N - 16, From + N - 16, 16);
+}
+
 /// The bits of Mask above bit Bit.
 inline std::uint64_t Above(std::uint64_t Mask, unsigned Bit) { return Mask & ~((std::uint64_t{2} << Bit) - 1); }
 
@@ -393,7 +405,7 @@ class TCsvRun {
       const std::size_t Size = Unit.size() - Ends;
       // The record, the delimiter, the text and the line end at once.
       char* const To = FOut.Room(Size + 1);
-      std::memcpy(To, Unit.data(), Size);
+      CopyShort(To, Unit.data(), Size);
       To[Size] = FOptions.Delimiter;
       FOut.Commit(Size + 1);
       Column({Unit.data() + Scan.Start, std::min(Scan.End, Size) - Scan.Start}, Scan.Quoted);

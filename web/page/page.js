@@ -426,9 +426,17 @@ createDaxiePage({
     // is built before the browser draws anything, so that its first frame
     // already shows the texts. (The module is small enough for a
     // synchronous compilation, which compiles each function on its first call.)
+    // A browser that compiles no module of this size on its page's thread
+    // (older ones refuse more than 4 KB) compiles it in the background.
     const text = document.getElementById('DaxieWasm').textContent;
     const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const wasm = new WebAssembly.Module(bytes);
+    let wasm = null;
+    try {
+      wasm = new WebAssembly.Module(bytes);
+    } catch {
+      WebAssembly.instantiate(bytes, imports).then((result) => done(result.instance, result.module));
+      return {};
+    }
     done(new WebAssembly.Instance(wasm, imports), wasm);
     return {};
   },

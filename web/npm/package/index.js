@@ -277,6 +277,7 @@ function calls(module) {
   /** The units [From, To) of the answers in Pieces: a slice of one piece, or
    *  slices of two or more joined. */
   function answerUnits(pieces, from, to) {
+    if (from === to) return '';  // no piece holds an empty answer at the end
     const k = from >>> DECODED_BITS;
     const base = k << DECODED_BITS;
     if (to - base <= DECODED) return pieces[k].slice(from - base, to - base);
