@@ -46,6 +46,13 @@ assert [cndigits.time(t) for t in clocks] == cndigits.times(clocks)
 contenders = {
     "cndigits.amount(Decimal) loop": (lambda: [cndigits.amount(v) for v in amounts], len(amounts)),
     "cndigits.amounts(Decimal list)": (lambda: cndigits.amounts(amounts), len(amounts)),
+}
+if pandas is not None:  # the same Decimals, timed beside the list
+    series, array = pandas.Series(amounts, dtype=object), numpy.array(amounts, dtype=object)
+    assert cndigits.amounts(series) == cndigits.amounts(array) == cndigits.amounts(amounts)
+    contenders["cndigits.amounts(Decimal Series)"] = (lambda: cndigits.amounts(series), len(amounts))
+    contenders["cndigits.amounts(Decimal ndarray)"] = (lambda: cndigits.amounts(array), len(amounts))
+contenders |= {
     "cndigits.amount(str) loop": (lambda: [cndigits.amount(v) for v in amount_strs], len(amounts)),
     "cndigits.amounts(str list)": (lambda: cndigits.amounts(amount_strs), len(amounts)),
     "pure Python amount": (lambda: [speller.amount(s) for s in scaled], len(amounts)),
@@ -57,11 +64,6 @@ contenders = {
     "cndigits.time(time) loop": (lambda: [cndigits.time(v) for v in clocks], len(clocks)),
     "cndigits.times(time list)": (lambda: cndigits.times(clocks), len(clocks)),
 }
-if pandas is not None:
-    series, array = pandas.Series(amounts, dtype=object), numpy.array(amounts, dtype=object)
-    assert cndigits.amounts(series) == cndigits.amounts(array) == cndigits.amounts(amounts)
-    contenders["cndigits.amounts(Decimal Series)"] = (lambda: cndigits.amounts(series), len(amounts))
-    contenders["cndigits.amounts(Decimal ndarray)"] = (lambda: cndigits.amounts(array), len(amounts))
 ns = {name: [] for name in contenders}
 for run, _ in contenders.values():
     run()  # warm up

@@ -137,34 +137,25 @@ std::optional<Currency> PlainAmount(std::string_view Figure) {
   const bool Negative = !Figure.empty() && Figure.front() == '-';
   const std::string_view Text = Figure.substr(Negative ? 1 : 0);
   if (Text.empty() || Text.size() > 14 + 1 + 4) return std::nullopt;
-  // The point is read as a 0: Digits is then Whole * 10^(Places + 1) + Fraction,
-  // taken apart after the loop, whose one chain is the multiplication by 10.
-  std::uint64_t Digits = 0;  // at most 19 digits: no overflow
-  std::size_t Point = Text.size(), Points = 0;
-  unsigned Bad = 0;
+  // The digits as one number, the point left out (19 digits never overflow),
+  // and the place of the last byte that is no digit: the one point, or none.
+  std::uint64_t Digits = 0;
+  std::size_t Others = 0, Last = 0;
   for (std::size_t I = 0; I < Text.size(); ++I) {
-    const unsigned Digit = static_cast<unsigned char>(Text[I]) - unsigned{'0'};
-    const bool IsPoint = Text[I] == '.';
-    Bad |= static_cast<unsigned>(Digit > 9 && !IsPoint);
-    Points += IsPoint;
-    Point = IsPoint ? I : Point;
-    Digits = Digits * 10 + (Digit & 0xFu & (0u - static_cast<unsigned>(!IsPoint)));
+    const std::uint64_t Digit = static_cast<unsigned char>(Text[I]) - std::uint64_t{'0'};  // wraps below '0'
+    const bool IsDigit = Digit <= 9;
+    Others += !IsDigit;
+    Last = IsDigit ? Last : I;
+    Digits += (Digits * 9 + Digit) & (0 - std::uint64_t{IsDigit});  // Digits * 10 + Digit, for a digit
   }
-  const std::size_t Places = Points == 0 ? 0 : Text.size() - Point - 1;
-  if (Bad != 0 || Points > 1 || Point == 0 || Point > 14 || (Points == 1 && Places == 0) || Places > 4)
+  const std::size_t Places = Others == 0 ? 0 : Text.size() - 1 - Last;
+  if (Others > 1 || (Others == 1 && (Text[Last] != '.' || Last == 0 || Places == 0)) ||
+      Text.size() - Others - Places > 14 || Places > 4)
     return std::nullopt;
-  // In ten-thousandths. Each number of places has its own constant divisor
-  // (a multiplication), and the branch between them is the one a column keeps.
-  const auto Split = [Digits](std::uint64_t Divisor, std::uint64_t Scale) {
-    return Digits / Divisor * 10'000 + Digits % Divisor * Scale;
-  };
-  const std::uint64_t Scaled = Places == 0   ? Digits * 10'000
-                               : Places == 1 ? Split(100, 1'000)
-                               : Places == 2 ? Split(1'000, 100)
-                               : Places == 3 ? Split(10'000, 10)
-                                             : Split(100'000, 1);
-  if (Scaled % 100 != 0) return std::nullopt;                // a fraction of a fen: the full reading's caution
-  const auto Magnitude = static_cast<std::int64_t>(Scaled);  // below 10^18
+  static constexpr std::uint64_t kToTenThousandths[] = {10'000, 1'000, 100, 10, 1};
+  const std::uint64_t Scaled = Digits * kToTenThousandths[Places];  // below 10^18
+  if (Scaled % 100 != 0) return std::nullopt;                       // a fraction of a fen: the full reading's caution
+  const auto Magnitude = static_cast<std::int64_t>(Scaled);
   return Currency::FromScaled(Negative ? -Magnitude : Magnitude);
 }
 

@@ -18,14 +18,18 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "UCnBindings.h"
 #include "UCnDigits.h"
@@ -81,6 +85,8 @@ class TUtf8 {
   }
   bool Ok() const { return !FFault; }
   std::string_view View() const { return FView; }
+  /// The bytes the view is into when they are not the str's own UTF-8; null otherwise.
+  const py::object& Held() const { return FKeep; }
   /// (position, reason), or (Field, position, reason) when Field is given.
   py::object Fault(const char* Field = nullptr) const {
     if (Field == nullptr) return FFault;
@@ -102,16 +108,57 @@ TCnOptions Options(int Forms) {
 /// Most characters a spelled text has: CnMaxUtf8Bytes of three-byte characters.
 constexpr std::size_t kMaxUnits = TCnDigits::CnMaxUtf8Bytes / 3;
 
+#if defined(__x86_64__) && defined(__GNUC__)
+/// Eight characters from P (24 bytes) as ToUcs2 takes them, into Units[0..8),
+/// with SSSE3's byte shuffle: false when one of them is no such character.
+[[gnu::target("ssse3")]] bool EightToUcs2(const char* P, Py_UCS2* Units) {
+  const __m128i Lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));      // characters 0..4
+  const __m128i Hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 8));  // 5..7 at bytes 7..15
+  // Lane K: Lead its first byte above its second, Last its third; -1 takes a zero.
+  const __m128i Lead =
+      _mm_or_si128(_mm_shuffle_epi8(Lo, _mm_setr_epi8(1, 0, 4, 3, 7, 6, 10, 9, 13, 12, -1, -1, -1, -1, -1, -1)),
+                   _mm_shuffle_epi8(Hi, _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, 7, 11, 10, 14, 13)));
+  const __m128i Last =
+      _mm_or_si128(_mm_shuffle_epi8(Lo, _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1)),
+                   _mm_shuffle_epi8(Hi, _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, 12, -1, 15, -1)));
+  const auto Is = [](__m128i V, int Mask, int Want) {
+    return _mm_cmpeq_epi16(_mm_and_si128(V, _mm_set1_epi16(static_cast<short>(Mask))),
+                           _mm_set1_epi16(static_cast<short>(Want)));
+  };
+  // 1110xxxx 10xxxxxx 10xxxxxx, the first byte neither E0 nor ED.
+  const __m128i Good = _mm_andnot_si128(_mm_or_si128(Is(Lead, 0xFF00, 0xE000), Is(Lead, 0xFF00, 0xED00)),
+                                        _mm_and_si128(Is(Lead, 0xF0C0, 0xE080), Is(Last, 0xFFC0, 0x0080)));
+  const __m128i Unit = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(Lead, _mm_set1_epi16(0x0F00)), 4),
+                                                 _mm_slli_epi16(_mm_and_si128(Lead, _mm_set1_epi16(0x003F)), 6)),
+                                    _mm_and_si128(Last, _mm_set1_epi16(0x003F)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(Units), Unit);
+  return _mm_movemask_epi8(Good) == 0xFFFF;
+}
+
+bool HasSsse3() {
+  static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return Has;
+}
+#endif
+
 /// Text (UTF-8) written into Units as UTF-16 when every character is one of
 /// U+1000..U+CFFF or U+E000..U+FFFF in three bytes, as the converter's are
 /// (the CJK characters and their units): such a text is the canonical form
 /// of a two-byte str. False (and Units garbage) for any other text, which is
 /// then decoded in full. The characters are checked all together, so that
-/// the loop has no jump but its end.
+/// the loop has no jump but its end; eight at a time where the processor
+/// has SSSE3, the last eight overlapping the ones before.
 bool ToUcs2(std::string_view Text, Py_UCS2* Units) {
   const char* P = Text.data();
   const std::size_t Count = Text.size() / 3;
   if (Text.size() % 3 != 0 || Count == 0) return false;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (Count >= 8 && HasSsse3()) {
+    bool Good = true;
+    for (std::size_t I = 0; I + 8 < Count; I += 8) Good &= EightToUcs2(P + 3 * I, Units + I);
+    return EightToUcs2(P + 3 * (Count - 8), Units + Count - 8) && Good;
+  }
+#endif
   std::uint32_t Bad = 0;
   // W: a character's bytes, the first lowest: 1110xxxx 10xxxxxx 10xxxxxx, its
   // first four bits neither 0 (U+0FFF and below, overlong forms) nor D (U+D000
@@ -154,27 +201,41 @@ PyObject* SpelledStr(std::string_view Text) {
 /// What a batch makes of one value before it is spelled.
 enum class TCnBatchKind { Number, Amount, Date, Time };
 
-/// Appends the figure of Item to Figures when the batch makes it itself, as
-/// the single call would: false for a value that goes through the package's
-/// own function. Decimal is the decimal.Decimal type; Seconds the time call's
-/// option. A str with a lone surrogate gives Fault, (position, reason), as the
-/// single call.
-bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, std::string& Figures,
+/// The figure of one value of a batch: a view of the UTF-8 of the value
+/// itself (a str), of Keep (the text made of it: an int's or a Decimal's own
+/// text, a str's bytes with its surrogate escapes), or of Made (a date's or
+/// a time's figure).
+struct TCnFigure {
+  std::string_view Text;
+  py::object Keep;
+  char Made[12];
+};
+
+/// V, 0..99, as two digits at P.
+char* TwoDigits(char* P, int V) {
+  P[0] = static_cast<char>('0' + V / 10), P[1] = static_cast<char>('0' + V % 10);
+  return P + 2;
+}
+
+/// Makes the figure of Item when the batch makes it itself, as the single
+/// call would: false for a value that goes through the package's own
+/// function. Decimal is the decimal.Decimal type; Seconds the time call's
+/// option. A str with a lone surrogate gives Fault, (position, reason), as
+/// the single call.
+bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Seconds, TCnFigure& Figure,
                py::object& Fault) {
-  char Text[32];
-  const auto Utf8 = [&Figures, &Fault](PyObject* S) {
+  const auto Utf8 = [&Figure, &Fault](PyObject* S) {  // S's text, S alive while the figure is
     Py_ssize_t Size = 0;
-    const char* Bytes = S == nullptr ? nullptr : PyUnicode_AsUTF8AndSize(S, &Size);
-    if (Bytes != nullptr) {
-      Figures.append(Bytes, static_cast<std::size_t>(Size));
+    if (const char* Bytes = PyUnicode_AsUTF8AndSize(S, &Size)) {
+      Figure.Text = {Bytes, static_cast<std::size_t>(Size)};
       return true;
     }
-    if (S == nullptr) return false;
     // Surrogates: an escape as its byte (os.fsdecode's), any other refused where it stands.
     PyErr_Clear();
     const TUtf8 Given(py::reinterpret_borrow<py::str>(S));
     if (Given.Ok()) {
-      Figures.append(Given.View());
+      Figure.Text = Given.View();
+      Figure.Keep = Given.Held();
     } else {
       Fault = Given.Fault();
     }
@@ -187,17 +248,22 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       // An int's digits, a Decimal's own text (the single call tries that first).
       if (PyLong_CheckExact(Item) ||
           (Kind == TCnBatchKind::Amount && Py_TYPE(Item) == reinterpret_cast<PyTypeObject*>(Decimal))) {
-        const py::object S = py::reinterpret_steal<py::object>(PyObject_Str(Item));
-        if (S && Utf8(S.ptr())) return true;
+        // The type's own str(), which both are: PyObject_Str's checks are for any object.
+        Figure.Keep = py::reinterpret_steal<py::object>(Py_TYPE(Item)->tp_str(Item));
+        if (Figure.Keep && PyUnicode_CheckExact(Figure.Keep.ptr())) return Utf8(Figure.Keep.ptr());
+        Figure.Keep = py::object();
         PyErr_Clear();
       }
       return false;
-    case TCnBatchKind::Date:
-      if (!PyDate_Check(Item)) return false;  // a datetime too: its calendar date
-      std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", PyDateTime_GET_YEAR(Item), PyDateTime_GET_MONTH(Item),
-                    PyDateTime_GET_DAY(Item));
-      Figures += Text;
+    case TCnBatchKind::Date: {
+      if (!PyDate_Check(Item)) return false;       // a datetime too: its calendar date
+      const int Year = PyDateTime_GET_YEAR(Item);  // 1..9999
+      char* P = TwoDigits(TwoDigits(Figure.Made, Year / 100), Year % 100);
+      *P++ = '-', P = TwoDigits(P, PyDateTime_GET_MONTH(Item));
+      *P++ = '-', P = TwoDigits(P, PyDateTime_GET_DAY(Item));
+      Figure.Text = {Figure.Made, static_cast<std::size_t>(P - Figure.Made)};
       return true;
+    }
     case TCnBatchKind::Time: {
       int Hour = 0, Minute = 0, Second = 0;
       if (PyDateTime_Check(Item)) {
@@ -209,12 +275,10 @@ bool OwnFigure(TCnBatchKind Kind, PyObject* Item, PyObject* Decimal, bool Second
       } else {
         return false;
       }
-      if (Seconds) {
-        std::snprintf(Text, sizeof Text, "%02d:%02d:%02d", Hour, Minute, Second);
-      } else {
-        std::snprintf(Text, sizeof Text, "%02d:%02d", Hour, Minute);
-      }
-      Figures += Text;
+      char* P = TwoDigits(Figure.Made, Hour);
+      *P++ = ':', P = TwoDigits(P, Minute);
+      if (Seconds) *P++ = ':', P = TwoDigits(P, Second);
+      Figure.Text = {Figure.Made, static_cast<std::size_t>(P - Figure.Made)};
       return true;
     }
   }
@@ -245,30 +309,30 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
   PyObject** const Item = PySequence_Fast_ITEMS(Items.ptr());
   py::list Out(Count);
   py::list Odd;
-  // One chunk at a time: its figures one after the other in Figures, each
-  // ending at FigureEnd; the exception of a figure not made, or a str's fault,
+  // One chunk at a time: its figures in Figures, those made by the package's
+  // function in Owned; the exception of a figure not made, or a str's fault,
   // in Failed. Its plain texts one after the other in Units, each ending at
   // UnitEnd; any other answer, and a plain text not made of the converter's
   // characters, whole in Answers, by the place in the chunk.
-  std::string Figures;
-  std::size_t FigureEnd[kChunk];
+  TCnFigure Figures[kChunk];
+  std::deque<std::string> Owned;  // whose strings stay where they are as it grows
   py::object Failed[kChunk];
   std::vector<Py_UCS2> Units(kChunk * kMaxUnits);
   std::size_t UnitEnd[kChunk];
   std::vector<std::pair<std::size_t, TCnReadResult<std::string>>> Answers;
   for (std::size_t Begin = 0; Begin < Count; Begin += kChunk) {
     const std::size_t Size = std::min(kChunk, Count - Begin);
-    Figures.clear();
+    Owned.clear();
     for (std::size_t J = 0; J < Size; ++J) {
       PyObject* const Value = Item[Begin + J];
-      if (!OwnFigure(Kind, Value, Decimal.ptr(), Seconds, Figures, Failed[J])) {
+      Figures[J].Keep = py::object();
+      if (!OwnFigure(Kind, Value, Decimal.ptr(), Seconds, Figures[J], Failed[J])) {
         try {
-          Figures += py::cast<std::string>(Figure(py::handle(Value)));
+          Figures[J].Text = Owned.emplace_back(py::cast<std::string>(Figure(py::handle(Value))));
         } catch (py::error_already_set& Error) {
           Failed[J] = Error.value();
         }
       }
-      FigureEnd[J] = Figures.size();
     }
     Answers.clear();
     {
@@ -276,8 +340,7 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
       char Buffer[TCnDigits::CnMaxUtf8Bytes];
       std::size_t Used = 0;
       for (std::size_t J = 0; J < Size; ++J) {
-        const std::size_t Start = J == 0 ? 0 : FigureEnd[J - 1];
-        const std::string_view Given(Figures.data() + Start, FigureEnd[J] - Start);
+        const std::string_view Given = Figures[J].Text;
         UnitEnd[J] = Used;
         if (Failed[J]) continue;
         const int Length = SpellTo(Buffer, Given);
@@ -339,9 +402,6 @@ py::object Batch(TCnBatchKind Kind, const py::object& Values, const py::object& 
   return py::make_tuple(Out, Odd);
 }
 
-/// No buffer form: every value through the whole answer.
-constexpr auto kNoSpellTo = [](std::span<char>, std::string_view) { return -1; };
-
 }  // namespace
 
 PYBIND11_MODULE(_cndigits, m) {
@@ -375,6 +435,12 @@ PYBIND11_MODULE(_cndigits, m) {
     if (!Text.Ok()) return Text.Fault();
     return Answer(TCnBindings::Amount(Text.View(), Guarded, Options(Forms).Script));
   });
+  // The str a batch makes of a spelled text (UTF-8 bytes), for the tests.
+  m.def("_spelled_str", [](const py::bytes& Text) {
+    PyObject* S = SpelledStr(std::string_view(Text));
+    if (S == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(S);
+  });
   // The batch calls: values, the single call's options, and the package's own
   // function that makes a figure of a value (for amounts also decimal.Decimal).
   m.def("numbers", [](const py::object& Values, bool UseLiang, bool ShortTens, int Forms, const py::object& Figure) {
@@ -395,12 +461,18 @@ PYBIND11_MODULE(_cndigits, m) {
               [&](std::string_view F) { return TCnBindings::Amount(F, Guarded, Options(Forms).Script); });
         });
   m.def("dates", [](const py::object& Values, bool Bank, int Year, int Forms, const py::object& Figure) {
-    return Batch(TCnBatchKind::Date, Values, Figure, py::none(), false, kNoSpellTo,
-                 [&](std::string_view F) { return TCnBindings::Date(F, Bank, YearOption(Year), Options(Forms)); });
+    return Batch(
+        TCnBatchKind::Date, Values, Figure, py::none(), false,
+        [&](std::span<char> Out, std::string_view F) {
+          return TCnBindings::DateTo(Out, F, Bank, YearOption(Year), Options(Forms));
+        },
+        [&](std::string_view F) { return TCnBindings::Date(F, Bank, YearOption(Year), Options(Forms)); });
   });
   m.def("times", [](const py::object& Values, bool Style2, bool Seconds, int Forms, const py::object& Figure) {
-    return Batch(TCnBatchKind::Time, Values, Figure, py::none(), Seconds, kNoSpellTo,
-                 [&](std::string_view F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
+    return Batch(
+        TCnBatchKind::Time, Values, Figure, py::none(), Seconds,
+        [&](std::span<char> Out, std::string_view F) { return TCnBindings::TimeTo(Out, F, Style2, Options(Forms)); },
+        [&](std::string_view F) { return TCnBindings::Time(F, Style2, Options(Forms)); });
   });
   // As: "" for what the text's marks say.
   // Traditional: the text read in traditional units (兆 10^12) whatever its characters.

@@ -126,6 +126,34 @@ def test_every_shape_of_decimal_is_answered_as_its_single_call_answers_it(option
             assert str(raised.value) == f"value 0: {want}", value
 
 
+def test_the_str_of_a_spelled_text_is_its_utf8_decoded():
+    # The batch writes the converter's three-byte characters straight into a
+    # two-byte str, eight at a time where it can; any other text, and any
+    # corrupted one, must still come out as UTF-8 decoding gives it (or not at all).
+    from cndigits._cndigits import _spelled_str
+
+    rng = random.Random(3131)
+    chars = "零壹贰叁肆伍陆柒捌玖两负拾佰仟万亿兆元角分整年月日时点秒貳參陸圓" + "\u0800\u0fff\u1000\ucfff\ue000\uffff"
+    texts = []
+    for length in range(1, 70):
+        text = "".join(rng.choice(chars) for _ in range(length)).encode()
+        texts.append(text)
+        for _ in range(3):  # one byte changed anywhere, or a character that takes other than three bytes
+            at = rng.randrange(len(text))
+            texts.append(text[:at] + bytes([rng.randrange(256)]) + text[at + 1:])
+            texts.append(text[:at] + rng.choice(["a", "é", "\U0001F600", "\ud800"]).encode("utf-8", "surrogatepass")
+                         + text[at:])
+    texts += [b"", b"\xe0\x80\x80" * 9, b"\xed\xa0\x80" * 9, b"\xe0\xa0\x80" * 9, b"\xed\x9f\xbf" * 9]
+    for text in texts:
+        try:
+            want = text.decode()
+        except UnicodeDecodeError:
+            with pytest.raises(UnicodeDecodeError):
+                _spelled_str(text)
+        else:
+            assert _spelled_str(text) == want, text  # equal only when also of the same kind
+
+
 def test_a_batch_takes_any_iterable_and_gives_a_list():
     assert cndigits.numbers(v for v in (1, "2")) == ["壹", "贰"]
     assert cndigits.amounts((Decimal("0.05"),)) == ["伍分"]
