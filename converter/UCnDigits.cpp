@@ -1,4 +1,5 @@
 #include "UCnDigits.h"
+#include "UCnDigitsInternal.h"
 
 #include "TextEncoding.h"
 #include "UCnRules.h"
@@ -891,6 +892,12 @@ std::size_t TCnDigits::CurrencyToCnUpperTo(std::span<char> Out, bool Guarded, Cu
   if (!Guarded) return CurrencyToCnUpperTo(Out, Value);
   return SpellUtf8To(
       Out, [&](auto& Text) __attribute__((always_inline)) { return ComposeCurrency<true>(Text, kFinancial, Value); });
+}
+
+cndigits_internal::TGroupSpelling cndigits_internal::GroupSpelling(unsigned Value) {
+  // A run is 32 bytes: 29 from its character 1 on.
+  const TCnUtf8Run<8>& Run = kFinancialGroups.Run[Value];
+  return {reinterpret_cast<const char*>(Run.W) + 3, 3 * (Run.Length() - 1)};
 }
 
 // --- The same in traditional characters or lower case ---------------------

@@ -1,17 +1,20 @@
 #include "UCnReaderInternal.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 
 #include "UCnDigits.h"
+#include "UCnDigitsInternal.h"
 #include "UCnRules.h"
 
 // Most texts read are exactly what the converter writes. For those a quick
 // pass over the UTF-8 bytes takes the digits and units at face value, then
 // has the converter spell that value again (with 两 and ShortTens where the
-// text has them; a spelling costs less than the reading) and holds the text
-// to it byte for byte. A text that matches to the last byte is its value: the
+// text has them; a spelling costs less than the reading), or takes the
+// spelling of a part below 100 or of a year from a table the converter made,
+// and holds the text to it byte for byte. A text that matches to the last byte is its value: the
 // full reading gives every spelling back its value (the round-trip tests hold
 // it to that), so the quick pass can only agree with it. Any other text, and
 // the spellings the full reading cautions about (a 兆 without its 万亿 group),
@@ -130,23 +133,37 @@ struct TGroups {
 /// stops at the first character that is no numeral. A 万 is the 万亿 group's
 /// once a 亿 follows it. A wrong text may give wrong groups (the comparison
 /// with the written spelling then refuses it), never undefined behaviour.
-TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
+/// Options: 两 is a 2 and a 拾 with no digit before it a 10, both noted;
+/// without, 两 is no numeral and such a 拾 adds nothing, for the spellings
+/// with neither, in fewer steps a character.
+template <bool Options = true>
+[[gnu::always_inline]] inline TGroups ScanGroups(const unsigned char*& Cursor, const unsigned char* End) {
   // Locals only in the loop: a store to the caller's object could otherwise
   // be taken to change the cursor.
   const unsigned char* P = Cursor;
   bool Liang = false, BareTen = false;
   std::uint64_t G4 = 0, G3 = 0, G2 = 0, Wan = 0, Section = 0, Digit = 0;
-  for (; End - P >= 3; P += 3) {
+  const unsigned char* const Last = P + (End - P) / 3 * 3;  // past the last whole character
+  for (; P != Last; P += 3) {
     const unsigned Action = kQuickActionBySuffix[SuffixOf(P)];
-    if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
-      Liang = Liang || Action == qaLiang;
-      Digit = Action == qaLiang ? 2 : Action - qaDigit;
+    if constexpr (Options) {
+      if (Action - qaDigit <= qaLiang - qaDigit) {  // a digit (零 is 0), or 两
+        Liang = Liang || Action == qaLiang;
+        Digit = Action == qaLiang ? 2 : Action - qaDigit;
+        continue;
+      }
+    } else if (Action - qaDigit <= 9) {  // a digit (零 is 0)
+      Digit = Action - qaDigit;
       continue;
     }
     if (Action - qaTen <= qaThousand - qaTen) {  // 拾 佰 仟; no digit before it (or 零) is a bare 拾
       static constexpr std::uint64_t kUnits[3] = {10, 100, 1000};
-      BareTen = BareTen || Digit == 0;
-      Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      if constexpr (Options) {
+        BareTen = BareTen || Digit == 0;
+        Section += (Digit == 0 ? 1 : Digit) * kUnits[Action - qaTen];
+      } else {
+        Section += Digit * kUnits[Action - qaTen];
+      }
       Digit = 0;
       continue;
     }
@@ -200,13 +217,18 @@ inline bool SpelledAs(const unsigned char* P, const unsigned char* End, const ch
 
 }  // namespace
 
-std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+namespace {
+
+/// QuickNumber with Options as ScanGroups takes them: without, for the
+/// spellings with neither 两 nor ShortTens alone, in fewer steps.
+template <bool Options>
+std::optional<std::int64_t> QuickNumberOf(std::string_view Text) {
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
   const auto* const End = Begin + Text.size();
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  const TGroups Groups = ScanGroups(P, End);
+  const TGroups Groups = ScanGroups<Options>(P, End);
   // Beyond the limit the groups' value would wrap (肆仟兆 is 4×10^19): never taken here.
   if (P != End || !Groups.Small() || Groups.G[4] > cnrules::kNumberLimit / cnrules::kZhao) return std::nullopt;
   const std::uint64_t M = Groups.Value();
@@ -220,6 +242,15 @@ std::optional<std::int64_t> QuickNumber(std::string_view Text) {
   return Negative ? static_cast<std::int64_t>(0 - M) : static_cast<std::int64_t>(M);
 }
 
+}  // namespace
+
+std::optional<std::int64_t> QuickNumber(std::string_view Text) {
+  // Most numbers are written with neither option; the others fail the first
+  // pass (两 stops it, a 拾 with no digit is missing its 10) and take the second.
+  if (const auto Value = QuickNumberOf<false>(Text)) return Value;
+  return QuickNumberOf<true>(Text);
+}
+
 std::optional<Currency> QuickAmount(std::string_view Text) {
   if (Text.substr(0, 9) == "人民币") Text.remove_prefix(9);
   const auto* Begin = reinterpret_cast<const unsigned char*>(Text.data());
@@ -227,7 +258,8 @@ std::optional<Currency> QuickAmount(std::string_view Text) {
   const bool Negative = At(Begin, End, "负");
   const unsigned char* const Start = Begin + (Negative ? 3 : 0);
   const unsigned char* P = Start;
-  const TGroups YuanGroups = ScanGroups(P, End);  // if there are any
+  // If there are any; an amount is never written with 两 or a 拾 with no digit.
+  const TGroups YuanGroups = ScanGroups<false>(P, End);
   // No amount reaches 兆: such yuan are never multiplied out.
   if (YuanGroups.Liang || YuanGroups.BareTen || YuanGroups.G[4] != 0 || End - P < 3) return std::nullopt;
   const std::uint64_t Yuan = YuanGroups.Value();
@@ -286,6 +318,30 @@ const std::array<TSmallSpelling, 100>& SmallSpellings(bool ShortTens) {
   return ShortTens ? Short : Plain;
 }
 
+/// A little-endian word of the eight bytes at P.
+inline std::uint64_t Word(const unsigned char* P) {
+  std::uint64_t W;
+  std::memcpy(&W, P, 8);
+  if constexpr (std::endian::native == std::endian::big) W = __builtin_bswap64(W);
+  return W;
+}
+
+/// The three bytes of C as a little-endian number.
+constexpr std::uint32_t Utf8Of(char16_t C) {
+  return (0xE0u | C >> 12) | (0x80u | (C >> 6 & 0x3Fu)) << 8 | (0x80u | (C & 0x3Fu)) << 16;
+}
+
+/// Masks of the first 3 × Chars bytes of three words, by Chars.
+constexpr auto kSpellingMasks = [] {
+  std::array<std::array<std::uint64_t, 3>, 8> Out{};
+  for (std::size_t Chars = 0; Chars < Out.size(); ++Chars)
+    for (std::size_t K = 0; K < 3; ++K) {
+      const std::size_t Bytes = 3 * Chars > 8 * K ? std::min<std::size_t>(3 * Chars - 8 * K, 8) : 0;
+      Out[Chars][K] = Bytes == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * Bytes)) - 1;
+    }
+  return Out;
+}();
+
 /// A year spelled as a whole number at P (up to 两仟, with 两), exactly as the
 /// converter spells it, then 年; false for anything else. Moves P past the 年.
 bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t& Value) {
@@ -294,11 +350,24 @@ bool QuickYear(const unsigned char*& P, const unsigned char* End, std::uint64_t&
   Value = Groups.G[0];
   if (P == From || !At(P, End, "年") || (Groups.G[1] | Groups.G[2] | Groups.G[3] | Groups.G[4]) != 0 || Value > 9999)
     return false;
-  // One group: the converter spells it in one table step, quicker to spell
-  // again and compare than to look up piece by piece.
-  char Spelled[TCnDigits::CnMaxUtf8Bytes];
-  const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
-  if (Length != static_cast<std::size_t>(P - From) || std::memcmp(Spelled, From, Length) != 0) return false;
+  const auto Given = static_cast<std::size_t>(P - From);
+  if (Value != 0 && End - From >= 24) {
+    // One group: held to the speller's own spelling of it, three words at a
+    // time, with 两 in place of the 贰 of 2000 … 2999.
+    const cndigits_internal::TGroupSpelling Spelling = cndigits_internal::GroupSpelling(static_cast<unsigned>(Value));
+    const auto* const Bytes = reinterpret_cast<const unsigned char*>(Spelling.Bytes);
+    if (Spelling.Length != Given) return false;  // so at most seven characters (a year may be longer at face value)
+    const std::uint64_t Liang = Value - 2000 < 1000 ? 0xFF'FFFFu : 0;
+    const auto& Mask = kSpellingMasks[Given / 3];
+    const std::uint64_t First = (Word(Bytes) & ~Liang) | (Utf8Of(u'两') & Liang);
+    if ((((Word(From) ^ First) & Mask[0]) | ((Word(From + 8) ^ Word(Bytes + 8)) & Mask[1]) |
+         ((Word(From + 16) ^ Word(Bytes + 16)) & Mask[2])) != 0)
+      return false;
+  } else {
+    char Spelled[TCnDigits::CnMaxUtf8Bytes];
+    const std::size_t Length = TCnDigits::NumberToCnUpperTo(Spelled, true, false, static_cast<std::int64_t>(Value));
+    if (Length != Given || std::memcmp(Spelled, From, Length) != 0) return false;
+  }
   P += 3;
   return true;
 }
