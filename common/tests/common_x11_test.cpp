@@ -21,7 +21,8 @@ namespace {
 class X11Clipboard : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+        << "run on an X server (cmake/with-xvfb.sh) with QT_QPA_PLATFORM=xcb";
   }
   void TearDown() override {
     if (Holder.state() != QProcess::NotRunning) {

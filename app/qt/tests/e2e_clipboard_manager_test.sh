@@ -15,10 +15,10 @@
 # e2e_clipboard_manager_test.sh <daxie> <daxie_today> <x11_steps.py>
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-  for tool in xvfb-run dbus-run-session xfsettingsd xdotool xclip; do
+  for tool in Xvfb dbus-run-session xfsettingsd xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup-debian.sh installs it)" >&2; exit 1; }
   done
-  exec xvfb-run -a -s '-screen 0 1024x768x24' dbus-run-session -- bash "$0" --inside "$@"
+  exec bash "$(dirname "$0")/../../../cmake/with-xvfb.sh" '-screen 0 1024x768x24' dbus-run-session -- bash "$0" --inside "$@"
 fi
 shift
 daxie=$1 today=$2 steps=$3

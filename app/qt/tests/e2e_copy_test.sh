@@ -7,10 +7,10 @@
 # e2e_copy_test.sh <daxie> <daxie_today> <screenshot.png>
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-  for tool in xvfb-run xdotool xclip import; do
+  for tool in Xvfb xdotool xclip import; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup-debian.sh installs it)" >&2; exit 1; }
   done
-  exec xvfb-run -a -s '-screen 0 1024x768x24' bash "$0" --inside "$@"
+  exec bash "$(dirname "$0")/../../../cmake/with-xvfb.sh" '-screen 0 1024x768x24' bash "$0" --inside "$@"
 fi
 shift
 daxie=$1 today=$2 shot=$3
