@@ -63,21 +63,18 @@ class TCsvFields {
 };
 
 /// Sixteen or sixty-four bytes of input: which of them (bit I for byte I) are
-/// the delimiter, a quote or a line end (All), a quote or a line end
-/// (QuoteOrLine), and which are over 0x7F (High).
+/// the delimiter, a quote, a line end, and which are over 0x7F.
 struct TBlockBits {
-  std::uint64_t All = 0, QuoteOrLine = 0, High = 0;
+  std::uint64_t Delimiter = 0, Quote = 0, Line = 0, High = 0;
 };
 
 #if defined(__SSE2__)
 /// The 16 bytes at P.
 inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-  const __m128i QuoteOrLine =
-      _mm_or_si128(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(Block, _mm_set1_epi8('\n')));
-  const __m128i All = _mm_or_si128(QuoteOrLine, _mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter)));
   const auto Bits = [](__m128i X) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X))); };
-  return {Bits(All), Bits(QuoteOrLine), Bits(Block)};
+  return {Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter))), Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"'))),
+          Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('\n'))), Bits(Block)};
 }
 #else
 /// The 8 bytes at P as a word, the first byte lowest.
@@ -101,9 +98,9 @@ inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   TBlockBits Bits;
   for (std::size_t Half = 0; Half < 2; ++Half) {
     const std::uint64_t Word = LoadWord(P + 8 * Half);
-    const std::uint64_t QuoteOrLine = Zeros(Word ^ Splat('"')) | Zeros(Word ^ Splat('\n'));
-    Bits.QuoteOrLine |= ByteBits(QuoteOrLine) << (8 * Half);
-    Bits.All |= ByteBits(QuoteOrLine | Zeros(Word ^ Splat(Delimiter))) << (8 * Half);
+    Bits.Delimiter |= ByteBits(Zeros(Word ^ Splat(Delimiter))) << (8 * Half);
+    Bits.Quote |= ByteBits(Zeros(Word ^ Splat('"'))) << (8 * Half);
+    Bits.Line |= ByteBits(Zeros(Word ^ Splat('\n'))) << (8 * Half);
     Bits.High |= ByteBits(Word) << (8 * Half);
   }
   return Bits;
@@ -115,11 +112,68 @@ inline TBlockBits ScanBlock(const unsigned char* P, char Delimiter) {
   TBlockBits Bits;
   for (std::size_t Quarter = 0; Quarter < 4; ++Quarter) {
     const TBlockBits Part = ScanBlock16(P + 16 * Quarter, Delimiter);
-    Bits.All |= Part.All << (16 * Quarter);
-    Bits.QuoteOrLine |= Part.QuoteOrLine << (16 * Quarter);
+    Bits.Delimiter |= Part.Delimiter << (16 * Quarter);
+    Bits.Quote |= Part.Quote << (16 * Quarter);
+    Bits.Line |= Part.Line << (16 * Quarter);
     Bits.High |= Part.High << (16 * Quarter);
   }
   return Bits;
+}
+
+/// The first Parts sixteen bytes at P, as ScanBlock reads them, but for
+/// High: not which bytes are over 0x7F, only whether any is (not 0).
+template <std::size_t Parts>
+inline TBlockBits ScanWindow(const unsigned char* P, char Delimiter) {
+#if defined(__SSE2__)
+  TBlockBits Bits;
+  __m128i High = _mm_setzero_si128();
+  const auto Mask = [](__m128i X) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X))); };
+  for (std::size_t Part = 0; Part < Parts; ++Part) {
+    const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * Part));
+    Bits.Delimiter |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter))) << (16 * Part);
+    Bits.Quote |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"'))) << (16 * Part);
+    Bits.Line |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8('\n'))) << (16 * Part);
+    High = _mm_or_si128(High, Block);
+  }
+  Bits.High = Mask(High);
+  return Bits;
+#else
+  TBlockBits Bits;
+  for (std::size_t Part = 0; Part < Parts; ++Part) {
+    const TBlockBits Bits16 = ScanBlock16(P + 16 * Part, Delimiter);
+    Bits.Delimiter |= Bits16.Delimiter << (16 * Part);
+    Bits.Quote |= Bits16.Quote << (16 * Part);
+    Bits.Line |= Bits16.Line << (16 * Part);
+    Bits.High |= Bits16.High << (16 * Part);
+  }
+  return Bits;
+#endif
+}
+
+/// The Length (1 to 64) bytes at P (of Size), bit 0 for P[At]: sixty-four
+/// read at once where there are as many, the bits of those before At or after
+/// the Length left out.
+inline TBlockBits ScanBytes(const unsigned char* P, std::size_t At, std::size_t Size, char Delimiter) {
+  if (At + 64 <= Size) return ScanBlock(P + At, Delimiter);
+  TBlockBits Bits;
+  if (Size >= 64) {  // the last 64 bytes, those before At shifted out
+    Bits = ScanBlock(P + Size - 64, Delimiter);
+    const unsigned Shift = static_cast<unsigned>(At - (Size - 64));
+    Bits.Delimiter >>= Shift, Bits.Quote >>= Shift, Bits.Line >>= Shift, Bits.High >>= Shift;
+  } else {
+    unsigned char Tail[64] = {};
+    std::memcpy(Tail, P + At, Size - At);
+    Bits = ScanBlock(Tail, Delimiter);
+  }
+  return Bits;
+}
+
+/// Bit I of the result is the XOR of bits 0 to I of X: which bytes are inside
+/// quotes, counting each quote as opening or closing them.
+inline std::uint64_t PrefixXor(std::uint64_t X) {
+  X ^= X << 1, X ^= X << 2, X ^= X << 4;
+  X ^= X << 8, X ^= X << 16, X ^= X << 32;
+  return X;
 }
 
 /// Copies the N bytes at From to To, sixteen at a time when there are as many,
@@ -187,10 +241,18 @@ struct TCsvScan {
 
 /// The records of CSV input, cut where they end and walked in the same pass:
 /// quotes decide, a line end inside a quoted field is part of its record.
-/// The bytes are looked at sixty-four a step, and the delimiters, quotes and
-/// line ends among them taken in turn, those inside a quoted field (but its
-/// quotes and line ends) passed over. A record read in part is gone on with
-/// where it stopped when more of it is read.
+///
+/// The usual records are read sixty-four bytes a step from the quotes alone:
+/// the quotes before a byte, counted, say whether it is inside a quoted field,
+/// which holds wherever each quote that opens one stands at a field's start
+/// or just after a closing quote (a doubled quote). The delimiters and line
+/// ends outside quotes are then the record's fields and its end. A record
+/// with any other quote (one inside an unquoted field, or after a quoted
+/// field's closing quote), the first record (which may begin with a
+/// byte-order mark) and a record not yet read to its end are walked quote by
+/// quote instead, the delimiters, quotes and line ends taken in turn; a
+/// record read in part is gone on with where it stopped when more of it is
+/// read.
 class TCsvSplitter {
  public:
   TCsvSplitter(char Delimiter, std::string_view ByteOrderMark) : FDelimiter(Delimiter), FMark(ByteOrderMark) {}
@@ -202,52 +264,115 @@ class TCsvSplitter {
   /// On(Record, Scan), which returns false to stop; at the end (AtEnd) the
   /// rest is a record too. Returns the bytes of the records taken, the one
   /// that stopped included; Go tells whether On wanted more.
+  template <class TOn, class TUsual>
+  std::size_t Take(std::string_view Rest, bool AtEnd, bool& Go, TOn&& On, TUsual&& Usual) {
+    Go = true;
+    std::size_t R = 0;
+    while (R < Rest.size()) {
+      if (FScanned == 0 && !FFirst) {
+        R = Quick(Rest, R, Go, On, Usual);
+        if (!Go || R == Rest.size()) break;
+      }
+      const std::size_t Next = Walk(Rest, R, AtEnd, Go, On);
+      if (Next == TCsvScan::kNone) break;  // the record at R goes on beyond the bytes read
+      R = Next;
+      if (!Go) break;
+    }
+    return R;
+  }
+
+  /// True when the last record ended inside a quoted field (at the end of the input).
+  bool Unclosed() const { return FUnclosed; }
+
+ private:
+  /// The records from R on that end within sixty-four bytes of their start,
+  /// read from their quotes, up to the first that this cannot read (see the
+  /// class) or the last sixty-four bytes of Rest; returns where it stopped.
+  /// A record of values in ASCII with its column's field goes to
+  /// Usual(Record, LineEnd, Start, End): its first byte, its line end's
+  /// offset and its field's (quotes and all); every other to On (a blank
+  /// line too).
+  template <class TOn, class TUsual>
+  std::size_t Quick(std::string_view Rest, std::size_t R, bool& Go, TOn& On, TUsual& Usual) {
+    const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
+    const std::size_t Size = Rest.size(), Column = FColumn;
+    const char Delimiter = FDelimiter;  // a local, which the loop need not load again
+    while (Size - R >= 64) {
+      // Most records end within 48 bytes, the rest within 64 or go to Walk.
+      TBlockBits Bits = ScanWindow<3>(P + R, Delimiter);
+      std::uint64_t Inside = 0, Separators = 0, Ends = 0;
+      const auto Find = [&] {
+        Inside = PrefixXor(Bits.Quote);
+        Separators = (Bits.Delimiter | Bits.Line) & ~Inside, Ends = Separators & Bits.Line;
+      };
+      Find();
+      if (Ends == 0) {
+        Bits = ScanWindow<4>(P + R, Delimiter);
+        Find();
+        if (Ends == 0) break;  // a record of 64 bytes or more
+      }
+      const auto Last = static_cast<unsigned>(std::countr_zero(Ends));
+      const std::uint64_t Here = (std::uint64_t{2} << Last) - 1;  // the record's bytes, its line end included
+      // Each quote that opens a quoted field stands at a field's start or just after a closing quote.
+      const std::uint64_t Closing = Bits.Quote & ~Inside;
+      if ((Bits.Quote & Inside & ~((Separators << 1) | 1 | (Closing << 1)) & Here) != 0) break;
+      // The column's field: after the delimiter before it, up to the one after it or the line end.
+      std::uint64_t Delimiters = Separators & Bits.Delimiter & Here;
+      for (std::size_t Field = 1; Field < Column; ++Field) Delimiters &= Delimiters - 1;
+      // Usual takes no blank line: with no delimiter, its field must be the first, and its record two bytes or more.
+      const bool Found = Column == 0 ? Last >= 2 : Delimiters != 0;
+      std::size_t Start = 0;
+      if (Column != 0) Start = static_cast<std::size_t>(std::countr_zero(Delimiters)) + 1, Delimiters &= Delimiters - 1;
+      const std::size_t End = Delimiters != 0 ? static_cast<std::size_t>(std::countr_zero(Delimiters)) : Last;
+      if (Found && Bits.High == 0 && (Bits.Line & Inside & Here) == 0) {
+        Go = Usual(Rest.data() + R, std::size_t{Last}, Start, End);
+      } else {
+        TCsvScan Scan;
+        Scan.Lines = static_cast<std::size_t>(std::popcount(Bits.Line & Inside & Here)) + 1;
+        Scan.Count = static_cast<std::size_t>(std::popcount(Separators & Bits.Delimiter & Here)) + 1;
+        Scan.Found = Column == 0 || Found, Scan.Start = Start, Scan.End = End;
+        Scan.Quoted = Scan.Found && P[R + Start] == '"';
+        Scan.Ascii = Bits.High == 0 || (ScanBlock(P + R, Delimiter).High & Here) == 0;
+        Go = On(Rest.substr(R, Last + 1), static_cast<const TCsvScan&>(Scan));
+      }
+      R += Last + 1;
+      if (!Go) break;
+    }
+    return R;
+  }
+
+  /// Walks the record at R quote by quote, going on where the last call
+  /// stopped if it was read in part, and gives it to On when it is whole;
+  /// returns where the next record begins, or kNone when this one goes on
+  /// beyond Rest (and AtEnd is false).
   template <class TOn>
-  std::size_t Take(std::string_view Rest, bool AtEnd, bool& Go, TOn&& On) {
+  std::size_t Walk(std::string_view Rest, std::size_t R, bool AtEnd, bool& Go, TOn& On) {
     const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
     const std::size_t Size = Rest.size();
-    // The state of the record at R, offsets from Rest's start.
-    std::size_t R = 0, I = FScanned;
+    std::size_t I = R + FScanned;
     TState State = FState;
-    std::size_t Field = FField, FieldStart = FFieldStart, QuoteAt = FQuoteAt;
+    std::size_t Field = FField, FieldStart = R + FFieldStart, QuoteAt = R + FQuoteAt;
     bool QuotedField = FQuotedField;
     std::uint64_t High = FHigh;
     TCsvScan Scan = FScan;
-    std::size_t Column = FColumn;
-    Go = true;
-    const auto Begin = [&](std::size_t At) {
-      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
-      R = At, Field = 0, FieldStart = At, State = TState::Plain, QuotedField = false, High = 0;
-    };
+    const std::size_t Column = FColumn;
     const auto EndField = [&](std::size_t At) {
       if (Field == Column) Scan.Found = true, Scan.Start = FieldStart - R, Scan.End = At - R, Scan.Quoted = QuotedField;
     };
-    if (I == 0) {
-      Begin(0);
-      if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(0, FMark.size()))) {
-        if (Size < FMark.size() && !AtEnd) return 0;  // a byte-order mark, or not
-        if (Size >= FMark.size()) I = Scan.Fields = FieldStart = FMark.size();
+    if (FScanned == 0) {
+      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
+      Field = 0, FieldStart = R, State = TState::Plain, QuotedField = false, High = 0;
+      if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(R, FMark.size()))) {
+        if (Size - R < FMark.size() && !AtEnd) return TCsvScan::kNone;  // a byte-order mark, or not
+        if (Size - R >= FMark.size()) I = FieldStart = R + FMark.size(), Scan.Fields = FMark.size();
       }
     }
     while (I < Size) {
-      std::size_t Base = I;
-      TBlockBits Bits;
-      std::uint64_t Keep = ~std::uint64_t{0};
-      if (I + 64 <= Size) {
-        Bits = ScanBlock(P + I, FDelimiter);
-      } else if (Size >= 64) {  // the last 64 bytes, those before I left out
-        Base = Size - 64;
-        Bits = ScanBlock(P + Base, FDelimiter);
-        Keep <<= I - Base;
-      } else {
-        unsigned char Tail[64] = {};
-        std::memcpy(Tail, P + I, Size - I);
-        Bits = ScanBlock(Tail, FDelimiter);
-        Keep = (std::uint64_t{1} << (Size - I)) - 1;
-      }
-      I = std::min(Base + 64, Size);
-      const std::uint64_t All = Bits.All & Keep, QuoteOrLine = Bits.QuoteOrLine & Keep;
-      std::uint64_t HighBits = Bits.High & Keep;
+      const std::size_t Base = I, Length = std::min<std::size_t>(Size - I, 64);
+      const TBlockBits Bits = ScanBytes(P, I, Size, FDelimiter);
+      I += Length;
+      const std::uint64_t QuoteOrLine = Bits.Quote | Bits.Line, All = QuoteOrLine | Bits.Delimiter;
+      std::uint64_t HighBits = Bits.High;
       // Inside a quoted field only its quotes and line ends matter.
       std::uint64_t Hit = State == TState::Quoted ? QuoteOrLine : All;
       while (Hit != 0) {
@@ -287,15 +412,11 @@ class TCsvSplitter {
           continue;
         }
         ++Scan.Lines;
-        // The bytes up to the line end are this record's, those after it the next one's.
         High |= HighBits & ((std::uint64_t{2} << Bit) - 1);
-        HighBits = Above(HighBits, Bit);
         Scan.Count = Field + 1, Scan.Ascii = High == 0;
-        FFirst = false;
+        FFirst = false, FScanned = 0;
         Go = On(Rest.substr(R, At + 1 - R), static_cast<const TCsvScan&>(Scan));
-        if (!Go) return Finish(At + 1);
-        Column = FColumn;  // the header may have named it
-        Begin(At + 1);
+        return At + 1;
       }
       High |= HighBits;
     }
@@ -303,35 +424,26 @@ class TCsvSplitter {
       // The record at R goes on: where it was read to, and what was found so far.
       FScanned = Size - R, FState = State, FField = Field, FFieldStart = FieldStart - R, FQuoteAt = QuoteAt - R;
       FQuotedField = QuotedField, FHigh = High, FScan = Scan;
-      return R;
+      return TCsvScan::kNone;
     }
-    if (R == Size) return Finish(Size);
+    FScanned = 0;
+    if (R == Size) return Size;
     FUnclosed = State == TState::Quoted;
     EndField(Size);
     Scan.Count = Field + 1, Scan.Ascii = High == 0;
     FFirst = false;
     Go = On(Rest.substr(R), static_cast<const TCsvScan&>(Scan));
-    return Finish(Size);
+    return Size;
   }
 
-  /// True when the last record ended inside a quoted field (at the end of the input).
-  bool Unclosed() const { return FUnclosed; }
-
- private:
   // Plain: at the start of a field (FieldStart) or in one not quoted.
   enum class TState { Plain, Quoted, QuoteSeen, AfterQuote };
-
-  /// Returns Length, the next record to be read from its start.
-  std::size_t Finish(std::size_t Length) {
-    FScanned = 0;
-    return Length;
-  }
 
   char FDelimiter;
   std::string_view FMark;  // a byte-order mark that the first record may begin with
   std::size_t FColumn = 0;
   bool FFirst = true;
-  // Where the record at the front was read to, and what was found so far.
+  // Where the record at the front was read to, and what was found so far (offsets from its start).
   std::size_t FScanned = 0;
   TState FState = TState::Plain;
   std::size_t FField = 0;       // the field being read (0-based)
@@ -375,8 +487,11 @@ class TCsvRun {
     // that stopped the run, if one did.
     bool Go = true;
     const auto Split = [this, &Go](std::string_view Rest, bool AtEnd) {
-      return FSplitter.Take(Rest, AtEnd, Go,
-                            [this](std::string_view Unit, const TCsvScan& Scan) { return Record(Unit, Scan); });
+      return FSplitter.Take(
+          Rest, AtEnd, Go, [this](std::string_view Unit, const TCsvScan& Scan) { return Record(Unit, Scan); },
+          [this](const char* At, std::size_t LineEnd, std::size_t Start, std::size_t End) {
+            return Usual(At, LineEnd, Start, End);
+          });
     };
     const auto Visit = [&Go](std::string_view) { return Go; };
     const auto Overlong = [this] {
@@ -417,6 +532,25 @@ class TCsvRun {
       return !FOut.Failed();
     }
     return OtherRecord(Unit, Scan);
+  }
+
+  /// A record of values in ASCII that has its column's field (Start to End,
+  /// quotes and all) and ends within 64 bytes of its start (At), its line end
+  /// at LineEnd, and is not blank; the 64 bytes may all be read.
+  bool Usual(const char* At, std::size_t LineEnd, std::size_t Start, std::size_t End) {
+    const std::size_t Size = LineEnd - std::size_t{At[LineEnd - 1] == '\r'};
+    // The record (all 64 bytes copied at once, those after it overwritten), the delimiter, the text and the line end.
+    char* const To = FOut.Room(65);
+    std::memcpy(To, At, 64);
+    To[Size] = FOptions.Delimiter;
+    FOut.Commit(Size + 1);
+    Column({At + Start, std::min(End, Size) - Start}, At[Start] == '"');
+    const std::size_t Ends = LineEnd + 1 - Size;
+    char* const Tail = FOut.Room(2);
+    Tail[0] = '\r', Tail[Ends - 1] = '\n';
+    FOut.Commit(Ends);
+    ++FLineNumber;
+    return !FOut.Failed();
   }
 
   /// Any record: the first, a header, a blank line, one in another encoding

@@ -101,6 +101,54 @@ TEST(CnDigitsTool, CsvRecordsReadTheSameHoweverTheInputIsCut) {
   }
 }
 
+TEST(CnDigitsTool, CsvRecordsReadTheSameWhereverTheyStand) {
+  // Where 64 bytes from a record's start have been read, the record is read
+  // from its quotes at once if it can be; input read a byte at a time is
+  // walked quote by quote throughout. Each record that the first way cannot
+  // read, or hands on, reads the same both ways after a first field of 0 to
+  // 70 bytes, so that what is odd in it stands everywhere in those 64 bytes,
+  // and a bad value after it tells whether the lines were counted.
+  const std::string Long(60, 'z');
+  const std::vector<std::string> Records = {
+      "O\"Brien,x,3\n",    // a stray quote
+      "O\"Bri\"en,x,3\n",  // two, the record's line end outside quotes if they were taken as quotes
+      "\"p\"q\"r,x,7\n",   // quotes after a closing quote
+      "\"p\"q\"r\",x,7\n",
+      "a,b,\"1\"x\"\n",                // text after a closing quote, a quote in it
+      "\"a\nb\",x,4\r\n",              // a line end inside quotes
+      "\"a\"\"b\",\"x,\ny\",\"5\"\n",  // a doubled quote, a delimiter and a line end inside quotes, a quoted column
+      "\"\",\"\",\"\"\n",              // empty quoted fields
+      "金额,x,4\n",                    // UTF-8
+      "\n",                            // a blank line, the record before it ending in a delimiter
+      "a,b\n",                         // too few fields
+      "1,2,3,4,5\r\n",
+      Long + ",x,1\n",  // records of 64 bytes and more
+      ",," + Long + "\n",
+      "\"" + Long + "\",\"" + Long + "\",2\n",
+      "a,b,\"2\r\n",  // a quote not closed
+  };
+  const std::string After = "1,2,\"p, q\",2.5\r\n3,4,\"\"\"r\"\"\",-4\n5,6,7,x\n";
+  for (const std::string& Record : Records) {
+    for (std::size_t Length = 0; Length <= 70; ++Length) {
+      const std::string Input = "f,g,h,1\n" + std::string(Length, 'f') + "," + Record + After + After + After;
+      TStringStreams Whole(Input), Bytes(Input, 1);
+      SCOPED_TRACE(Input);
+      EXPECT_EQ(RunTool({"amount", "--csv", "4"}, Whole), RunTool({"amount", "--csv", "4"}, Bytes));
+      EXPECT_EQ(Whole.Output, Bytes.Output);
+      EXPECT_EQ(Whole.Errors, Bytes.Errors);
+    }
+  }
+  // A blank line, and a record of one field, in the first column.
+  for (const std::string_view Record : {"\n", "\r\n", "a\n", "a\r\n", "\r\r\n"}) {
+    const std::string Input = "1\n" + std::string(Record) + "2\r\n" + std::string(64, '3') + "\nx\n";
+    TStringStreams Whole(Input), Bytes(Input, 1);
+    SCOPED_TRACE(Input);
+    EXPECT_EQ(RunTool({"amount", "--csv", "1"}, Whole), RunTool({"amount", "--csv", "1"}, Bytes));
+    EXPECT_EQ(Whole.Output, Bytes.Output);
+    EXPECT_EQ(Whole.Errors, Bytes.Errors);
+  }
+}
+
 TEST(CnDigitsTool, PositionsCountCharactersNotBytes) {
   TStringStreams Streams("  壹2\n");  // two blanks, a three-byte character, then a digit
   EXPECT_EQ(RunTool({"number"}, Streams), CnToolBadValue);
