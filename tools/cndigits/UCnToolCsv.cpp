@@ -62,19 +62,31 @@ class TCsvFields {
   std::vector<std::string> FFields;
 };
 
-/// Sixteen or sixty-four bytes of input: which of them (bit I for byte I) are
-/// the delimiter, a quote, a line end, and which are over 0x7F.
-struct TBlockBits {
+/// Sixteen to sixty-four bytes of input: which of them (bit I for byte I)
+/// are the delimiter, a quote, a line end, and which are over 0x7F.
+struct TWindowBits {
   std::uint64_t Delimiter = 0, Quote = 0, Line = 0, High = 0;
 };
 
+/// Sixteen or sixty-four bytes of input: which of them are the delimiter, a
+/// quote or a line end (All), a quote or a line end (QuoteOrLine), and which
+/// are over 0x7F (High).
+struct TBlockBits {
+  std::uint64_t All = 0, QuoteOrLine = 0, High = 0;
+};
+
 #if defined(__SSE2__)
+inline std::uint64_t ByteBits(__m128i X) {
+  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X)));
+}
+
 /// The 16 bytes at P.
 inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-  const auto Bits = [](__m128i X) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X))); };
-  return {Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter))), Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"'))),
-          Bits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('\n'))), Bits(Block)};
+  const __m128i QuoteOrLine =
+      _mm_or_si128(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(Block, _mm_set1_epi8('\n')));
+  const __m128i All = _mm_or_si128(QuoteOrLine, _mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter)));
+  return {ByteBits(All), ByteBits(QuoteOrLine), ByteBits(Block)};
 }
 #else
 /// The 8 bytes at P as a word, the first byte lowest.
@@ -91,11 +103,11 @@ inline std::uint64_t ByteBits(std::uint64_t X) {
 
 /// The 16 bytes at P, eight a step: a byte equal to one looked for is a zero
 /// byte of the word XOR it, each found exactly (no carry crosses a byte).
-inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
+inline TWindowBits ScanWindow16(const unsigned char* P, char Delimiter) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kLows = 0x7F7F7F7F7F7F7F7Fu;
   const auto Zeros = [](std::uint64_t X) { return ~(((X & kLows) + kLows) | X | kLows); };
   const auto Splat = [](char X) { return kOnes * static_cast<unsigned char>(X); };
-  TBlockBits Bits;
+  TWindowBits Bits;
   for (std::size_t Half = 0; Half < 2; ++Half) {
     const std::uint64_t Word = LoadWord(P + 8 * Half);
     Bits.Delimiter |= ByteBits(Zeros(Word ^ Splat(Delimiter))) << (8 * Half);
@@ -105,6 +117,12 @@ inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
   }
   return Bits;
 }
+
+/// The 16 bytes at P.
+inline TBlockBits ScanBlock16(const unsigned char* P, char Delimiter) {
+  const TWindowBits Bits = ScanWindow16(P, Delimiter);
+  return {Bits.Delimiter | Bits.Quote | Bits.Line, Bits.Quote | Bits.Line, Bits.High};
+}
 #endif
 
 /// The 64 bytes at P.
@@ -112,42 +130,11 @@ inline TBlockBits ScanBlock(const unsigned char* P, char Delimiter) {
   TBlockBits Bits;
   for (std::size_t Quarter = 0; Quarter < 4; ++Quarter) {
     const TBlockBits Part = ScanBlock16(P + 16 * Quarter, Delimiter);
-    Bits.Delimiter |= Part.Delimiter << (16 * Quarter);
-    Bits.Quote |= Part.Quote << (16 * Quarter);
-    Bits.Line |= Part.Line << (16 * Quarter);
+    Bits.All |= Part.All << (16 * Quarter);
+    Bits.QuoteOrLine |= Part.QuoteOrLine << (16 * Quarter);
     Bits.High |= Part.High << (16 * Quarter);
   }
   return Bits;
-}
-
-/// The first Parts sixteen bytes at P, as ScanBlock reads them, but for
-/// High: not which bytes are over 0x7F, only whether any is (not 0).
-template <std::size_t Parts>
-inline TBlockBits ScanWindow(const unsigned char* P, char Delimiter) {
-#if defined(__SSE2__)
-  TBlockBits Bits;
-  __m128i High = _mm_setzero_si128();
-  const auto Mask = [](__m128i X) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(X))); };
-  for (std::size_t Part = 0; Part < Parts; ++Part) {
-    const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * Part));
-    Bits.Delimiter |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter))) << (16 * Part);
-    Bits.Quote |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"'))) << (16 * Part);
-    Bits.Line |= Mask(_mm_cmpeq_epi8(Block, _mm_set1_epi8('\n'))) << (16 * Part);
-    High = _mm_or_si128(High, Block);
-  }
-  Bits.High = Mask(High);
-  return Bits;
-#else
-  TBlockBits Bits;
-  for (std::size_t Part = 0; Part < Parts; ++Part) {
-    const TBlockBits Bits16 = ScanBlock16(P + 16 * Part, Delimiter);
-    Bits.Delimiter |= Bits16.Delimiter << (16 * Part);
-    Bits.Quote |= Bits16.Quote << (16 * Part);
-    Bits.Line |= Bits16.Line << (16 * Part);
-    Bits.High |= Bits16.High << (16 * Part);
-  }
-  return Bits;
-#endif
 }
 
 /// The Length (1 to 64) bytes at P (of Size), bit 0 for P[At]: sixty-four
@@ -159,13 +146,52 @@ inline TBlockBits ScanBytes(const unsigned char* P, std::size_t At, std::size_t 
   if (Size >= 64) {  // the last 64 bytes, those before At shifted out
     Bits = ScanBlock(P + Size - 64, Delimiter);
     const unsigned Shift = static_cast<unsigned>(At - (Size - 64));
-    Bits.Delimiter >>= Shift, Bits.Quote >>= Shift, Bits.Line >>= Shift, Bits.High >>= Shift;
+    Bits.All >>= Shift, Bits.QuoteOrLine >>= Shift, Bits.High >>= Shift;
   } else {
     unsigned char Tail[64] = {};
     std::memcpy(Tail, P + At, Size - At);
     Bits = ScanBlock(Tail, Delimiter);
   }
   return Bits;
+}
+
+/// The first Parts sixteen bytes at P, but for High: not which bytes are
+/// over 0x7F, only whether any is (not 0).
+template <std::size_t Parts>
+inline TWindowBits ScanWindow(const unsigned char* P, char Delimiter) {
+  TWindowBits Bits;
+#if defined(__SSE2__)
+  __m128i High = _mm_setzero_si128();
+  for (std::size_t Part = 0; Part < Parts; ++Part) {
+    const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * Part));
+    Bits.Delimiter |= ByteBits(_mm_cmpeq_epi8(Block, _mm_set1_epi8(Delimiter))) << (16 * Part);
+    Bits.Quote |= ByteBits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('"'))) << (16 * Part);
+    Bits.Line |= ByteBits(_mm_cmpeq_epi8(Block, _mm_set1_epi8('\n'))) << (16 * Part);
+    High = _mm_or_si128(High, Block);
+  }
+  Bits.High = ByteBits(High);
+#else
+  for (std::size_t Part = 0; Part < Parts; ++Part) {
+    const TWindowBits Bits16 = ScanWindow16(P + 16 * Part, Delimiter);
+    Bits.Delimiter |= Bits16.Delimiter << (16 * Part);
+    Bits.Quote |= Bits16.Quote << (16 * Part);
+    Bits.Line |= Bits16.Line << (16 * Part);
+    Bits.High |= Bits16.High;
+  }
+#endif
+  return Bits;
+}
+
+/// Which of the 64 bytes at P are over 0x7F.
+inline std::uint64_t HighBits(const unsigned char* P) {
+#if defined(__SSE2__)
+  std::uint64_t Bits = 0;
+  for (std::size_t Part = 0; Part < 4; ++Part)
+    Bits |= ByteBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * Part))) << (16 * Part);
+  return Bits;
+#else
+  return ScanBlock(P, 0).High;
+#endif
 }
 
 /// Bit I of the result is the XOR of bits 0 to I of X: which bytes are inside
@@ -269,14 +295,13 @@ class TCsvSplitter {
     Go = true;
     std::size_t R = 0;
     while (R < Rest.size()) {
+      bool Long = false;
       if (FScanned == 0 && !FFirst) {
-        R = Quick(Rest, R, Go, On, Usual);
+        R = Quick(Rest, R, Go, Long, On, Usual);
         if (!Go || R == Rest.size()) break;
       }
-      const std::size_t Next = Walk(Rest, R, AtEnd, Go, On);
-      if (Next == TCsvScan::kNone) break;  // the record at R goes on beyond the bytes read
-      R = Next;
-      if (!Go) break;
+      // The record that Quick cannot read; records of 64 bytes and more come in runs, and are walked so.
+      if (!Walk(Rest, R, AtEnd, Go, On, Long ? 64 : 1) || !Go) break;
     }
     return R;
   }
@@ -288,18 +313,19 @@ class TCsvSplitter {
   /// The records from R on that end within sixty-four bytes of their start,
   /// read from their quotes, up to the first that this cannot read (see the
   /// class) or the last sixty-four bytes of Rest; returns where it stopped.
-  /// A record of values in ASCII with its column's field goes to
+  /// Long tells whether it stopped at a record of 64 bytes or more. A
+  /// record of values in ASCII with its column's field goes to
   /// Usual(Record, LineEnd, Start, End): its first byte, its line end's
   /// offset and its field's (quotes and all); every other to On (a blank
   /// line too).
   template <class TOn, class TUsual>
-  std::size_t Quick(std::string_view Rest, std::size_t R, bool& Go, TOn& On, TUsual& Usual) {
+  std::size_t Quick(std::string_view Rest, std::size_t R, bool& Go, bool& Long, TOn& On, TUsual& Usual) {
     const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
     const std::size_t Size = Rest.size(), Column = FColumn;
     const char Delimiter = FDelimiter;  // a local, which the loop need not load again
     while (Size - R >= 64) {
       // Most records end within 48 bytes, the rest within 64 or go to Walk.
-      TBlockBits Bits = ScanWindow<3>(P + R, Delimiter);
+      TWindowBits Bits = ScanWindow<3>(P + R, Delimiter);
       std::uint64_t Inside = 0, Separators = 0, Ends = 0;
       const auto Find = [&] {
         Inside = PrefixXor(Bits.Quote);
@@ -309,7 +335,10 @@ class TCsvSplitter {
       if (Ends == 0) {
         Bits = ScanWindow<4>(P + R, Delimiter);
         Find();
-        if (Ends == 0) break;  // a record of 64 bytes or more
+        if (Ends == 0) {  // a record of 64 bytes or more
+          Long = true;
+          break;
+        }
       }
       const auto Last = static_cast<unsigned>(std::countr_zero(Ends));
       const std::uint64_t Here = (std::uint64_t{2} << Last) - 1;  // the record's bytes, its line end included
@@ -328,11 +357,13 @@ class TCsvSplitter {
         Go = Usual(Rest.data() + R, std::size_t{Last}, Start, End);
       } else {
         TCsvScan Scan;
-        Scan.Lines = static_cast<std::size_t>(std::popcount(Bits.Line & Inside & Here)) + 1;
-        Scan.Count = static_cast<std::size_t>(std::popcount(Separators & Bits.Delimiter & Here)) + 1;
+        const std::uint64_t Lines = Bits.Line & Inside & Here;
+        Scan.Lines = Lines == 0 ? 1 : static_cast<std::size_t>(std::popcount(Lines)) + 1;
         Scan.Found = Column == 0 || Found, Scan.Start = Start, Scan.End = End;
+        // The fields are counted for a record that lacks the column's only.
+        if (!Scan.Found) Scan.Count = static_cast<std::size_t>(std::popcount(Separators & Bits.Delimiter & Here)) + 1;
         Scan.Quoted = Scan.Found && P[R + Start] == '"';
-        Scan.Ascii = Bits.High == 0 || (ScanBlock(P + R, Delimiter).High & Here) == 0;
+        Scan.Ascii = Bits.High == 0 || (HighBits(P + R) & Here) == 0;
         Go = On(Rest.substr(R, Last + 1), static_cast<const TCsvScan&>(Scan));
       }
       R += Last + 1;
@@ -341,12 +372,13 @@ class TCsvSplitter {
     return R;
   }
 
-  /// Walks the record at R quote by quote, going on where the last call
-  /// stopped if it was read in part, and gives it to On when it is whole;
-  /// returns where the next record begins, or kNone when this one goes on
-  /// beyond Rest (and AtEnd is false).
+  /// Walks the records from From quote by quote, Records of them at most,
+  /// going on where the last call stopped if it read one in part, and gives
+  /// each to On when it is whole; From goes past each. Returns false when the
+  /// record at From goes on beyond Rest (and AtEnd is false).
   template <class TOn>
-  std::size_t Walk(std::string_view Rest, std::size_t R, bool AtEnd, bool& Go, TOn& On) {
+  bool Walk(std::string_view Rest, std::size_t& From, bool AtEnd, bool& Go, TOn& On, std::size_t Records) {
+    std::size_t R = From;  // a local, kept in a register
     const auto* P = reinterpret_cast<const unsigned char*>(Rest.data());
     const std::size_t Size = Rest.size();
     std::size_t I = R + FScanned;
@@ -355,15 +387,18 @@ class TCsvSplitter {
     bool QuotedField = FQuotedField;
     std::uint64_t High = FHigh;
     TCsvScan Scan = FScan;
-    const std::size_t Column = FColumn;
+    std::size_t Column = FColumn;
+    const auto Begin = [&](std::size_t At) {
+      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
+      R = At, Field = 0, FieldStart = At, State = TState::Plain, QuotedField = false, High = 0;
+    };
     const auto EndField = [&](std::size_t At) {
       if (Field == Column) Scan.Found = true, Scan.Start = FieldStart - R, Scan.End = At - R, Scan.Quoted = QuotedField;
     };
     if (FScanned == 0) {
-      Scan.Fields = Scan.Lines = 0, Scan.Found = false, Scan.StrayAt = TCsvScan::kNone;
-      Field = 0, FieldStart = R, State = TState::Plain, QuotedField = false, High = 0;
+      Begin(R);
       if (FFirst && !FMark.empty() && FMark.starts_with(Rest.substr(R, FMark.size()))) {
-        if (Size - R < FMark.size() && !AtEnd) return TCsvScan::kNone;  // a byte-order mark, or not
+        if (Size - R < FMark.size() && !AtEnd) return false;  // a byte-order mark, or not
         if (Size - R >= FMark.size()) I = FieldStart = R + FMark.size(), Scan.Fields = FMark.size();
       }
     }
@@ -371,7 +406,7 @@ class TCsvSplitter {
       const std::size_t Base = I, Length = std::min<std::size_t>(Size - I, 64);
       const TBlockBits Bits = ScanBytes(P, I, Size, FDelimiter);
       I += Length;
-      const std::uint64_t QuoteOrLine = Bits.Quote | Bits.Line, All = QuoteOrLine | Bits.Delimiter;
+      const std::uint64_t All = Bits.All, QuoteOrLine = Bits.QuoteOrLine;
       std::uint64_t HighBits = Bits.High;
       // Inside a quoted field only its quotes and line ends matter.
       std::uint64_t Hit = State == TState::Quoted ? QuoteOrLine : All;
@@ -412,28 +447,35 @@ class TCsvSplitter {
           continue;
         }
         ++Scan.Lines;
+        // The bytes up to the line end are this record's, those after it the next one's.
         High |= HighBits & ((std::uint64_t{2} << Bit) - 1);
+        HighBits = Above(HighBits, Bit);
         Scan.Count = Field + 1, Scan.Ascii = High == 0;
-        FFirst = false, FScanned = 0;
+        FFirst = false;
         Go = On(Rest.substr(R, At + 1 - R), static_cast<const TCsvScan&>(Scan));
-        return At + 1;
+        Begin(At + 1);
+        if (!Go || --Records == 0) {
+          FScanned = 0, From = R;
+          return true;
+        }
+        Column = FColumn;  // the header may have named it
       }
       High |= HighBits;
     }
     if (!AtEnd) {
       // The record at R goes on: where it was read to, and what was found so far.
       FScanned = Size - R, FState = State, FField = Field, FFieldStart = FieldStart - R, FQuoteAt = QuoteAt - R;
-      FQuotedField = QuotedField, FHigh = High, FScan = Scan;
-      return TCsvScan::kNone;
+      FQuotedField = QuotedField, FHigh = High, FScan = Scan, From = R;
+      return false;
     }
-    FScanned = 0;
-    if (R == Size) return Size;
+    FScanned = 0, From = Size;
+    if (R == Size) return true;
     FUnclosed = State == TState::Quoted;
     EndField(Size);
     Scan.Count = Field + 1, Scan.Ascii = High == 0;
     FFirst = false;
     Go = On(Rest.substr(R), static_cast<const TCsvScan&>(Scan));
-    return Size;
+    return true;
   }
 
   // Plain: at the start of a field (FieldStart) or in one not quoted.
