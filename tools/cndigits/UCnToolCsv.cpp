@@ -587,10 +587,8 @@ class TCsvRun {
     To[Size] = FOptions.Delimiter;
     FOut.Commit(Size + 1);
     Column({At + Start, std::min(End, Size) - Start}, At[Start] == '"');
-    const std::size_t Ends = LineEnd + 1 - Size;
-    char* const Tail = FOut.Room(2);
-    Tail[0] = '\r', Tail[Ends - 1] = '\n';
-    FOut.Commit(Ends);
+    std::memcpy(FOut.Room(2), At + Size, 2);  // the line end, and a byte after an LF
+    FOut.Commit(LineEnd + 1 - Size);
     ++FLineNumber;
     return !FOut.Failed();
   }
