@@ -373,42 +373,92 @@ TEST(ReadBack, TextsOneEditFromAWrittenNumberReadAsTheyStand) {
   EXPECT_GT(Accepted, 3000);  // the optional 零 and the bare 拾 make many edits readable
 }
 
-/// Every text one edit away from a written date or time (a character dropped,
-/// or one of the numerals and marks put in or in its place) gets the full
+/// Every text one edit away from Written (a character dropped, or one of
+/// Others put in or in a character's place) gets the full reading's answer
+/// from Read: the same value, or the same refusal or caution at the same place.
+template <class TRead, class TFull>
+void CheckEditsGetTheFullAnswer(const std::string& Written, std::u32string_view Others, const TRead& Read,
+                                const TFull& Full, TFailures& Failures) {
+  const std::u32string Text = *cnreader::DecodeUtf8(Written);
+  std::vector<std::u32string> Edits;
+  for (std::size_t At = 0; At <= Text.size(); ++At) {
+    if (At < Text.size()) Edits.push_back(Text.substr(0, At) + Text.substr(At + 1));
+    for (const char32_t C : Others) {
+      Edits.push_back(Text.substr(0, At) + C + Text.substr(At));
+      if (At < Text.size()) Edits.push_back(Text.substr(0, At) + C + Text.substr(At + 1));
+    }
+  }
+  for (const std::u32string& Edit : Edits) {
+    const std::string Utf8 = cnchecks::ToUtf8(Edit);
+    if (!SameAnswer(Read(Utf8), Full(Utf8))) Failures.Add(Utf8 + " is read otherwise the full way");
+  }
+}
+
+/// Every text one edit away from a written date or time gets the full
 /// reading's answer: the quick pass takes a part below 100 from its first
 /// three characters, and no wrong part, mark or length may slip through it.
 TEST(ReadBack, TextsOneEditFromAWrittenDateOrTimeGetTheFullReadingsAnswer) {
   TFailures Failures;
-  const std::u32string Others = U"零壹贰叁玖两拾佰仟万年月日时分秒";
-  const auto CheckEdits = [&](const std::string& Written, const auto& Read, const auto& Full) {
-    const std::u32string Text = *cnreader::DecodeUtf8(Written);
-    std::vector<std::u32string> Edits;
-    for (std::size_t At = 0; At <= Text.size(); ++At) {
-      if (At < Text.size()) Edits.push_back(Text.substr(0, At) + Text.substr(At + 1));
-      for (const char32_t C : Others) {
-        Edits.push_back(Text.substr(0, At) + C + Text.substr(At));
-        if (At < Text.size()) Edits.push_back(Text.substr(0, At) + C + Text.substr(At + 1));
-      }
-    }
-    for (const std::u32string& Edit : Edits) {
-      const std::string Utf8 = cnchecks::ToUtf8(Edit);
-      if (!SameAnswer(Read(Utf8), Full(Utf8))) Failures.Add(Utf8 + " is read otherwise the full way");
-    }
-  };
+  const std::u32string_view Others = U"零壹贰叁玖两拾佰仟万年月日时分秒";
   for (std::int64_t N = 2; N <= 73'415; N += 97) {  // 1900-01-01 to 2100-12-31
     const TDateTime Value = static_cast<double>(N) + 0.75;
     for (const bool DigitByDigit : {false, true}) {
-      CheckEdits(TCnDigits::DateToCnUpperUtf8(DigitByDigit, Value), TCnReader::CnUpperToDateUtf8,
-                 cnreader_internal::CnUpperToDateFullUtf8);
-      CheckEdits(TCnDigits::DateToCnBankUtf8(DigitByDigit, Value), TCnReader::CnUpperToDateUtf8,
-                 cnreader_internal::CnUpperToDateFullUtf8);
+      CheckEditsGetTheFullAnswer(TCnDigits::DateToCnUpperUtf8(DigitByDigit, Value), Others,
+                                 TCnReader::CnUpperToDateUtf8, cnreader_internal::CnUpperToDateFullUtf8, Failures);
+      CheckEditsGetTheFullAnswer(TCnDigits::DateToCnBankUtf8(DigitByDigit, Value), Others, TCnReader::CnUpperToDateUtf8,
+                                 cnreader_internal::CnUpperToDateFullUtf8, Failures);
     }
   }
   for (int S = 0; S < 86'400; S += 61) {
     const TDateTime Value = 41'210 + (S * 1000.0 + 999.0) / 86'400'000.0;
     for (const bool WithSeconds : {false, true})
-      CheckEdits(TCnDigits::TimeToCnUpperUtf8(WithSeconds, Value), TCnReader::CnUpperToTimeUtf8,
-                 cnreader_internal::CnUpperToTimeFullUtf8);
+      CheckEditsGetTheFullAnswer(TCnDigits::TimeToCnUpperUtf8(WithSeconds, Value), Others, TCnReader::CnUpperToTimeUtf8,
+                                 cnreader_internal::CnUpperToTimeFullUtf8, Failures);
+  }
+}
+
+/// Every text one edit away from a written number (with each option pair) or
+/// amount gets the full reading's answer: the quick pass takes digits and
+/// units at face value and holds the text to the value's spelling, and no
+/// edit may slip past that comparison as another value, nor lose the full
+/// reading's refusal, caution or their place. The values have every length,
+/// rich in zeros (where the 零 go), and include the 兆 read with a caution.
+TEST(ReadBack, TextsOneEditFromAWrittenNumberOrAmountGetTheFullReadingsAnswer) {
+  TFailures Failures;
+  std::mt19937_64 Random(20270104u);
+  const std::u32string_view NumberOthers = U"零壹贰玖两拾佰仟万亿兆负";
+  for (int Digits = 1; Digits <= 19; ++Digits) {
+    for (int I = 0; I < 18; ++I) {
+      std::uint64_t M = cnsamples::RandomMagnitude(Random, Digits, I % 2 == 0);
+      if (Digits == 19) M %= 8'000'000'000'000'000'001ULL;
+      const auto Value = static_cast<std::int64_t>(I % 3 == 0 ? 0 - M : M);
+      for (const bool UseLiang : {false, true})
+        for (const bool ShortTens : {false, true})
+          CheckEditsGetTheFullAnswer(TCnDigits::NumberToCnUpperUtf8(UseLiang, ShortTens, Value), NumberOthers,
+                                     TCnReader::CnUpperToNumberUtf8, cnreader_internal::CnUpperToNumberFullUtf8,
+                                     Failures);
+    }
+  }
+  // 零, 兆 with no 万亿 group (read with a caution) and the largest number.
+  for (const std::int64_t Value :
+       {std::int64_t{0}, std::int64_t{10'000'000'000'000'000}, std::int64_t{8'000'000'000'000'000'000}})
+    CheckEditsGetTheFullAnswer(TCnDigits::NumberToCnUpperUtf8(false, false, Value), NumberOthers,
+                               TCnReader::CnUpperToNumberUtf8, cnreader_internal::CnUpperToNumberFullUtf8, Failures);
+  const std::u32string_view AmountOthers = U"零壹贰玖拾佰仟万亿元角分整负";
+  // 零元整, the fen and jiao alone, and the largest amount.
+  for (const std::int64_t Scaled :
+       {std::int64_t{0}, std::int64_t{500}, std::int64_t{-1000}, std::int64_t{1'000'500}, INT64_MAX / 100 * 100})
+    CheckEditsGetTheFullAnswer(TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(Scaled)), AmountOthers,
+                               TCnReader::CnUpperToCurrencyUtf8, cnreader_internal::CnUpperToCurrencyFullUtf8,
+                               Failures);
+  for (int Digits = 1; Digits <= 19; ++Digits) {
+    for (int I = 0; I < 24; ++I) {
+      const std::uint64_t Fen = cnsamples::RandomMagnitude(Random, Digits, I % 2 == 0) % 922'337'203'685'477'58u;
+      const auto Scaled = static_cast<std::int64_t>(Fen * 100);
+      CheckEditsGetTheFullAnswer(TCnDigits::CurrencyToCnUpperUtf8(Currency::FromScaled(I % 3 == 0 ? -Scaled : Scaled)),
+                                 AmountOthers, TCnReader::CnUpperToCurrencyUtf8,
+                                 cnreader_internal::CnUpperToCurrencyFullUtf8, Failures);
+    }
   }
 }
 
