@@ -35,7 +35,7 @@ mkdir -p "$out"
 
 if [ "$build" = 1 ]; then
   cmake --preset dev >/dev/null && cmake --build --preset dev --target cndigits_bench cnreader_bench >/dev/null
-  cmake --preset release >/dev/null && cmake --build --preset release --target cndigits >/dev/null
+  cmake --preset release >/dev/null && cmake --build --preset release --target cndigits_tool >/dev/null
   cmake --workflow --preset wasm >/dev/null
   bash scripts/test-python.sh >/dev/null
 fi
