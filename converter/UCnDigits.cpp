@@ -994,10 +994,19 @@ std::string TCnDigits::NumberToCn(TCnOptions Options, bool UseLiang, bool ShortT
   return SpellNarrow<kMaxNumberChars>([&](auto& Out) { return AppendNumber(Out, N, UseLiang, ShortTens, Value); });
 }
 
+namespace {
+
+/// The decimal Text in UTF-8 in the numerals of Options: the financial
+/// numerals, the common call, composed with their rules known to the compiler.
+[[gnu::always_inline]] inline std::string DecimalUtf8For(TCnOptions Options, std::string_view Text) {
+  return Options == TCnOptions{} ? DecimalUtf8<true>(kFinancial, Text) : DecimalUtf8<false>(NumeralsFor(Options), Text);
+}
+
+}  // namespace
+
 [[gnu::flatten]] std::string TCnDigits::DecimalToCn(TCnOptions Options, std::string_view Text) {
   const TNarrowEncoding Encoding = ThreadNarrowEncoding();  // looked up once, before the spelling
-  std::string Out =
-      Options == TCnOptions{} ? DecimalUtf8<true>(kFinancial, Text) : DecimalUtf8<false>(NumeralsFor(Options), Text);
+  std::string Out = DecimalUtf8For(Options, Text);
   if (!Encoding.Utf8 && !Out.empty()) Out = WideToNarrow(Utf8ToWide(Out), Encoding);
   return Out;
 }
@@ -1032,9 +1041,7 @@ std::string TCnDigits::NumberToCnUtf8(TCnOptions Options, bool UseLiang, bool Sh
 }
 
 [[gnu::flatten]] std::string TCnDigits::DecimalToCnUtf8(TCnOptions Options, std::string_view Text) {
-  // The financial numerals, the common call, composed with their rules known to the compiler.
-  if (Options == TCnOptions{}) return DecimalUtf8<true>(kFinancial, Text);
-  return DecimalUtf8<false>(NumeralsFor(Options), Text);
+  return DecimalUtf8For(Options, Text);
 }
 
 std::string TCnDigits::DigitsToCnUtf8(TCnOptions Options, std::string_view Text) {
