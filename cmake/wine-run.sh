@@ -25,7 +25,13 @@ if [ ! -f "$ready" ]; then
   (
     flock 9
     if [ ! -f "$ready" ]; then
-      wineboot --init >/dev/null 2>&1
+      # A prefix without the mark was left half made (a start that failed or
+      # was stopped): wineboot takes it for made and would never finish it.
+      rm -rf "$prefix"
+      if ! wineboot --init >/dev/null 2>&1; then
+        echo "wine-run: wineboot could not make the prefix $prefix" >&2
+        exit 1
+      fi
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
         cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/"
